@@ -23,7 +23,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   umockdev libumockdev-dev
   fonts-liberation fonts-wine fonts-dejavu-core
-  poppler-utils sqlite3 xvfb xauth xdg-utils
+  poppler-utils sqlite3 xvfb xauth xdg-utils openbox x11-utils
 )
 
 step="installing Debian packages"

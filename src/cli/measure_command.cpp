@@ -26,7 +26,7 @@ namespace {
 // others are read from standard input ("y" or "yes"), and an input that has ended answers no.
 class ConsoleQuestions final : public MessageService {
 public:
-    bool show(int kind, const QString& text) override
+    bool show(int kind, const QString& text, DefaultAnswer) override
     {
         err() << messageTitle(kind) << ": " << text << Qt::endl;
         if (!isQuestion(kind)) return true;

@@ -11,9 +11,9 @@ void ScriptedMessages::planAnswers(std::initializer_list<bool> answers)
     answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
 
-bool ScriptedMessages::show(int kind, const QString& text)
+bool ScriptedMessages::show(int kind, const QString& text, DefaultAnswer defaultAnswer)
 {
-    shown_.append({kind, text});
+    shown_.append({kind, text, defaultAnswer});
     if (!isQuestion(kind)) return true;
     if (answers_.empty()) return fallback_;
     const bool answer = answers_.front();

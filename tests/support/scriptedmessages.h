@@ -12,6 +12,7 @@ namespace tork::test {
 struct ShownMessage {
     int kind;
     QString text;
+    DefaultAnswer defaultAnswer = DefaultAnswer::Yes;
 };
 
 class ScriptedMessages final : public MessageService {
@@ -23,7 +24,7 @@ public:
     void planAnswers(std::initializer_list<bool> answers);
     void setFallback(bool answer) { fallback_ = answer; }
 
-    bool show(int kind, const QString& text) override;
+    bool show(int kind, const QString& text, DefaultAnswer defaultAnswer) override;
 
     const QList<ShownMessage>& shown() const { return shown_; }
     void clear() { shown_.clear(); }

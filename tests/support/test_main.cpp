@@ -1,5 +1,5 @@
-// Test entry: makes the application object the layer needs, on the offscreen platform,
-// before any test runs (and before test discovery lists the tests).
+// Test entry: makes the application object the layer needs, on the offscreen platform unless
+// another is asked for, before any test runs (and before test discovery lists the tests).
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The end-to-end road runs once more under a real X server with a window manager.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,7 @@
 #include "core/app/formats.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <cmath>
 
@@ -75,6 +76,13 @@ QString shortDateTime(double days) { return QLocale().toString(fromDayCount(days
 QString shortTime(double days) { return QLocale().toString(fromDayCount(days).time(), QLocale::ShortFormat); }
 
 QString longDate(double days) { return QLocale().toString(dateFromDayCount(days), QLocale::LongFormat); }
+
+QString longTime(double days)
+{
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
+    return QLocale().toString(fromDayCount(days).time(), format.trimmed());
+}
 
 double ageInYears(double birthDays, double laterDays) { return (laterDays - birthDays) / 365.0; }
 

@@ -29,6 +29,8 @@ QString shortDate(double days);
 QString shortDateTime(double days);
 QString shortTime(double days);
 QString longDate(double days);
+// The locale's long time format without its time-zone part: stored times carry no zone.
+QString longTime(double days);
 
 // Age in years between two day counts: (later - birth) / 365 days.
 double ageInYears(double birthDays, double laterDays);

@@ -1,5 +1,7 @@
 #include "core/app/launch.h"
 
+#include "core/app/messages.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -70,11 +72,26 @@ LaunchOpener installLaunchOpener(LaunchOpener opener)
     return previous;
 }
 
+QString missingProgramMessage(const LaunchAction& action, const std::function<bool(const QString&)>& exists,
+                              const std::function<QString(const QString&)>& findExecutable)
+{
+    if (action.program.isEmpty() || exists(action.program) || !findExecutable(action.program).isEmpty()) return {};
+    return QStringLiteral("The program \"%1\" cannot be found.").arg(action.program);
+}
+
 void launch(const QString& program, const QString& parameters)
 {
+    const auto exists = [](const QString& p) { return QFileInfo::exists(p); };
     LaunchAction action;
-    if (planLaunch(program, parameters, [](const QString& p) { return QFileInfo::exists(p); }, &action))
-        currentOpener()(action);
+    const bool planned = planLaunch(program, parameters, exists, &action);
+    // A stored drive-letter path that exists on no drive is missing as well.
+    if (!planned) action = {program.trimmed(), QString()};
+    const QString missing = missingProgramMessage(action, exists, [](const QString& p) { return QStandardPaths::findExecutable(p); });
+    if (!missing.isEmpty()) {
+        showMessage(MessageKind::CautionNotice, missing);
+        return;
+    }
+    if (planned) currentOpener()(action);
 }
 
 }  // namespace tork

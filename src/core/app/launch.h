@@ -28,7 +28,13 @@ bool planLaunch(const QString& program, const QString& parameters,
 using LaunchOpener = std::function<void(const LaunchAction&)>;
 LaunchOpener installLaunchOpener(LaunchOpener opener);
 
-// Plans with the real file system and opens through the installed opener.
+// The message for a program that exists nowhere, or an empty text when `action` can start:
+// a program must be an executable file, a file to open, or found on the search path.
+QString missingProgramMessage(const LaunchAction& action, const std::function<bool(const QString&)>& exists,
+                              const std::function<QString(const QString&)>& findExecutable);
+
+// Plans with the real file system and opens through the installed opener. A program that
+// cannot be found is not started, and a message names it.
 void launch(const QString& program, const QString& parameters);
 
 }  // namespace tork

@@ -9,7 +9,7 @@ namespace {
 // so nothing is done on the operator's behalf that he did not confirm.
 class ConsoleMessageService final : public MessageService {
 public:
-    bool show(int kind, const QString& text) override
+    bool show(int kind, const QString& text, DefaultAnswer) override
     {
         std::fprintf(stderr, "%s: %s%s\n", qPrintable(messageTitle(kind)), qPrintable(text),
                      isQuestion(kind) ? " (answered NO)" : "");
@@ -49,6 +49,9 @@ MessageService* installMessageService(MessageService* service)
 
 MessageService* messageService() { return current ? current : &consoleService(); }
 
-bool showMessage(int kind, const QString& text) { return messageService()->show(kind, text); }
+bool showMessage(int kind, const QString& text, DefaultAnswer defaultAnswer)
+{
+    return messageService()->show(kind, text, defaultAnswer);
+}
 
 }  // namespace tork

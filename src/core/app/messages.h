@@ -17,17 +17,21 @@ enum : int {
 QString messageTitle(int kind);
 bool isQuestion(int kind);
 
+// The button of a question that Enter presses: NO for a question that deletes or clears
+// data, so that a hurried key press keeps it.
+enum class DefaultAnswer { Yes, No };
+
 class MessageService {
 public:
     virtual ~MessageService() = default;
     // Shows the text and returns YES/OK as true, NO or a closed window as false.
-    virtual bool show(int kind, const QString& text) = 0;
+    virtual bool show(int kind, const QString& text, DefaultAnswer defaultAnswer) = 0;
 };
 
 // Installs a service and returns the previous one; nullptr restores the console service.
 MessageService* installMessageService(MessageService* service);
 MessageService* messageService();
 
-bool showMessage(int kind, const QString& text);
+bool showMessage(int kind, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
 }  // namespace tork

@@ -96,7 +96,7 @@ QString updateEnteredValues(QSqlDatabase& db, qint64 key, double dateTime, bool 
 
 QString numberTakenMessage(const QString& holderName)
 {
-    return QStringLiteral("atient number is already taken and is named\r\n [ ") + holderName.trimmed() +
+    return QStringLiteral("Patient number is already taken and is named\r\n [ ") + holderName.trimmed() +
            QStringLiteral(" ] ! \r\nPlease input a new number.");
 }
 

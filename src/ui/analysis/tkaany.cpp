@@ -8,7 +8,6 @@
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/segmentedbar.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -101,7 +100,7 @@ bool isUnfinished(const MeasurementRecord& m)
 }  // namespace
 
 TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidget* parent)
-    : QDialog(parent), context_(context), texts_(texts)
+    : ClosingDialog(parent), context_(context), texts_(texts)
 {
     setWindowTitle(QStringLiteral("Data Analysis"));
     auto* root = new QVBoxLayout(this);
@@ -258,27 +257,28 @@ QWidget* TKaany::buildCharts()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* head = new QHBoxLayout;
-    auto* categories = new QToolBar;
+    // Plain rows of buttons rather than tool bars: a hidden variant button must stay hidden,
+    // and a tool bar shows and hides its widgets through their actions.
     for (int button = 0; button < 7; ++button) {
         auto* b = new QToolButton;
         b->setText(charts::categoryButtonHint(button));
         b->setToolTip(charts::categoryButtonHint(button));
         b->setCheckable(button > 0);
+        b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, button] { CategoryButtonClick(button); });
-        categories->addWidget(b);
+        head->addWidget(b);
         categoryButtons_[button] = b;
     }
-    head->addWidget(categories);
-    auto* variants = new QToolBar;
+    head->addSpacing(12);
     for (int v = 1; v <= charts::kVariantCount; ++v) {
         auto* b = new QToolButton;
         b->setText(QString::number(v));
         b->setCheckable(true);
+        b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, v] { VariantButtonClick(v); });
         variantButtons_[v - 1] = b;
-        variants->addWidget(b);
+        head->addWidget(b);
     }
-    head->addWidget(variants);
     head->addStretch();
     energyLowLabel_ = new QLabel(QStringLiteral("Energy Low"));
     energyLowLamp_ = new Lamp;
@@ -481,7 +481,7 @@ void TKaany::fillEnergyReport()
     fillValueTable();
     field("Measurement Date:")->setText(r.measuredAt != 0 ? shortDate(r.measuredAt) : QString());
     field("Measurement Time:")
-        ->setText(r.measuredAt != 0 ? QLocale().toString(fromDayCount(r.measuredAt).time(), QLocale::LongFormat) : QString());
+        ->setText(r.measuredAt != 0 ? longTime(r.measuredAt) : QString());
     field("Measurement Age:")->setText(known && r.measuredAt != 0 ? fixed(ageInYears(r.birthDate, r.measuredAt), 3, 1) : QString());
 }
 
@@ -835,14 +835,11 @@ void TKaany::saveNotes()
 
 void TKaany::ExitClick() { close(); }
 
-void TKaany::closeEvent(QCloseEvent* event)
+bool TKaany::closingSteps()
 {
-    if (!closed_) {
-        context_.state->chartChoices[0] = int(activeTab());
-        saveNotes();
-        closed_ = true;
-    }
-    QDialog::closeEvent(event);
+    context_.state->chartChoices[0] = int(activeTab());
+    saveNotes();
+    return true;
 }
 
 // ---- for tests ----

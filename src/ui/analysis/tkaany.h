@@ -8,6 +8,7 @@
 #include "core/records/patients.h"
 #include "drawing/charts/chartcatalog.h"
 #include "ui/records/recordscontext.h"
+#include "ui/widgets/modal.h"
 
 #include <QDialog>
 #include <array>
@@ -37,7 +38,7 @@ class SegmentedBar;
 // choice 0 the tab, 1 the category, 2..6 the variants of categories 1..5.
 enum class AnalysisTab : int { EnergyReport = 1, Charts, Analysis, Protocols, Dietary, Applications, Notes, Print };
 
-class TKaany : public QDialog {
+class TKaany : public ClosingDialog {
     Q_OBJECT
 public:
     // Takes the measurement held by the measurement window (context.measurement with the time,
@@ -92,7 +93,8 @@ public:
     bool energyLowShown() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Remembers the active tab and saves changed notes, however the window is closed.
+    bool closingSteps() override;
 
 private:
     struct ListTab {
@@ -142,7 +144,6 @@ private:
     bool notesChanged_ = false;
     bool suppressSync_ = false;
     bool qualityMode_ = false;
-    bool closed_ = false;
 
     QTabWidget* pages_ = nullptr;
     QStatusBar* status_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 namespace tork {
@@ -32,7 +33,7 @@ TAboutBox::TAboutBox(const MainWindowHooks& hooks, QWidget* parent) : QDialog(pa
 
     addLine(displayString(DisplayString::LongName), true);
     addLine(QStringLiteral("KA-240 Ver: 6.5.0 e"));
-    addLine(QStringLiteral("For: Windows 7,Windows 10,Windows 11 "));
+    addLine(QStringLiteral("For: ") + QSysInfo::prettyProductName());
     addLine(QStringLiteral("International English Version"));
     addLine(displayString(DisplayString::CompanyName), true);
     addLine(makerNoticeLine());

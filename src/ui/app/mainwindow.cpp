@@ -316,16 +316,12 @@ void TKaForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TKaForm::setFunctionWindow(Function function, WindowFactory factory)
-{
-    windows_[function] = std::move(factory);
-    setToolBarEnabled(toolBarEnabled_);
-}
+void TKaForm::setFunctionWindow(Function function, WindowFactory factory) { windows_.add(function, std::move(factory)); }
 
 void TKaForm::setToolBarEnabled(bool enabled)
 {
     toolBarEnabled_ = enabled;
-    for (auto& [function, button] : functionButtons_) button->setEnabled(enabled && windows_.count(function));
+    for (auto& [function, button] : functionButtons_) button->setEnabled(enabled);
     for (QToolButton* button : fnButtons_) button->setEnabled(enabled);
     quitButton_->setEnabled(enabled);
 }
@@ -347,14 +343,8 @@ void TKaForm::openFunction(Function function)
         AboutClick();
         return;
     }
-    auto it = windows_.find(function);
-    if (it == windows_.end()) return;
     setToolBarEnabled(false);
-    QDialog* window = it->second(this);
-    if (window) {
-        window->exec();
-        delete window;
-    }
+    windows_.open(function, this);
     setToolBarEnabled(true);
     if (function == Function::UserSetup) applyFnSettings();
 }
@@ -380,7 +370,7 @@ void TKaForm::AboutClick()
     }
     setToolBarEnabled(false);
     TAboutBox box(hooks_, this);
-    box.exec();
+    runModal(box);
     setToolBarEnabled(true);
 }
 

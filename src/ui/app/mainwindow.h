@@ -2,6 +2,7 @@
 // TKaForm: the main window, hub of every function, owner of the program-wide state.
 
 #include "core/app/programstate.h"
+#include "ui/widgets/modal.h"
 
 #include <QMainWindow>
 #include <array>
@@ -19,8 +20,6 @@ namespace tork {
 
 // The functions opened from the tool bar and the menu.
 enum class Function { Measure, Reference, TherapySetup, Calibrate, Recall, ImportExport, UserSetup, About };
-
-using WindowFactory = std::function<QDialog*(QWidget* parent)>;
 
 // What the main window needs of the instrument and the databases; filled by the program's
 // start-up wiring. Hooks left empty do nothing.
@@ -44,7 +43,7 @@ public:
     ProgramState& state() { return state_; }
     MainWindowHooks& hooks() { return hooks_; }
 
-    // Functions whose windows are registered open them; others stay disabled.
+    // Registers the window a function opens; a function without one says it is not available.
     void setFunctionWindow(Function function, WindowFactory factory);
 
     // Enables or disables all thirteen tool bar buttons together.
@@ -96,7 +95,7 @@ private:
 
     ProgramState& state_;
     MainWindowHooks hooks_;
-    std::map<Function, WindowFactory> windows_;
+    FunctionWindows<Function> windows_;
     std::map<Function, QToolButton*> functionButtons_;
     std::map<QString, QAction*> menuActions_;
     std::array<QToolButton*, 6> fnButtons_{};

@@ -23,6 +23,8 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
       profiles_(std::move(profiles)), homeParent_(parent)
 {
     setWindowTitle(QStringLiteral("Simulated instrument"));
+    // The panel follows the windows of the program without taking the keyboard from them.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
 
@@ -179,7 +181,10 @@ void SimulatorPanel::followModalWindow(QWidget* window, bool shown)
     const QPoint at = pos();
     setParent(owner, Qt::Tool);
     move(at);
-    if (visible) show();
+    if (!visible) return;
+    show();
+    // Some window systems activate every window shown; the keyboard stays with the program.
+    if (owner && owner->isVisible() && owner != this) owner->activateWindow();
 }
 
 }  // namespace tork

@@ -10,7 +10,6 @@
 #include "ui/widgets/segmentedbar.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,7 +83,7 @@ int percentOf200(double microamps) { return static_cast<int>(microamps / 200 * 1
 }  // namespace
 
 TKadec::TKadec(ProgramState& state, CurrentMeasurement& measurement, DeviceLink& link, Clock& clock, QWidget* parent)
-    : QDialog(parent), state_(state), measurement_(measurement), link_(link), run_(state, measurement, link, clock),
+    : ClosingDialog(parent), state_(state), measurement_(measurement), link_(link), run_(state, measurement, link, clock),
       frameTimer_(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Meridian Measurement"));
@@ -319,11 +318,7 @@ void TKadec::buildMenus()
                            {"Channel 2", [this] { ChannelMenuClick(2); }}});
 }
 
-void TKadec::setFunctionWindow(MeasureFunction function, MeasureWindowFactory factory)
-{
-    windows_[function] = std::move(factory);
-    if (!run_.isRunning()) setIdleButtons();
-}
+void TKadec::setFunctionWindow(MeasureFunction function, WindowFactory factory) { windows_.add(function, std::move(factory)); }
 
 QAction* TKadec::toolAction(const QString& caption) const
 {
@@ -434,7 +429,7 @@ void TKadec::refreshMeasurementTime()
     const bool shown = measurement_.hasData && at > 0;
     fields_[QStringLiteral("Measurement Date:")]->setText(shown ? shortDate(at) : QString());
     fields_[QStringLiteral("Measurement Time:")]->setText(
-        shown ? QLocale().toString(fromDayCount(at).time(), QStringLiteral("HH:mm:ss")) : QString());
+        shown ? longTime(at) : QString());
     const double birth = state_.patient.birthDate;
     fields_[QStringLiteral("Measurement Age:")]->setText(shown && birth > 0 ? formatFixed(ageInYears(birth, at), 3, 1)
                                                                             : QString());
@@ -444,13 +439,12 @@ void TKadec::setIdleButtons()
 {
     const bool all = measurement_.allValues();
     const bool any = measurement_.anyValue() || measurement_.hasData;
-    auto registered = [this](MeasureFunction f) { return windows_.count(f) > 0; };
-    actions_["Analyze"]->setEnabled(all && registered(MeasureFunction::Analyze));
-    actions_["Compare"]->setEnabled(all && registered(MeasureFunction::Compare));
-    actions_["Save"]->setEnabled(any && registered(MeasureFunction::Save));
+    actions_["Analyze"]->setEnabled(all);
+    actions_["Compare"]->setEnabled(all);
+    actions_["Save"]->setEnabled(any);
     actions_["Clear"]->setEnabled(any);
-    actions_["Recall"]->setEnabled(registered(MeasureFunction::Recall));
-    actions_["Manual"]->setEnabled(registered(MeasureFunction::Manual));
+    actions_["Recall"]->setEnabled(true);
+    actions_["Manual"]->setEnabled(true);
     actions_["Start"]->setEnabled(true);
     actions_["Quit"]->setEnabled(true);
     actions_["Stop"]->setEnabled(false);
@@ -525,7 +519,13 @@ void TKadec::ToolStartClick()
     run_.start();
 }
 
-void TKadec::ToolStopClick() { run_.requestStop(); }
+void TKadec::ToolStopClick()
+{
+    run_.requestStop();
+    // A point being sampled is finished first; say so at once.
+    actions_["Stop"]->setEnabled(false);
+    statusBar_->showMessage(QStringLiteral("The measurement stops after the current point."));
+}
 
 void TKadec::ManualStartClick() { run_.requestManualStart(); }
 
@@ -715,15 +715,8 @@ void TKadec::ChannelMenuClick(int channel)
 void TKadec::openWindow(MeasureFunction function, bool needsOnline)
 {
     if (needsOnline && refuseOffline()) return;
-    const auto it = windows_.find(function);
-    if (it == windows_.end()) return;
-    hide();
-    QDialog* window = it->second(parentWidget());
-    if (window) {
-        window->exec();
-        delete window;
-    }
-    show();
+    // This window stays open behind the other one and takes up what it changed afterwards.
+    if (windows_.open(function, this)) FormShow();
 }
 
 void TKadec::ToolAnalyzeClick()
@@ -765,7 +758,8 @@ void TKadec::ToolClearClick()
 {
     if (!showMessage(MessageKind::InformationQuestion,
                      QStringLiteral("Are you sure you want to clear the table values?\n"
-                                    "This action will not affect saved measurements.")))
+                                    "This action will not affect saved measurements."),
+                     DefaultAnswer::No))
         return;
     clearCurrentMeasurement();
 }
@@ -783,18 +777,17 @@ void TKadec::clearCurrentMeasurement()
 
 void TKadec::ToolQuitClick() { close(); }
 
-void TKadec::closeEvent(QCloseEvent* event)
+bool TKadec::closingSteps()
 {
     if (run_.isRunning()) {
         // The run lives inside the Start handler: let it end at its next check, then close.
         closeAfterRun_ = true;
         run_.requestStop();
-        event->ignore();
-        return;
+        return false;
     }
     const QString error = state_.saveSettings();
     if (!error.isEmpty()) showMessage(MessageKind::ImportantNotice, error);
-    QDialog::closeEvent(event);
+    return true;
 }
 
 TKadec* createMeasurementWindow(ProgramState& state, CurrentMeasurement& measurement, DeviceLink& link, Clock& clock,

@@ -5,6 +5,7 @@
 // operator's clicks on to it.
 
 #include "core/measure/measuringrun.h"
+#include "ui/widgets/modal.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -28,19 +29,18 @@ class LedDisplay;
 class MeasureGraph;
 class SegmentedBar;
 
-// The windows this one opens; each is registered by the program once it exists.
+// The windows this one opens; each is registered by the program.
 enum class MeasureFunction { Analyze, Save, Recall, Manual, Compare };
-using MeasureWindowFactory = std::function<QDialog*(QWidget* parent)>;
 
-class TKadec : public QDialog {
+class TKadec : public ClosingDialog {
     Q_OBJECT
 public:
     TKadec(ProgramState& state, CurrentMeasurement& measurement, DeviceLink& link, Clock& clock,
            QWidget* parent = nullptr);
     ~TKadec() override;
 
-    // A function's button stays disabled while no window is registered for it.
-    void setFunctionWindow(MeasureFunction function, MeasureWindowFactory factory);
+    // Registers the window a function opens; a function without one says it is not available.
+    void setFunctionWindow(MeasureFunction function, WindowFactory factory);
 
     MeasuringRun& run() { return run_; }
 
@@ -86,7 +86,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Stores the settings; during a run asks the run to stop and closes when it has ended.
+    bool closingSteps() override;
 
 private:
     void buildLayout();
@@ -122,7 +123,7 @@ private:
     CurrentMeasurement& measurement_;
     DeviceLink& link_;
     MeasuringRun run_;
-    std::map<MeasureFunction, MeasureWindowFactory> windows_;
+    FunctionWindows<MeasureFunction> windows_;
 
     QTableWidget* table_ = nullptr;
     std::map<QString, QAction*> actions_;

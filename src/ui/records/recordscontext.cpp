@@ -1,10 +1,12 @@
 #include "ui/records/recordscontext.h"
 
+#include "ui/widgets/modal.h"
+
 #include <QDialog>
 
 namespace tork {
 
-int RecordsContext::run(QDialog& dialog) const { return runDialog ? runDialog(dialog) : dialog.exec(); }
+int RecordsContext::run(QDialog& dialog) const { return runDialog ? runDialog(dialog) : runModal(dialog); }
 
 void takeCurrentValues(const RecordsContext& context, const std::array<double, kPointCount>& values,
                        const std::array<double, kPointCount>& quality)

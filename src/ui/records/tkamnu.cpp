@@ -349,7 +349,8 @@ void TKamnu::SaveClick()
 
 void TKamnu::ClearClick()
 {
-    if (!showMessage(MessageKind::InformationQuestion, QStringLiteral("Are you sure you want to clear this meridian energy data?")))
+    if (!showMessage(MessageKind::InformationQuestion, QStringLiteral("Are you sure you want to clear this meridian energy data?"),
+                     DefaultAnswer::No))
         return;
     fill({});
     clear_->setEnabled(false);

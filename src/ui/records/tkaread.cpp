@@ -315,7 +315,8 @@ void TKaread::DeletePatientClick()
     const auto patient = patients_->currentPatient();
     if (focused_ == FocusedGrid::Patients && patient &&
         showMessage(MessageKind::CautionQuestion,
-                    QStringLiteral("Are you sure you want to delete this patient record, including all the measurements?"))) {
+                    QStringLiteral("Are you sure you want to delete this patient record, including all the measurements?"),
+                    DefaultAnswer::No)) {
         const int row = patients_->currentRow();
         auto next = patients_->model()->patientAt(row + 1);
         if (!next) next = patients_->model()->patientAt(row - 1);
@@ -344,7 +345,8 @@ void TKaread::DeleteValueClick()
     const MeasurementRecord* m = measurements_->at(currentMeasurementRow());
     if (focused_ == FocusedGrid::Measurements && patient && m) {
         const int row = currentMeasurementRow();
-        if (showMessage(MessageKind::CautionQuestion, QStringLiteral("Are you sure you want to delete this measurement data?"))) {
+        if (showMessage(MessageKind::CautionQuestion, QStringLiteral("Are you sure you want to delete this measurement data?"),
+                        DefaultAnswer::No)) {
             if (const QString error = deleteMeasurement(context_.db, m->key); !error.isEmpty())
                 showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be deleted:\n") + error);
         }
@@ -371,13 +373,10 @@ void TKaread::enterValues(ManualEntryMode mode)
     if (mode == ManualEntryMode::Modify && !m) return;
     const std::optional<MeasurementRecord> row = m ? std::optional<MeasurementRecord>(*m) : std::nullopt;
 
-    const bool wasVisible = isVisible();
-    hide();
     {
         TKamnu entry(mode, context_, row, patient->number, this);
         context_.run(entry);
     }
-    if (wasVisible) show();
 
     measurements_->open(context_.db, patient);
     if (measurements_->count() > 0) keepLatestMeasurement(patient->number);

@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace tork {
 
-TKaMsag::TKaMsag(int kind, const QString& text, QWidget* parent) : QDialog(parent)
+TKaMsag::TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(messageTitle(kind));
     setModal(true);
@@ -30,15 +30,14 @@ TKaMsag::TKaMsag(int kind, const QString& text, QWidget* parent) : QDialog(paren
     logo->setPixmap(programLogo().scaledToHeight(24, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    textArea_ = new QPlainTextEdit(this);
-    textArea_->setReadOnly(true);
-    textArea_->setFrameStyle(QFrame::NoFrame);
-    textArea_->setPlainText(text);
-    textArea_->setFocusPolicy(Qt::NoFocus);
-    textArea_->viewport()->setAutoFillBackground(false);
-    QTextOption centred = textArea_->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    textArea_->document()->setDefaultTextOption(centred);
+    // The text wraps over the whole width between icon and logo and sits in the middle of
+    // the space above the buttons; it can be selected and copied.
+    textArea_ = new QLabel(text, this);
+    textArea_->setTextFormat(Qt::PlainText);
+    textArea_->setWordWrap(true);
+    textArea_->setAlignment(Qt::AlignCenter);
+    textArea_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    textArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     yesButton_ = new QPushButton(QStringLiteral("YES"), this);
     noButton_ = new QPushButton(QStringLiteral("NO"), this);
@@ -65,12 +64,19 @@ TKaMsag::TKaMsag(int kind, const QString& text, QWidget* parent) : QDialog(paren
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
-    QPushButton* first = question ? yesButton_ : okButton_;
+    QPushButton* first = !question ? okButton_ : defaultAnswer == DefaultAnswer::No ? noButton_ : yesButton_;
     first->setDefault(true);
     first->setFocus();
 }
 
-QString TKaMsag::text() const { return textArea_->toPlainText(); }
+void TKaMsag::showEvent(QShowEvent* event)
+{
+    // In the middle of the screen, wherever the window that asks stands.
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+QString TKaMsag::text() const { return textArea_->text(); }
 
 void TKaMsag::YesButtonClick()
 {
@@ -95,9 +101,9 @@ void TKaMsag::done(int r)
     fadeOut(this, 300, [this, r] { QDialog::done(r); });
 }
 
-bool WindowMessageService::show(int kind, const QString& text)
+bool WindowMessageService::show(int kind, const QString& text, DefaultAnswer defaultAnswer)
 {
-    TKaMsag window(kind, text, QApplication::activeWindow());
+    TKaMsag window(kind, text, defaultAnswer, QApplication::activeWindow());
     window.exec();
     return window.result();
 }

@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tork {
@@ -14,7 +13,7 @@ namespace tork {
 class TKaMsag : public QDialog {
     Q_OBJECT
 public:
-    TKaMsag(int kind, const QString& text, QWidget* parent = nullptr);
+    TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes, QWidget* parent = nullptr);
 
     bool result() const { return result_; }
     QString text() const;
@@ -27,11 +26,12 @@ public:
     void OkButtonClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void done(int r) override;
 
 private:
     bool result_ = false;
-    QPlainTextEdit* textArea_;
+    QLabel* textArea_;
     QPushButton* yesButton_;
     QPushButton* noButton_;
     QPushButton* okButton_;
@@ -40,7 +40,7 @@ private:
 // The program's message service: each message opens a TKaMsag over the active window.
 class WindowMessageService final : public MessageService {
 public:
-    bool show(int kind, const QString& text) override;
+    bool show(int kind, const QString& text, DefaultAnswer defaultAnswer) override;
 };
 
 }  // namespace tork

@@ -1,5 +1,8 @@
 #include "core/app/launch.h"
 
+#include "core/app/messages.h"
+#include "support/scriptedmessages.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -47,13 +50,21 @@ TEST(Launch, PlansProgramsDocumentsAndAddresses)
     EXPECT_FALSE(planLaunch("  ", "", exists, &action));
 }
 
-TEST(Launch, GoesThroughTheInstalledOpener)
+TEST(Launch, GoesThroughTheInstalledOpenerAndNamesAMissingProgram)
 {
+    tork::test::ScriptedMessages messages;
     QList<LaunchAction> opened;
     LaunchOpener previous = installLaunchOpener([&](const LaunchAction& a) { opened << a; });
     launch("", "https://sorvan.example");
-    launch("X:\\definitely\\not\\here.exe", "");
+    launch("sh", "-c true");                                  // found on the search path
+    launch("X:\\definitely\\not\\here.exe", "");            // on no drive
+    launch(" tork-no-such-program ", "film.mp4");              // nowhere
     installLaunchOpener(previous);
-    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].target, "https://sorvan.example");
+    EXPECT_EQ(opened[1].program, "sh");
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::CautionNotice);
+    EXPECT_EQ(messages.shown()[0].text, "The program \"X:\\definitely\\not\\here.exe\" cannot be found.");
+    EXPECT_EQ(messages.shown()[1].text, "The program \"tork-no-such-program\" cannot be found.");
 }

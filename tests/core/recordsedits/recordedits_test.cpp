@@ -107,7 +107,7 @@ TEST(RecordEditsMemo, LinesEndedByCarriageReturnAndLineFeed)
 
 TEST(RecordEditsMessages, TakenNumberNamesTheHolderTrimmed)
 {
-    EXPECT_EQ(numberTakenMessage("  Anna Berg "), "atient number is already taken and is named\r\n [ Anna Berg ] ! \r\nPlease input a new number.");
+    EXPECT_EQ(numberTakenMessage("  Anna Berg "), "Patient number is already taken and is named\r\n [ Anna Berg ] ! \r\nPlease input a new number.");
 }
 
 TEST(RecordEditsMeasurement, EnteredValuesRewriteOnlyTheirColumns)

@@ -56,7 +56,13 @@ protected:
         state.measurementMemo = memo.isEmpty() ? QStringList() : memo.split('\n');
     }
 
-    std::unique_ptr<TKaany> open() { return std::make_unique<TKaany>(context(), texts); }
+    // The window as the practitioner sees it: shown, so that closing runs its closing steps.
+    std::unique_ptr<TKaany> open()
+    {
+        auto window = std::make_unique<TKaany>(context(), texts);
+        window->show();
+        return window;
+    }
 
     static std::array<double, kPointCount> valuesOf(double value, std::initializer_list<std::pair<int, double>> points = {})
     {

@@ -5,6 +5,7 @@
 #include "support/tempfolder.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/mainwindow.h"
+#include "ui/modaldriver.h"
 
 #include <gtest/gtest.h>
 
@@ -86,11 +87,18 @@ TEST_F(MainWindowTest, OnlineFunctionOpensModallyWithToolBarDisabledMeanwhile)
         return dialog;
     });
     EXPECT_TRUE(window.toolButton(Function::Recall)->isEnabled());
-    EXPECT_FALSE(window.toolButton(Function::Calibrate)->isEnabled());  // no window registered
     window.openFunction(Function::Recall);
     EXPECT_FALSE(toolBarDuringFunction);
     EXPECT_TRUE(window.isToolBarEnabled());
     EXPECT_TRUE(messages.shown().isEmpty());
+
+    // A function without a window is not dead: it says so.
+    EXPECT_TRUE(window.toolButton(Function::Calibrate)->isEnabled());
+    window.openFunction(Function::Calibrate);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, 4);
+    EXPECT_EQ(messages.shown()[0].text, "This function is not available in this version.");
+    EXPECT_TRUE(window.isToolBarEnabled());
 }
 
 TEST_F(MainWindowTest, ExitQuestionAnsweredNoKeepsTheWindowOpen)
@@ -225,4 +233,64 @@ TEST(AboutBox, ShowsTheInstrumentIdentity)
     EXPECT_TRUE(box.lines().contains("KA-240 Ver: 6.5.0 e"));
     EXPECT_TRUE(box.lines().contains("Service Tel: " + displayString(8)));
     EXPECT_EQ(measurementCounterText(255), "[      255 ]");
+}
+
+// Every entry of the tool bar and the menu either opens its window, modally over the main
+// window and with the tool bar disabled meanwhile, or says that the function is not available.
+TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
+{
+    TKaForm window(state, recordingHooks());
+    window.resize(1366, 740);  // the whole tool bar in view
+    window.show();
+    state.online = true;
+    window.setToolBarEnabled(true);
+    for (Function f : {Function::Measure, Function::Recall})
+        window.setFunctionWindow(f, [](QWidget* parent) { return new QDialog(parent); });
+
+    struct Entry {
+        Function function;
+        const char* menuEntry;
+        bool hasToolButton;
+        const char* opens;  // the window's class, or nullptr for the not-available notice
+    };
+    const Entry entries[] = {
+        {Function::Measure, "Measure", true, "QDialog"},
+        {Function::Reference, "Reference", true, nullptr},
+        {Function::TherapySetup, "Therapy setup", true, nullptr},
+        {Function::Calibrate, "DCS Calibrate", true, nullptr},
+        {Function::Recall, "Recall", true, "QDialog"},
+        {Function::ImportExport, "Import/Export", true, nullptr},
+        {Function::UserSetup, "User Setup", false, nullptr},
+        {Function::About, "About", false, "tork::TAboutBox"},
+    };
+    for (const Entry& e : entries) {
+        const std::function<void()> ways[] = {
+            [&] { window.menuAction(e.menuEntry)->trigger(); },
+            [&] { test::click(window.toolButton(e.function)); },
+        };
+        for (int way = 0; way < (e.hasToolButton ? 2 : 1); ++way) {
+            SCOPED_TRACE(std::string(e.menuEntry) + (way == 0 ? " from the menu" : " from the tool bar"));
+            messages.clear();
+            test::ModalDriver driver;
+            bool toolBarWhileOpen = true;
+            if (e.opens)
+                driver.onNext(e.opens, [&](QDialog& opened) {
+                    toolBarWhileOpen = window.isToolBarEnabled();
+                    EXPECT_EQ(opened.parentWidget(), &window);
+                    QTest::keyClick(&opened, Qt::Key_Escape);
+                });
+            ways[way]();
+            if (e.opens) {
+                EXPECT_TRUE(driver.allDone());
+                EXPECT_FALSE(toolBarWhileOpen);
+                EXPECT_TRUE(messages.shown().isEmpty());
+            } else {
+                ASSERT_EQ(messages.shown().size(), 1);
+                EXPECT_EQ(messages.shown()[0].kind, MessageKind::InformationNotice);
+                EXPECT_EQ(messages.shown()[0].text, "This function is not available in this version.");
+            }
+            EXPECT_TRUE(window.isToolBarEnabled());
+            test::expectOnTopAndReacting(window);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "core/device/virtualoperator.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
+#include "ui/modaldriver.h"
 #include "ui/measure/measurecolours.h"
 #include "ui/measure/measuregraph.h"
 #include "ui/widgets/lamp.h"
@@ -31,20 +32,6 @@ PatientProfile steppedProfile()
     return profile;
 }
 
-// A window of another function: records that it was opened and while what was hidden.
-class RecordingDialog : public QDialog {
-public:
-    RecordingDialog(QWidget* parent, std::function<void()> onExec) : QDialog(parent), onExec_(std::move(onExec)) {}
-    int exec() override
-    {
-        onExec_();
-        return Accepted;
-    }
-
-private:
-    std::function<void()> onExec_;
-};
-
 class TKadecTest : public ::testing::Test {
 protected:
     TKadecTest()
@@ -65,11 +52,15 @@ protected:
     QString cell(int row, int column) const { return window->table()->item(row, column)->text().trimmed(); }
     QColor cellColour(int row, int column) const { return window->table()->item(row, column)->foreground().color(); }
     bool enabled(const char* caption) const { return window->toolAction(QString::fromLatin1(caption))->isEnabled(); }
-    void registerAll(std::function<void()> onExec = [] {})
+    // Registers a plain window for every function; `made` counts the windows made.
+    void registerAll(std::function<void()> made = [] {})
     {
         for (MeasureFunction f : {MeasureFunction::Analyze, MeasureFunction::Save, MeasureFunction::Recall,
                                   MeasureFunction::Manual, MeasureFunction::Compare})
-            window->setFunctionWindow(f, [onExec](QWidget* parent) { return new RecordingDialog(parent, onExec); });
+            window->setFunctionWindow(f, [made](QWidget* parent) {
+                made();
+                return new QDialog(parent);
+            });
     }
 
     test::TempProgramFolder folder;
@@ -151,15 +142,11 @@ TEST_F(TKadecTest, OpeningShowsTableMenusPatientAndButtons)
     EXPECT_FALSE(window->fieldText("Age:").trimmed().isEmpty());
     EXPECT_EQ(window->led("Progress:")->text(), "off");
 
-    // Buttons: no other window is registered yet, so their functions stay off.
-    EXPECT_TRUE(enabled("Start"));
+    // Buttons follow the measurement, whether or not a window is registered behind them.
+    for (const char* caption : {"Start", "Clear", "Save", "Recall", "Manual"}) EXPECT_TRUE(enabled(caption)) << caption;
     EXPECT_FALSE(enabled("Stop"));
-    EXPECT_TRUE(enabled("Clear"));
-    for (const char* caption : {"Analyze", "Save", "Recall", "Manual", "Compare"}) EXPECT_FALSE(enabled(caption)) << caption;
-    registerAll();
-    EXPECT_TRUE(enabled("Save"));
-    EXPECT_TRUE(enabled("Recall"));
     EXPECT_FALSE(enabled("Analyze"));  // 23 points still at 0
+    EXPECT_FALSE(enabled("Compare"));
     measurement.values.fill(30);
     window->FormShow();
     EXPECT_TRUE(enabled("Analyze"));
@@ -295,32 +282,62 @@ TEST_F(TKadecTest, OfflineFunctionsAreRefused)
     EXPECT_FALSE(window->run().isRunning());
 }
 
-TEST_F(TKadecTest, FunctionWindowsOpenWhileThisOneIsHiddenAndAnalysisCountsTheMeasurement)
+TEST_F(TKadecTest, FunctionWindowsOpenOverThisOneAndAnalysisCountsTheMeasurement)
 {
-    bool hiddenWhileOpen = false;
-    registerAll([&] { hiddenWhileOpen = !window->isVisible(); });
+    registerAll();
     measurement.values.fill(40);
     measurement.hasData = true;
     state.analysedPointsCounter = 24;
-    window->FormShow();
+    window->hide();
     const int before = link.measurementCounter(false);
-    window->ToolAnalyzeClick();
-    EXPECT_TRUE(hiddenWhileOpen);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(link.measurementCounter(false), before + 1);
-    EXPECT_EQ(state.analysedPointsCounter, 0);
+    // Each function's window opens over this one, which stays open and comes back on top.
+    const auto escapeOverThisWindow = [this](QDialog& other) {
+        EXPECT_EQ(other.parentWidget(), window.get());
+        EXPECT_TRUE(window->isVisible());
+        QTest::keyClick(&other, Qt::Key_Escape);
+    };
+    test::ModalDriver driver;
+    driver.onNext("tork::TKadec", {
+        [&](QDialog&) {
+            driver.onNext("QDialog", escapeOverThisWindow);
+            test::click(window->toolAction("Analyze"));
+            test::expectOnTopAndReacting(*window);
+            EXPECT_EQ(link.measurementCounter(false), before + 1);
+            EXPECT_EQ(state.analysedPointsCounter, 0);
+        },
+        [&](QDialog&) {
+            // Fewer than 12 points since the last counted analysis: the counter stays.
+            state.analysedPointsCounter = 11;
+            driver.onNext("QDialog", escapeOverThisWindow);
+            test::click(window->toolAction("Analyze"));
+            EXPECT_EQ(link.measurementCounter(false), before + 1);
+        },
+        [&](QDialog&) {
+            // Save switches the table back to values first.
+            test::click(window->tableModeButton());
+            EXPECT_TRUE(window->showsQuality());
+            driver.onNext("QDialog", [&](QDialog& other) {
+                EXPECT_FALSE(window->showsQuality());
+                escapeOverThisWindow(other);
+            });
+            test::click(window->toolAction("Save"));
+            test::expectOnTopAndReacting(*window);
+        },
+        [&](QDialog&) { test::click(window->toolAction("Quit")); },
+    });
+    window->exec();
+    EXPECT_TRUE(driver.allDone());
+}
 
-    // Fewer than 12 points since the last counted analysis: the counter stays.
-    state.analysedPointsCounter = 11;
-    window->ToolAnalyzeClick();
-    EXPECT_EQ(link.measurementCounter(false), before + 1);
-
-    // Save switches the table back to values first.
-    window->TableModeClick();
-    hiddenWhileOpen = false;
-    window->ToolSaveClick();
-    EXPECT_TRUE(hiddenWhileOpen);
-    EXPECT_FALSE(window->showsQuality());
+TEST_F(TKadecTest, FunctionWithoutItsWindowSaysItIsNotAvailable)
+{
+    measurement.values.fill(40);
+    window->FormShow();
+    ASSERT_TRUE(enabled("Compare"));
+    window->ToolCompareClick();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::InformationNotice);
+    EXPECT_EQ(messages.shown()[0].text, "This function is not available in this version.");
 }
 
 TEST_F(TKadecTest, ClearAsksTwoLinesAndClearsOnYesOnly)

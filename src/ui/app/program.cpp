@@ -1,0 +1,122 @@
+#include "ui/app/program.h"
+
+#include "core/app/clock.h"
+#include "core/device/patientprofile.h"
+#include "core/device/simulatedinstrument.h"
+#include "core/device/virtualoperator.h"
+#include "core/records/referencetexts.h"
+#include "core/records/schema.h"
+#include "core/records/startup.h"
+#include "ui/analysis/tkaany.h"
+#include "ui/app/mainwindow.h"
+#include "ui/device/simulatorpanel.h"
+#include "ui/device/statuswindow.h"
+#include "ui/measure/tkadec.h"
+#include "ui/records/recordswindows.h"
+
+#include <QPointer>
+
+namespace tork {
+
+Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport, SimulatedInstrument* simulated)
+    : clock_(clock), link_(transport, clock), state_(folder)
+{
+    MainWindowHooks hooks;
+    hooks.installDeviceLink = [this] { link_.install(); };
+    hooks.runStartupCheck = [this] {
+        TKaStatu check(link_, window_.get());
+        check.databaseStartup = [this](StartupDisplay& display) {
+            // The step reports its failures by taking the program off-line.
+            state_.online = link_.isOnline();
+            databases_ = runDatabaseStartup(state_, display);
+            if (!databases_ || !state_.online) link_.setOnline(false);
+        };
+        runModal(check);
+        link_.setStartupCheckPending(false);
+        return check.online() && link_.isOnline();
+    };
+    hooks.playSound = [this](int n) { link_.playSound(n); };
+    hooks.sendCommand = [this](const QString& command) { link_.sendCommand(command); };
+    hooks.closeDatabases = [this] {
+        if (databases_) databases_->close();
+    };
+    hooks.serialNumber = [this] { return link_.serialNumber(); };
+    hooks.hardwareVersion = [this] { return link_.readHardwareVersion(); };
+    hooks.measurementCounter = [this] { return static_cast<qint64>(link_.measurementCounter(false)); };
+
+    window_ = std::make_unique<TKaForm>(state_, std::move(hooks));
+    if (simulated) makeSimulatorPanel(*simulated);
+    registerWindows();
+    connectLink();
+}
+
+Program::~Program() = default;
+
+void Program::registerWindows()
+{
+    const auto recordsContext = [this] {
+        RecordsContext context;
+        context.state = &state_;
+        context.measurement = &measurement_;
+        if (databases_) context.db = databases_->main.db();
+        context.playSound = [this](int n) { link_.playSound(n); };
+        return context;
+    };
+    const auto analysisWindow = [this, recordsContext](QWidget* parent) -> QDialog* {
+        if (!referenceTexts_)
+            referenceTexts_ = std::make_unique<ReferenceDatabase>(state_.folder.filePath(kReferenceDatabaseFile));
+        return new TKaany(recordsContext(), *referenceTexts_, parent);
+    };
+    window_->setFunctionWindow(Function::Recall, [recordsContext](QWidget* parent) {
+        return createRecallWindow(recordsContext(), true, parent);
+    });
+    window_->setFunctionWindow(Function::Measure, [this, recordsContext, analysisWindow](QWidget* parent) -> QDialog* {
+        TKadec* measure = createMeasurementWindow(state_, measurement_, link_, clock_, parent);
+        if (virtualOperator_) {
+            // The virtual operator touches the point the window shows, also after a table click.
+            QPointer<TKadec> shown(measure);
+            virtualOperator_->setShownPoint([shown] { return shown ? shown->run().currentPoint() : 0; });
+        }
+        measure->setFunctionWindow(MeasureFunction::Analyze, analysisWindow);
+        measure->setFunctionWindow(MeasureFunction::Save, [recordsContext](QWidget* p) { return createSaveWindow(recordsContext(), p); });
+        measure->setFunctionWindow(MeasureFunction::Recall,
+                                   [recordsContext](QWidget* p) { return createRecallWindow(recordsContext(), false, p); });
+        measure->setFunctionWindow(MeasureFunction::Manual,
+                                   [recordsContext](QWidget* p) { return createManualEntryWindow(recordsContext(), p); });
+        return measure;
+    });
+}
+
+void Program::connectLink()
+{
+    // The instrument claimed while the window was being made sets the tray now.
+    if (link_.isClaimed()) window_->setTrayStatus(true);
+    QObject::connect(&link_, &DeviceLink::onlineChanged, window_.get(), [this](bool online) { state_.online = online; });
+    QObject::connect(&link_, &DeviceLink::trayStatusChanged, window_.get(), &TKaForm::setTrayStatus);
+    QObject::connect(&link_, &DeviceLink::noticeShown, window_.get(),
+                     [this](const QString& title, const QString& text, bool error) { window_->showNotice(title, text, error); });
+    QObject::connect(&link_, &DeviceLink::noticeHidden, window_.get(), &TKaForm::hideNotice);
+}
+
+void Program::makeSimulatorPanel(SimulatedInstrument& simulated)
+{
+    VirtualOperator::PointOrder order{};
+    for (int p = 1; p <= 24; ++p) order[p - 1] = state_.tables.positionPoint(p);
+    virtualOperator_ = std::make_unique<VirtualOperator>(simulated, clock_, order);
+    virtualOperator_->setEnabled(true);
+    QStringList errors;
+    auto profiles = loadPatientProfiles(deliveredProfilesPath(), &errors);
+    for (const QString& error : errors) qWarning("Patient profile not loaded: %s", qPrintable(error));
+    panel_ = new SimulatorPanel(simulated, *virtualOperator_, std::move(profiles), window_.get());
+}
+
+void Program::show()
+{
+    window_->showMaximized();
+    if (panel_) {
+        panel_->show();
+        panel_->move(window_->geometry().topRight() - QPoint(panel_->width() + 40, -120));
+    }
+}
+
+}  // namespace tork

@@ -1,0 +1,239 @@
+// The practitioner's road through the program, end to end: the windows the program itself puts
+// together, each under its real exec(), driven by mouse and key input, with the simulated
+// instrument and the virtual operator in virtual time. After every window closes, the window
+// that opened it must be back on top and take input again.
+
+#include "support/scriptedmessages.h"
+#include "support/tempfolder.h"
+#include "ui/modaldriver.h"
+
+#include "core/app/clock.h"
+#include "core/app/settings.h"
+#include "core/device/simulatedinstrument.h"
+#include "core/records/connection.h"
+#include "core/records/deliveredfiles.h"
+#include "core/records/patients.h"
+#include "core/records/schema.h"
+#include "ui/analysis/tkaany.h"
+#include "ui/app/mainwindow.h"
+#include "ui/app/program.h"
+#include "ui/measure/tkadec.h"
+#include "ui/records/patientlistpanel.h"
+#include "ui/records/tkamnu.h"
+#include "ui/records/tkaread.h"
+#include "ui/records/tkaredit.h"
+#include "ui/records/tkasave.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace tork::test {
+namespace {
+
+// ME k reads 30 + 2k microamperes: every point measurable, the values easy to tell apart.
+PatientProfile roadProfile()
+{
+    PatientProfile profile;
+    for (int me = 1; me <= kPointCount; ++me) profile.microamps[me - 1] = 30 + 2 * me;
+    return profile;
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void clickRow(QTableView* grid, int row)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void clickTab(QTabWidget* pages, int index)
+{
+    QTabBar* bar = pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    EXPECT_EQ(pages->currentIndex(), index);
+}
+
+class RoadTest : public ::testing::Test {
+protected:
+    RoadTest()
+    {
+        EXPECT_TRUE(copyMissingDeliveredFiles(folder.folder()).ok());
+        program = std::make_unique<Program>(folder.folder(), clock, sim, &sim);
+        sim.setProfile(roadProfile());  // after the simulator panel chose its first virtual patient
+    }
+
+    TKaForm& main() { return program->mainWindow(); }
+
+    // Shows the program and waits for the start-up check to bring it on-line.
+    void start()
+    {
+        driver.onNext("tork::TKaStatu", [](QDialog&) {});  // it checks, then closes by itself
+        program->show();
+        QTRY_VERIFY_WITH_TIMEOUT(main().isToolBarEnabled(), 20000);
+        expectOnTopAndReacting(main());
+    }
+
+    MeasurementRecord onlyStoredMeasurementOf(const QString& number)
+    {
+        Database db;
+        const QString error = db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        QSqlDatabase dbHandle = db.db();
+        const auto rows = measurementsOf(dbHandle, number);
+        EXPECT_EQ(rows.size(), 1u);
+        return rows.empty() ? MeasurementRecord{} : rows.front();
+    }
+
+    TempProgramFolder folder;
+    VirtualClock clock;
+    SimulatedInstrument sim{clock};
+    ScriptedMessages messages;
+    ModalDriver driver;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
+{
+    start();
+
+    MeasurementRecord stored;
+    const auto measureWindow = [](QDialog& dialog) -> TKadec& { return static_cast<TKadec&>(dialog); };
+    driver.onNext("tork::TKadec", {
+        [&](QDialog& dialog) {
+            TKadec& measure = measureWindow(dialog);
+            // A whole automatic run: the virtual operator touches every point the window shows.
+            click(measure.toolAction("Start"));
+            EXPECT_EQ(measure.table()->item(1, 1)->text().trimmed(), "32");  // LU left, ME1
+            EXPECT_TRUE(measure.toolAction("Analyze")->isEnabled());
+            expectOnTopAndReacting(measure);
+        },
+        [&](QDialog& dialog) {
+            // Save as a new patient.
+            driver.onNext("tork::TKasave", [&](QDialog& save) {
+                driver.onNext("tork::TKaREdit", [&](QDialog& edit) {
+                    auto& editor = static_cast<TKaREdit&>(edit);
+                    typeInto(editor.numberEdit(), "R-100");
+                    typeInto(editor.nameEdit(), "Rosa Weg");
+                    click(editor.saveButton());
+                });
+                messages.planAnswers({true});  // "save the values to this patient?"
+                click(static_cast<TKasave&>(save).newPatientButton());
+            });
+            click(measureWindow(dialog).toolAction("Save"));
+            expectOnTopAndReacting(dialog);
+            ASSERT_EQ(program->state().patient.number, "R-100");
+            stored = onlyStoredMeasurementOf("R-100");
+            EXPECT_EQ(stored.values[0], program->measurement().values[0]);
+        },
+        [&](QDialog& dialog) {
+            // Analyze: every tab, notes typed, then Escape.
+            driver.onNext("tork::TKaany", [&](QDialog& window) {
+                auto& analysis = static_cast<TKaany&>(window);
+                for (int tab = 0; tab < analysis.pages()->count(); ++tab) clickTab(analysis.pages(), tab);
+                analysis.showTab(AnalysisTab::Notes);
+                analysis.notes()->setFocus();
+                QTest::keyClicks(analysis.notes(), "Slept badly");
+                QTest::keyClick(&analysis, Qt::Key_Escape);
+            });
+            click(measureWindow(dialog).toolAction("Analyze"));
+            expectOnTopAndReacting(dialog);
+            EXPECT_EQ(onlyStoredMeasurementOf("R-100").memo, "Slept badly");
+        },
+        [&](QDialog& dialog) {
+            // Recall, with a look into the patient editor on the way.
+            driver.onNext("tork::TKaread", {
+                [&](QDialog& window) {
+                    auto& browser = static_cast<TKaread&>(window);
+                    driver.onNext("tork::TKaREdit", [&](QDialog& edit) {
+                        EXPECT_EQ(static_cast<TKaREdit&>(edit).nameEdit()->text(), "Rosa Weg");
+                        QTest::keyClick(&edit, Qt::Key_Escape);
+                    });
+                    clickRow(browser.patientList()->grid(), 0);
+                    click(browser.button(TKaread::Button::EditPatient));
+                    expectOnTopAndReacting(browser);
+                },
+                [&](QDialog& window) {
+                    // New and Edit Value, both cancelled: the browser stays and takes input.
+                    auto& browser = static_cast<TKaread&>(window);
+                    clickRow(browser.measurementGrid(), 0);
+                    for (TKaread::Button b : {TKaread::Button::NewValue, TKaread::Button::EditValue}) {
+                        driver.onNext("tork::TKamnu", [&](QDialog& entry) { QTest::keyClick(&entry, Qt::Key_Escape); });
+                        click(browser.button(b));
+                        expectOnTopAndReacting(browser);
+                    }
+                },
+                [&](QDialog& window) {
+                    auto& browser = static_cast<TKaread&>(window);
+                    clickRow(browser.measurementGrid(), 0);
+                    click(browser.button(TKaread::Button::Recall));
+                },
+            });
+            click(measureWindow(dialog).toolAction("Recall"));
+            expectOnTopAndReacting(dialog);
+            EXPECT_EQ(program->state().currentMeasurementKey, int(stored.key));
+        },
+        [&](QDialog& dialog) {
+            // Manual entry, left with Escape.
+            driver.onNext("tork::TKamnu", [&](QDialog& entry) { QTest::keyClick(&entry, Qt::Key_Escape); });
+            click(measureWindow(dialog).toolAction("Manual"));
+            expectOnTopAndReacting(dialog);
+        },
+        [&](QDialog& dialog) { click(measureWindow(dialog).toolAction("Quit")); },
+    });
+    click(main().toolButton(Function::Measure));
+    expectOnTopAndReacting(main());
+    EXPECT_TRUE(main().isToolBarEnabled());
+
+    // Quit by the window's close button, with its question.
+    messages.planAnswers({true});
+    main().close();
+    EXPECT_FALSE(main().isVisible());
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_TRUE(messages.shown().constLast().text.startsWith("Are you sure you want to exit "));
+    EXPECT_EQ(sim.commands().constLast(), "X0000");
+    EXPECT_TRUE(driver.allDone());
+}
+
+TEST_F(RoadTest, EscapeDuringARunStopsItClosesTheWindowAndGivesTheToolBarBack)
+{
+    start();
+    bool stopAsked = false;
+    driver.onNext("tork::TKadec", [&](QDialog& dialog) {
+        auto& measure = static_cast<TKadec&>(dialog);
+        QObject::connect(&measure.run(), &MeasuringRun::pointCompleted, &measure, [&](int position) {
+            if (position != 3 || stopAsked) return;
+            stopAsked = true;
+            QTest::keyClick(&measure, Qt::Key_Escape);
+            EXPECT_TRUE(measure.isVisible());  // the run ends first, at its next check
+        });
+        measure.sensitivitySlider()->setFocus();
+        QTest::keyClick(measure.sensitivitySlider(), Qt::Key_Right);  // 1.0 -> 1.1
+        click(measure.toolAction("Start"));
+    });
+    click(main().toolButton(Function::Measure));
+    EXPECT_TRUE(stopAsked);
+    expectOnTopAndReacting(main());
+    EXPECT_TRUE(main().isToolBarEnabled());
+    // The run stopped after the point it was on; the closing steps stored the settings.
+    int measured = 0;
+    for (double v : program->measurement().values) measured += v > 0;
+    EXPECT_EQ(measured, 3);
+    Settings stored;
+    ASSERT_TRUE(stored.load(folder.folder().settingsFilePath()).ok);
+    EXPECT_DOUBLE_EQ(stored.realValue(SettingLine::Sensitivity), 1.1);
+}
+
+}  // namespace
+}  // namespace tork::test
