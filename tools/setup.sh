@@ -25,7 +25,7 @@ packages=(
   umockdev libumockdev-dev
   fonts-liberation fonts-wine fonts-dejavu-core
   poppler-utils sqlite3 xvfb xauth xdg-utils
-  help2man dpkg-dev file lintian desktop-file-utils appstream bash-completion
+  help2man man-db dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )
 
 step="installing Debian packages"
