@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up T.O.R.K. on Debian 12 and then either starts the program or runs every test.
-#   bash tools/setup.sh run    install, build, start the program (simulated instrument, demo folder)
-#   bash tools/setup.sh test   install, build, run every test
+# Sets up T.O.R.K. on Debian 12 and then starts the program, runs every test or makes the package.
+#   bash tools/setup.sh run      install, build, start the program (simulated instrument, demo folder)
+#   bash tools/setup.sh test     install, build, run every test
+#   bash tools/setup.sh package  install, build for /usr in build-package/, make and check the .deb
 # Safe to run again: installed packages and an existing build are reused.
 set -euo pipefail
 
@@ -12,8 +13,8 @@ step="starting"
 trap 'echo "tools/setup.sh: failed while ${step} (exit $?)" >&2' ERR
 
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: bash tools/setup.sh run|test" >&2; exit 2 ;;
+  run|test|package) ;;
+  *) echo "usage: bash tools/setup.sh run|test|package" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -24,6 +25,7 @@ packages=(
   umockdev libumockdev-dev
   fonts-liberation fonts-wine fonts-dejavu-core
   poppler-utils sqlite3 xvfb xauth xdg-utils openbox x11-utils
+  help2man man-db dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )
 
 step="installing Debian packages"
@@ -49,6 +51,42 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths relative to the checkout, so a fresh clone elsewhere reuses the compiler cache.
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
+
+if [ "$mode" = package ]; then
+  # A build of its own for /usr with Debian's hardening flags; the tests are not part of it.
+  build="${TORK_PACKAGE_BUILD_DIR:-$root/build-package}"
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_INSTALL_PREFIX=/usr -DTORK_BUILD_TESTS=OFF -DTORK_BUILD_BENCH=OFF
+  else
+    cmake "$build" >/dev/null
+  fi
+
+  step="building"
+  cmake --build "$build" -j "$(nproc)"
+
+  step="making the package"
+  cpack --config "$build/CPackConfig.cmake" -B "$build"
+  version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
+  deb="$build/tork_${version}_$(dpkg --print-architecture).deb"
+  test -f "$deb"
+
+  step="checking the package (desktop entry, AppStream metadata, lintian)"
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' EXIT
+  dpkg-deb -x "$deb" "$scratch"
+  desktop-file-validate "$scratch/usr/share/applications/tork.desktop"
+  appstreamcli validate --no-net "$scratch"/usr/share/metainfo/*.metainfo.xml
+  lintian --allow-root --fail-on error --info "$deb"
+
+  echo "The package is $deb"
+  echo "Install it with: apt install $deb"
+  exit 0
+fi
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 else

@@ -12,13 +12,18 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tork-tool"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TORK_VERSION));
 
     QStringList args = QGuiApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h" || args.first() == "help") {
-        out() << "Usage: tork-tool COMMAND [options]\n\nCommands:\n";
+        out() << "Usage: tork-tool COMMAND [options]\n   or: tork-tool --version\n\nCommands:\n";
         for (const Command& command : commands()) out() << "  " << command.name.leftJustified(10) << command.summary << "\n";
         out() << "\nEvery command takes --program-folder DIR and --help." << Qt::endl;
         return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == "--version" || args.first() == "-v") {
+        out() << "tork-tool " << QGuiApplication::applicationVersion() << Qt::endl;
+        return 0;
     }
     const QString name = args.takeFirst();
     for (const Command& command : commands())
