@@ -112,11 +112,22 @@ inline QAbstractButton* buttonOf(QAction* action)
     return nullptr;
 }
 
+// The window is active before the operator's click lands in it: a click into another window
+// activates that window first (a window manager may hand the focus around while windows open
+// and close, and a synthesised click does not pass through it).
+inline void activate(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (QApplication::activeWindow() != window) window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->metaObject()->className();
+}
+
 // Presses a button with the mouse, as the operator does.
 inline void click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+    activate(button);
     ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
 }

@@ -119,8 +119,12 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     layout->addWidget(toolBar);
     layout->addWidget(splitter, 1);
 
-    patients_->grid()->installEventFilter(this);
-    measurementGrid_->installEventFilter(this);
+    // A grid is entered when it takes the focus, and as soon as the mouse presses into it
+    // (the focus follows once the window is active).
+    for (QAbstractItemView* grid : {static_cast<QAbstractItemView*>(patients_->grid()), static_cast<QAbstractItemView*>(measurementGrid_)}) {
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+    }
     connect(patients_, &PatientListPanel::currentPatientChanged, this, &TKaread::PatientRowChange);
     connect(patients_, &PatientListPanel::patientDoubleClicked, this, &TKaread::PatientGridDoubleClick);
     connect(patients_, &PatientListPanel::searchDone, this, [this] { writeCounts(); });
@@ -147,9 +151,9 @@ void TKaread::open()
 
 bool TKaread::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == patients_->grid()) PatientGridEnter();
-        else if (watched == measurementGrid_) MeasurementGridEnter();
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+        if (watched == patients_->grid() || watched == patients_->grid()->viewport()) PatientGridEnter();
+        else if (watched == measurementGrid_ || watched == measurementGrid_->viewport()) MeasurementGridEnter();
     }
     return QDialog::eventFilter(watched, event);
 }

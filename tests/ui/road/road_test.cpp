@@ -55,6 +55,7 @@ void typeInto(QLineEdit* edit, const QString& text)
 void clickRow(QTableView* grid, int row)
 {
     const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    activate(grid);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
