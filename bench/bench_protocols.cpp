@@ -64,7 +64,10 @@ void BM_RecommendUserProtocols(benchmark::State& state)
         return;
     }
     QSqlDatabase db = database.db();
-    createTables(db, mainDatabaseTables());
+    if (!createTables(db, mainDatabaseTables()).isEmpty()) {
+        state.SkipWithError("tables cannot be made");
+        return;
+    }
     {
         Savepoint work(db);
         for (int p = 0; p < state.range(0); ++p) {
@@ -72,14 +75,14 @@ void BM_RecommendUserProtocols(benchmark::State& state)
             protocol.number = QStringLiteral("U%1").arg(p, 5, 10, QChar(u'0'));
             protocol.name = QStringLiteral("Protocol %1").arg(p);
             protocol.description = QString(400, u'x');
-            appendProtocol(db, protocol);
+            if (!appendProtocol(db, protocol).isEmpty()) state.SkipWithError("protocol not stored");
             for (int c = 0; c < 3; ++c) {
                 ConditionRecord condition = benchCondition(p * 3 + c);
                 condition.protocolNumber = protocol.number;
-                appendCondition(db, condition);
+                if (!appendCondition(db, condition).isEmpty()) state.SkipWithError("condition not stored");
             }
         }
-        work.release();
+        if (const QString error = work.release(); !error.isEmpty()) state.SkipWithError(qPrintable(error));
     }
     const MatchInputs inputs = benchInputs();
     size_t recommended = 0;

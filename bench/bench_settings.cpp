@@ -19,7 +19,7 @@ static void BM_SettingsSaveLoad(benchmark::State& state)
     const QString path = dir.filePath("KaDefE6c.ini");
     tork::Settings settings;
     for (auto _ : state) {
-        settings.save(path);
+        if (!settings.save(path).isEmpty()) state.SkipWithError("settings not saved");
         benchmark::DoNotOptimize(settings.load(path));
     }
 }

@@ -133,6 +133,9 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
     QSqlDatabase db = main.db();
     const StoredMeasurement stored = loadStoredMeasurement(db, key);
     switch (stored.status) {
+    case StoredMeasurement::Status::Failed:
+        err() << "tork-tool: the measurement " << key << " cannot be read: " << stored.error << Qt::endl;
+        return 1;
     case StoredMeasurement::Status::Missing:
         err() << "tork-tool: there is no measurement with MKEY " << key << " in " << path << "." << Qt::endl;
         return 1;

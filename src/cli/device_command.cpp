@@ -19,10 +19,13 @@ void printInstrument(int number, const QString& where, DeviceLink& link, const S
 {
     out() << "Instrument " << number << ": " << where << "\n";
     const QString version = link.hardwareVersion();
+    const InstrumentModel& model = link.model();
     out() << "  Hardware version:    " << (version.isEmpty() ? QStringLiteral("(none: the instrument gave no version string)") : version)
-          << (link.registerCalibration() ? " (holds its own calibration)" : "") << "\n";
+          << (model.holdsFullScaleCounts ? " (holds its own calibration)" : "") << "\n";
+    out() << "  Model:               " << model.name
+          << (findInstrumentModel(version) ? "" : " (unknown version, taken as this model)") << "\n";
     out() << "  Serial number:       " << (link.serialNumber().isEmpty() ? QStringLiteral("(did not answer)") : link.serialNumber()) << "\n";
-    if (link.registerCalibration()) {
+    if (model.holdsFullScaleCounts) {
         out() << "  Full-scale counts:   normal " << link.fullScaleNormal() << ", high " << link.fullScaleHigh()
               << " (held by the instrument)\n";
     } else {

@@ -2,6 +2,8 @@
 
 #include "commands.h"
 
+#include "core/app/diagnostics.h"
+
 #include <QGuiApplication>
 
 using namespace tork::cli;
@@ -15,10 +17,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(TORK_VERSION));
 
     QStringList args = QGuiApplication::arguments().mid(1);
+    // Debug output of every instrument exchange and database step, on standard error.
+    if (args.removeAll(QStringLiteral("--verbose")) > 0) tork::setVerboseLogging(true);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h" || args.first() == "help") {
         out() << "Usage: tork-tool COMMAND [options]\n   or: tork-tool --version\n\nCommands:\n";
         for (const Command& command : commands()) out() << "  " << command.name.leftJustified(10) << command.summary << "\n";
-        out() << "\nEvery command takes --program-folder DIR and --help." << Qt::endl;
+        out() << "\nEvery command takes --program-folder DIR, --help and --verbose (debug output on standard error)."
+              << Qt::endl;
         return args.isEmpty() ? 2 : 0;
     }
     if (args.first() == "--version" || args.first() == "-v") {

@@ -4,12 +4,16 @@
 #include "core/app/programfolder.h"
 
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace tork::test {
 
 class TempProgramFolder {
 public:
-    TempProgramFolder() : folder_(dir_.path()) { folder_.ensureExists(); }
+    TempProgramFolder() : folder_(dir_.path())
+    {
+        if (const QString error = folder_.ensureExists(); !error.isEmpty()) ADD_FAILURE() << error.toStdString();
+    }
     const ProgramFolder& folder() const { return folder_; }
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }

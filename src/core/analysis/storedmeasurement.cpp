@@ -24,11 +24,20 @@ AnalysisRecord analysisRecordOf(const MeasurementRecord& measurement, const std:
 StoredMeasurement loadStoredMeasurement(QSqlDatabase& db, qint64 measurementKey)
 {
     StoredMeasurement stored;
-    const std::optional<MeasurementRecord> measurement = findMeasurement(db, measurementKey);
-    if (!measurement) return stored;
-    const std::optional<PatientRecord> patient = findPatient(db, measurement->patientNumber);
-    stored.patientFound = patient.has_value();
-    stored.record = analysisRecordOf(*measurement, patient);
+    const Lookup<MeasurementRecord> measurement = findMeasurement(db, measurementKey);
+    const Lookup<PatientRecord> patient =
+        measurement.found() ? findPatient(db, measurement->patientNumber) : Lookup<PatientRecord>();
+    // A query that failed is never taken for a missing row: the analysis would then go on
+    // with the defaults of a patient who is not there.
+    for (const QString& error : {measurement.error(), patient.error()})
+        if (!error.isEmpty()) {
+            stored.status = StoredMeasurement::Status::Failed;
+            stored.error = error;
+            return stored;
+        }
+    if (!measurement.found()) return stored;
+    stored.patientFound = patient.found();
+    stored.record = analysisRecordOf(*measurement, patient.row());
     stored.status = stored.record.isAnalysable() ? StoredMeasurement::Status::Loaded : StoredMeasurement::Status::Unfinished;
     return stored;
 }

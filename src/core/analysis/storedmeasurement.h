@@ -19,12 +19,14 @@ struct StoredMeasurement {
         Loaded,
         Missing,     // no row with the key
         Unfinished,  // a value at 0 or below: not analysed
+        Failed,      // the database could not be read: see error
     };
     Status status = Status::Missing;
+    QString error;               // for Failed: the database file and the cause
     AnalysisRecord record;       // filled for Loaded and Unfinished
     bool patientFound = false;   // the measurement's patient number names a KACUST row
 };
 
-StoredMeasurement loadStoredMeasurement(QSqlDatabase& db, qint64 measurementKey);
+[[nodiscard]] StoredMeasurement loadStoredMeasurement(QSqlDatabase& db, qint64 measurementKey);
 
 }  // namespace tork

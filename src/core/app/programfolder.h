@@ -13,7 +13,7 @@ public:
     static QString defaultPath();
 
     // Creates the folder and its "Data" subfolder when missing; returns an error text or empty.
-    QString ensureExists() const;
+    [[nodiscard]] QString ensureExists() const;
 
     QString path() const { return path_; }
     QString dataPath() const;  // the "Data" subfolder of the pictures

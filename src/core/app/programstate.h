@@ -28,7 +28,7 @@ public:
     // otherwise takes the new values and saves them at once.
     SettingsLoadResult loadOrCreateSettings();
     // Saves and rebuilds the derived tables; returns an error text or empty.
-    QString saveSettings();
+    [[nodiscard]] QString saveSettings();
     void rebuildTables();
 
     ProgramFolder folder;

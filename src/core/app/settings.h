@@ -55,7 +55,7 @@ public:
     SettingsLoadResult load(const QString& filePath);
     // Writes all 78 lines to a temporary file and renames it over the old one,
     // so a failed save leaves the earlier file whole. Returns an error text or empty.
-    QString save(const QString& filePath) const;
+    [[nodiscard]] QString save(const QString& filePath) const;
 
     int intValue(int line) const;
     double realValue(int line) const;
@@ -68,7 +68,7 @@ public:
     void setText(int line, const QString& value);
     // Sets a line from text as an operator would type it, checked against the line's type.
     // Returns an error text, or empty when the value was taken.
-    QString setFromText(int line, const QString& value);
+    [[nodiscard]] QString setFromText(int line, const QString& value);
     // The value as it is written to the file (before scrambling).
     QString fileText(int line) const;
 

@@ -1,5 +1,6 @@
 #include "core/device/link.h"
 
+#include "core/app/diagnostics.h"
 #include "core/app/displaystrings.h"
 #include "core/device/protocol.h"
 
@@ -62,7 +63,11 @@ void DeviceLink::arrive()
         emit noticeShown(noticeTitle(), name + QStringLiteral(" is on-line."), false);
     }
     hardwareVersion_ = readHardwareVersion();
-    registerCalibration_ = hardwareVersion_ == QLatin1String(kRegisterCalibrationVersion);
+    model_ = &modelForVersion(hardwareVersion_);
+    if (!findInstrumentModel(hardwareVersion_))
+        qCWarning(lcDevice) << "instrument with unknown hardware version" << hardwareVersion_ << "taken as" << model_->name;
+    else
+        qCInfo(lcDevice) << "instrument claimed:" << hardwareVersion_ << "," << model_->name;
     readDeviceIdentity();
     setOnline(true);
 }
@@ -74,6 +79,7 @@ void DeviceLink::depart()
     claimed_ = false;
     clock_.wake();  // an exchange waiting for this instrument stops at its next check
     emit trayStatusChanged(false);
+    qCWarning(lcDevice) << "instrument removed";
     const QString name = displayString(DisplayString::ProductName);
     emit noticeShown(noticeTitle(), name + QStringLiteral(" is off-line."), true);
     setOnline(false);
@@ -111,24 +117,30 @@ bool DeviceLink::exchange(const QString& command)
     // A reply that came too late for an earlier exchange must not answer this one.
     transport_.flushInput();
     const QByteArray report = buildOutputReport(command, transport_.outputReportLength());
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         if (!claimed_) break;
         if (!transport_.writeReport(report)) {
+            qCWarning(lcDevice) << command << "attempt" << attempt << ": the report could not be written";
             transport_.flushInput();
             clock_.waitFor(kReplyWaitMs, [this] { return !claimed_; });
             continue;
         }
         clock_.waitFor(kReplyWaitMs, [this] { return replyArrived_ || !claimed_; });
-        if (!replyArrived_) continue;
+        if (!replyArrived_) {
+            qCWarning(lcDevice) << command << "attempt" << attempt << ": no reply within" << kReplyWaitMs << "ms";
+            continue;
+        }
         if (lastReply_ == kRefusedReply) {
+            qCWarning(lcDevice) << command << "attempt" << attempt << ": refused (" << kRefusedReply << ")";
             replyArrived_ = false;
             lastReply_.clear();
             continue;
         }
+        qCDebug(lcDevice) << command << "attempt" << attempt << "->" << lastReply_;
         break;
     }
+    if (!replyArrived_ && claimed_) qCWarning(lcDevice) << command << ": no answer after" << kAttempts << "attempts";
     exchanging_ = false;
-    emit exchanged(command, lastReply_, replyArrived_);
     return replyArrived_;
 }
 
@@ -151,7 +163,7 @@ void DeviceLink::readDeviceIdentity()
     QString serial;
     for (int address = Register::Serial0; address < Register::Serial0 + 6; ++address) serial += readRegister(address);
     serialNumber_ = serial;
-    if (registerCalibration_) {
+    if (model_->holdsFullScaleCounts) {
         const QString normalHigh = readRegister(Register::FullScaleNormalHi);
         fullScaleNormal_ = fullScaleFromRegisters(normalHigh, readRegister(Register::FullScaleNormalHi + 1));
         const QString highHigh = readRegister(Register::FullScaleHighHi);
@@ -162,7 +174,7 @@ void DeviceLink::readDeviceIdentity()
     }
 }
 
-int DeviceLink::readCurrent()
+std::optional<int> DeviceLink::readCurrent()
 {
     const bool ok = sendCommand(QStringLiteral("D0000"));
     const QString reply = ok ? lastReply_ : QString();
@@ -175,6 +187,7 @@ int DeviceLink::readCurrent()
         faultNoticeShown_ = false;
         emit noticeHidden();
     }
+    if (!ok) return std::nullopt;
     return parseReading(reply);
 }
 

@@ -4,11 +4,13 @@
 // registers and tones are built on its single send operation.
 
 #include "core/app/clock.h"
+#include "core/device/instrumentmodels.h"
 #include "core/device/transport.h"
 
 #include <QObject>
 #include <QString>
 #include <deque>
+#include <optional>
 
 namespace tork {
 
@@ -45,7 +47,8 @@ public:
 
     // Identity read at arrival.
     QString hardwareVersion() const { return hardwareVersion_; }
-    bool registerCalibration() const { return registerCalibration_; }
+    // The model of the claimed instrument, found by its hardware version.
+    const InstrumentModel& model() const { return *model_; }
     QString serialNumber() const { return serialNumber_; }
     int fullScaleNormal() const { return fullScaleNormal_; }
     int fullScaleHigh() const { return fullScaleHigh_; }
@@ -55,8 +58,10 @@ public:
     // Serial number and, with register calibration, both full-scale counts.
     void readDeviceIdentity();
 
-    // One reading in instrument counts (0..4095); a "C.P.D.M." fault raises its notice.
-    int readCurrent();
+    // One reading in instrument counts (0..4095), or nothing when the instrument gave no
+    // reply (the measuring run reads a silence as 0, no contact); a "C.P.D.M." fault raises
+    // its notice.
+    std::optional<int> readCurrent();
     QString readRegister(int address);
     void writeRegister(int address, int value);
     // Reads the counter; with `increment` adds one and writes it back.
@@ -75,7 +80,6 @@ signals:
     void trayStatusChanged(bool online);
     void noticeShown(const QString& title, const QString& text, bool error);
     void noticeHidden();
-    void exchanged(const QString& command, const QString& reply, bool ok);
 
 private:
     bool exchange(const QString& command);
@@ -94,7 +98,7 @@ private:
     std::deque<QString> queued_;
     bool faultNoticeShown_ = false;
     QString hardwareVersion_;
-    bool registerCalibration_ = false;
+    const InstrumentModel* model_ = &instrumentModel(InstrumentModelId::SoftwareCalibration);
     QString serialNumber_;
     int fullScaleNormal_ = 4060;
     int fullScaleHigh_ = 4060;

@@ -10,9 +10,6 @@
 
 namespace tork {
 
-// Hardware version of the instruments that hold their own full-scale counts and take "G00" gains.
-inline constexpr char kRegisterCalibrationVersion[] = "TORK6-20051706-A02";
-
 inline const QString kRefusedReply = QStringLiteral("Z0000");
 inline const QString kProbeFaultReply = QStringLiteral("Z0001");
 

@@ -17,11 +17,11 @@ constexpr int kDefaultTrueGainHigh = 30;
 
 }  // namespace
 
-SimulatedInstrument::SimulatedInstrument(Clock& clock, InstrumentKind kind, QObject* parent)
-    : Transport(parent), clock_(clock), kind_(kind), profile_(PatientProfile::even(60, QStringLiteral("Even")))
+SimulatedInstrument::SimulatedInstrument(Clock& clock, InstrumentModelId model, QObject* parent)
+    : Transport(parent), clock_(clock), model_(&instrumentModel(model)), profile_(PatientProfile::even(60, QStringLiteral("Even")))
 {
     profile_.noiseCounts = 4;
-    setKind(kind);
+    setModel(model);
     // A serial number, a used instrument's counter, and calibration bytes at their defaults.
     const int serial[6] = {0x20, 0x05, 0x17, 0x06, 0x00, 0x42};
     for (int i = 0; i < 6; ++i) registers_[Register::Serial0 + i] = serial[i];
@@ -32,11 +32,10 @@ SimulatedInstrument::SimulatedInstrument(Clock& clock, InstrumentKind kind, QObj
     setFullScaleCounts(kDefaultFullScale, kDefaultFullScale);
 }
 
-void SimulatedInstrument::setKind(InstrumentKind kind)
+void SimulatedInstrument::setModel(InstrumentModelId model)
 {
-    kind_ = kind;
-    hardwareVersion_ = QString::fromLatin1(kind == InstrumentKind::RegisterCalibration ? kRegisterCalibrationVersion
-                                                                                        : kSoftwareCalibrationVersion);
+    model_ = &instrumentModel(model);
+    hardwareVersion_ = QString::fromLatin1(model_->hardwareVersion);
     emit changed();
 }
 
@@ -160,7 +159,7 @@ int SimulatedInstrument::expectedReading() const
         break;
     }
     }
-    if (kind_ == InstrumentKind::RegisterCalibration)
+    if (model_->takesGainCommand)
         counts *= 1.0 + (gain(highPotential_) - trueGain_[pot]) * kGainStepFactor;
     return std::clamp(static_cast<int>(std::lround(counts)), 0, kMaxReading);
 }
@@ -234,9 +233,9 @@ QString SimulatedInstrument::answer(const QString& command)
     case u'A': case u'B': case u'C': case u'F': case u'I': lamps_[letter] = low; break;
     case u'S': tones_.append(command); break;
     case u'G':
-        // Only instruments with register calibration take a gain; it is kept as the
+        // Only instruments calibrated inside themselves take a gain; it is kept as the
         // calibration byte of the selected path and potential.
-        if (kind_ != InstrumentKind::RegisterCalibration) return kRefusedReply;
+        if (!model_->takesGainCommand) return kRefusedReply;
         registers_[gainRegister(highPotential_)] = low;
         break;
     default: return kRefusedReply;

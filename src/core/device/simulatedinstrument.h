@@ -5,6 +5,7 @@
 // Its replies arrive through the clock, so in virtual time they cost no wall time.
 
 #include "core/app/clock.h"
+#include "core/device/instrumentmodels.h"
 #include "core/device/patientprofile.h"
 #include "core/device/protocol.h"
 #include "core/device/transport.h"
@@ -16,11 +17,6 @@
 
 namespace tork {
 
-enum class InstrumentKind {
-    RegisterCalibration,  // holds its own full-scale counts and takes "G00" gains
-    SoftwareCalibration,  // the program keeps the full-scale counts in its settings
-};
-
 enum class ProbeContact { InAir, OnPoint, OnReference };
 
 class SimulatedInstrument final : public Transport {
@@ -29,9 +25,8 @@ public:
     static constexpr int kReportLength = 9;       // report ID and 8 bytes, as the real instrument
     static constexpr int kDefaultFullScale = 4000;
     static constexpr int kDefaultLatencyMs = 2;
-    static constexpr char kSoftwareCalibrationVersion[] = "TORK6-20040512-A01";
 
-    explicit SimulatedInstrument(Clock& clock, InstrumentKind kind = InstrumentKind::RegisterCalibration,
+    explicit SimulatedInstrument(Clock& clock, InstrumentModelId model = InstrumentModelId::RegisterCalibration,
                                  QObject* parent = nullptr);
 
     // Transport
@@ -64,8 +59,9 @@ public:
     void setSeed(quint32 seed) { random_.seed(seed); }
 
     // What it is
-    InstrumentKind kind() const { return kind_; }
-    void setKind(InstrumentKind kind);
+    // The instrument model it plays, from the program's table of models.
+    const InstrumentModel& model() const { return *model_; }
+    void setModel(InstrumentModelId model);
     void setHardwareVersion(const QString& version) { hardwareVersion_ = version; }
     QString hardwareVersion() const { return hardwareVersion_; }
     // What a reference current of 200 uA reads at a correct gain; in register-calibration
@@ -110,7 +106,7 @@ private:
     void restLamps();
 
     Clock& clock_;
-    InstrumentKind kind_;
+    const InstrumentModel* model_;
     QString hardwareVersion_;
     bool plugged_ = true;
     bool open_ = false;

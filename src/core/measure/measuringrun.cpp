@@ -109,7 +109,7 @@ int MeasuringRun::currentPoint() const
 
 int MeasuringRun::fullScaleCount(bool high) const
 {
-    if (link_.registerCalibration()) return high ? link_.fullScaleHigh() : link_.fullScaleNormal();
+    if (link_.model().holdsFullScaleCounts) return high ? link_.fullScaleHigh() : link_.fullScaleNormal();
     return state_.settings.intValue(high ? SettingLine::FullScaleHigh : SettingLine::FullScaleNormal);
 }
 
@@ -126,7 +126,7 @@ void MeasuringRun::playSound(int n) { link_.playSound(n); }
 
 int MeasuringRun::read()
 {
-    lastReading_ = link_.readCurrent();
+    lastReading_ = link_.readCurrent().value_or(0);  // a silence reads as no contact
     return lastReading_;
 }
 

@@ -8,6 +8,6 @@ namespace tork {
 // Writes a compact copy of the database SOURCE to DESTINATION as one snapshot (through a
 // temporary file beside it, so a failed copy leaves nothing behind). An existing DESTINATION
 // is never replaced. Returns an error text or empty.
-QString copyDatabaseSnapshot(const QString& source, const QString& destination);
+[[nodiscard]] QString copyDatabaseSnapshot(const QString& source, const QString& destination);
 
 }  // namespace tork

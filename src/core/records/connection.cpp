@@ -1,5 +1,7 @@
 #include "core/records/connection.h"
 
+#include "core/app/diagnostics.h"
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlError>
@@ -39,7 +41,10 @@ QString Database::open(const QString& path, OpenMode mode)
 {
     close();
     const QFileInfo info(path);
-    if (mode != OpenMode::Create && !info.isFile()) return QString("The database %1 does not exist.").arg(path);
+    if (mode != OpenMode::Create && !info.isFile()) {
+        qCWarning(lcRecords).noquote() << "no database at" << path;
+        return QString("The database %1 does not exist.").arg(path);
+    }
 
     const QString name = nextConnectionName();
     QString error;
@@ -63,6 +68,7 @@ QString Database::open(const QString& path, OpenMode mode)
     }
     if (!error.isEmpty()) {
         QSqlDatabase::removeDatabase(name);
+        qCWarning(lcRecords).noquote() << "cannot open" << path << ":" << error;
         return QString("The database %1 cannot be opened: %2").arg(path, error);
     }
     connectionName_ = name;
@@ -109,27 +115,37 @@ QString Savepoint::release()
 void Savepoint::rollback()
 {
     if (!open_) return;
-    execute(db_, QStringLiteral("ROLLBACK TO ") + name_);
-    execute(db_, QStringLiteral("RELEASE ") + name_);
+    // A rollback that fails leaves the transaction to be undone when the connection closes.
+    (void)execute(db_, QStringLiteral("ROLLBACK TO ") + name_);
+    (void)execute(db_, QStringLiteral("RELEASE ") + name_);
     open_ = false;
 }
 
 QString execute(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query(db);
-    if (!query.exec(sql)) return query.lastError().text();
-    return {};
+    if (query.exec(sql)) return {};
+    qCWarning(lcRecords).noquote() << db.databaseName() << ": statement failed:" << query.lastError().text() << "|" << sql;
+    return query.lastError().text();
 }
 
 }  // namespace tork
 
 namespace tork {
 
+QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
+{
+    return QStringLiteral("%1: %2").arg(db.databaseName(), query.lastError().text());
+}
+
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
-    if (!query.prepare(sql)) return false;
-    for (const QVariant& v : values) query.addBindValue(v);
-    return query.exec();
+    const bool ok = query.prepare(sql) && [&] {
+        for (const QVariant& v : values) query.addBindValue(v);
+        return query.exec();
+    }();
+    if (!ok) qCWarning(lcRecords).noquote() << "query failed:" << query.lastError().text() << "|" << sql;
+    return ok;
 }
 
 QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64* insertedId)

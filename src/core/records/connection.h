@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <optional>
+#include <utility>
 
 namespace tork {
 
@@ -27,7 +29,7 @@ public:
 
     // Opens PATH; a missing file is an error except in Create mode, and a file that is not
     // a database is an error in every mode. Returns an error text or empty.
-    QString open(const QString& path, OpenMode mode);
+    [[nodiscard]] QString open(const QString& path, OpenMode mode);
     void close();
 
     bool isOpen() const { return !connectionName_.isEmpty(); }
@@ -50,7 +52,7 @@ public:
     Savepoint& operator=(const Savepoint&) = delete;
 
     QString error() const { return error_; }   // why it could not begin
-    QString release();                         // keeps the work; returns an error text or empty
+    [[nodiscard]] QString release();           // keeps the work; returns an error text or empty
     void rollback();
 
 private:
@@ -60,10 +62,43 @@ private:
     bool open_ = false;
 };
 
+// The answer of a look-up of one row: the row, no such row, or the failure of the query
+// (the database file and the engine's cause), which must never be taken for a missing row.
+template <typename T>
+class Lookup {
+public:
+    Lookup() = default;
+    Lookup(T row) : row_(std::move(row)) {}
+    static Lookup failure(QString error)
+    {
+        Lookup lookup;
+        lookup.error_ = std::move(error);
+        return lookup;
+    }
+
+    bool found() const { return row_.has_value(); }
+    bool failed() const { return !error_.isEmpty(); }
+    const QString& error() const { return error_; }
+    const T& operator*() const { return *row_; }
+    T& operator*() { return *row_; }
+    const T* operator->() const { return &*row_; }
+    T* operator->() { return &*row_; }
+    // The row, or nothing whether it is missing or the query failed.
+    const std::optional<T>& row() const { return row_; }
+
+private:
+    std::optional<T> row_;
+    QString error_;
+};
+
+// The failure of QUERY on DB as the operator reads it: the database file and the cause. It is
+// logged as a warning where it happens.
+QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query);
+
 // Runs one statement without results; returns an error text or empty.
-QString execute(QSqlDatabase& db, const QString& sql);
+[[nodiscard]] QString execute(QSqlDatabase& db, const QString& sql);
 // The same with VALUES bound to its "?" in order; INSERTED_ID receives the new row's key.
-QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64* insertedId = nullptr);
+[[nodiscard]] QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64* insertedId = nullptr);
 // Prepares SQL on QUERY, binds VALUES and runs it; false on any error (see query.lastError()).
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values);
 // The first column of the first row of a counting statement; 0 on error.

@@ -36,9 +36,9 @@ std::optional<ProtocolSource> parseProtocolSource(const QString& path, QString* 
 
 // Each builder writes PATH afresh (through a temporary file, so a failed build leaves no
 // half-made database) and returns an error text or empty.
-QString buildTemplateDatabase(const QString& path);
+[[nodiscard]] QString buildTemplateDatabase(const QString& path);
 // PICTURES holds meridian-NN.png for the keys that have a chart picture; it may be empty or missing.
-QString buildReferenceDatabase(const QString& path, const std::vector<ReferenceSource>& entries, const QString& pictures);
-QString buildSystemProtocolDatabase(const QString& path, const std::vector<ProtocolSource>& protocols);
+[[nodiscard]] QString buildReferenceDatabase(const QString& path, const std::vector<ReferenceSource>& entries, const QString& pictures);
+[[nodiscard]] QString buildSystemProtocolDatabase(const QString& path, const std::vector<ProtocolSource>& protocols);
 
 }  // namespace tork

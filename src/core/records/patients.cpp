@@ -151,18 +151,22 @@ QString deletePatient(QSqlDatabase& db, const PatientRecord& record)
     return work.release();
 }
 
-std::optional<PatientRecord> findPatient(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs)
+Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs)
 {
     QSqlQuery q(db);
     const QString where = cs == Qt::CaseSensitive ? QStringLiteral(" WHERE CustNo = ?") : QStringLiteral(" WHERE CustNo = ? COLLATE NOCASE");
-    if (!runBound(q, selectPatients() + where + QStringLiteral(" ORDER BY rowid LIMIT 1"), {number}) || !q.next()) return std::nullopt;
+    if (!runBound(q, selectPatients() + where + QStringLiteral(" ORDER BY rowid LIMIT 1"), {number}))
+        return Lookup<PatientRecord>::failure(queryFailure(db, q));
+    if (!q.next()) return q.lastError().isValid() ? Lookup<PatientRecord>::failure(queryFailure(db, q)) : Lookup<PatientRecord>();
     return readPatient(q);
 }
 
-std::optional<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId)
+Lookup<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId)
 {
     QSqlQuery q(db);
-    if (!runBound(q, selectPatients() + QStringLiteral(" WHERE rowid = ?"), {rowId}) || !q.next()) return std::nullopt;
+    if (!runBound(q, selectPatients() + QStringLiteral(" WHERE rowid = ?"), {rowId}))
+        return Lookup<PatientRecord>::failure(queryFailure(db, q));
+    if (!q.next()) return q.lastError().isValid() ? Lookup<PatientRecord>::failure(queryFailure(db, q)) : Lookup<PatientRecord>();
     return readPatient(q);
 }
 
@@ -187,10 +191,13 @@ int measurementCount(QSqlDatabase& db, const QString& number)
 
 int measurementCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELECT COUNT(*) FROM KADATA")); }
 
-std::optional<MeasurementRecord> findMeasurement(QSqlDatabase& db, qint64 key)
+Lookup<MeasurementRecord> findMeasurement(QSqlDatabase& db, qint64 key)
 {
     QSqlQuery q(db);
-    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE MKEY = ?"), {key}) || !q.next()) return std::nullopt;
+    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE MKEY = ?"), {key}))
+        return Lookup<MeasurementRecord>::failure(queryFailure(db, q));
+    if (!q.next())
+        return q.lastError().isValid() ? Lookup<MeasurementRecord>::failure(queryFailure(db, q)) : Lookup<MeasurementRecord>();
     return readMeasurement(q);
 }
 

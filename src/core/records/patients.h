@@ -3,6 +3,8 @@
 // Every value goes into a statement as a bound parameter; nothing typed by the operator is
 // ever part of SQL text.
 
+#include "core/records/connection.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -51,15 +53,15 @@ struct MeasurementRecord {
 // ---- patients ----
 
 // Returns an error text or empty; sets record.rowId.
-QString appendPatient(QSqlDatabase& db, PatientRecord& record);
+[[nodiscard]] QString appendPatient(QSqlDatabase& db, PatientRecord& record);
 // Writes the row record.rowId. When the number changed from previousNumber, the patient's
 // measurements are renumbered with him, in the same transaction.
-QString updatePatient(QSqlDatabase& db, const PatientRecord& record, const QString& previousNumber);
+[[nodiscard]] QString updatePatient(QSqlDatabase& db, const PatientRecord& record, const QString& previousNumber);
 // Deletes the patient row and every measurement with his number, in one transaction.
-QString deletePatient(QSqlDatabase& db, const PatientRecord& record);
-std::optional<PatientRecord> findPatient(QSqlDatabase& db, const QString& number,
-                                         Qt::CaseSensitivity cs = Qt::CaseSensitive);
-std::optional<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId);
+[[nodiscard]] QString deletePatient(QSqlDatabase& db, const PatientRecord& record);
+[[nodiscard]] Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number,
+                                               Qt::CaseSensitivity cs = Qt::CaseSensitive);
+[[nodiscard]] Lookup<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId);
 int patientCount(QSqlDatabase& db);
 
 // ---- measurements ----
@@ -68,23 +70,23 @@ int patientCount(QSqlDatabase& db);
 std::vector<MeasurementRecord> measurementsOf(QSqlDatabase& db, const QString& number);
 int measurementCount(QSqlDatabase& db, const QString& number);
 int measurementCount(QSqlDatabase& db);
-std::optional<MeasurementRecord> findMeasurement(QSqlDatabase& db, qint64 key);
+[[nodiscard]] Lookup<MeasurementRecord> findMeasurement(QSqlDatabase& db, qint64 key);
 // Sets record.key to the engine's new key.
-QString appendMeasurement(QSqlDatabase& db, MeasurementRecord& record);
-QString updateMeasurement(QSqlDatabase& db, const MeasurementRecord& record);
-QString deleteMeasurement(QSqlDatabase& db, qint64 key);
+[[nodiscard]] QString appendMeasurement(QSqlDatabase& db, MeasurementRecord& record);
+[[nodiscard]] QString updateMeasurement(QSqlDatabase& db, const MeasurementRecord& record);
+[[nodiscard]] QString deleteMeasurement(QSqlDatabase& db, qint64 key);
 
 // ---- PREMEA ----
 
 // Sets the patients' (with this exact number) latest measurement date to the newest MeDate
 // of their own measurements, 0 when none remains.
-QString refreshLatestMeasurement(QSqlDatabase& db, const QString& number);
-QString setLatestMeasurement(QSqlDatabase& db, const QString& number, double dateTime);
+[[nodiscard]] QString refreshLatestMeasurement(QSqlDatabase& db, const QString& number);
+[[nodiscard]] QString setLatestMeasurement(QSqlDatabase& db, const QString& number, double dateTime);
 // Recomputes every patient's latest measurement date from the measurements whose number is
 // exactly his ("12" never takes the dates of "123"); never below 0. `progress` is called with
 // patients done and the patient count between batches. Runs inside the caller's transaction
 // when there is one.
-QString rebuildLatestMeasurements(QSqlDatabase& db, const std::function<void(int done, int total)>& progress = {});
+[[nodiscard]] QString rebuildLatestMeasurements(QSqlDatabase& db, const std::function<void(int done, int total)>& progress = {});
 
 // ---- the patient list ----
 

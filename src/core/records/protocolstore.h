@@ -61,12 +61,12 @@ std::vector<ConditionRecord> loadConditions(QSqlDatabase& db);
 int conditionCount(QSqlDatabase& db);
 
 // Each returns an error text or empty; append sets the record's key.
-QString appendProtocol(QSqlDatabase& db, ProtocolRecord& record);
-QString updateProtocol(QSqlDatabase& db, const ProtocolRecord& record);
+[[nodiscard]] QString appendProtocol(QSqlDatabase& db, ProtocolRecord& record);
+[[nodiscard]] QString updateProtocol(QSqlDatabase& db, const ProtocolRecord& record);
 // Deletes the protocol and every condition whose number equals its number ignoring letter case.
-QString deleteProtocol(QSqlDatabase& db, const ProtocolRecord& record);
-QString appendCondition(QSqlDatabase& db, ConditionRecord& record);
-QString updateCondition(QSqlDatabase& db, const ConditionRecord& record);
-QString deleteCondition(QSqlDatabase& db, qint64 key);
+[[nodiscard]] QString deleteProtocol(QSqlDatabase& db, const ProtocolRecord& record);
+[[nodiscard]] QString appendCondition(QSqlDatabase& db, ConditionRecord& record);
+[[nodiscard]] QString updateCondition(QSqlDatabase& db, const ConditionRecord& record);
+[[nodiscard]] QString deleteCondition(QSqlDatabase& db, qint64 key);
 
 }  // namespace tork

@@ -94,6 +94,11 @@ QString updateEnteredValues(QSqlDatabase& db, qint64 key, double dateTime, bool 
     return execute(db, QStringLiteral("UPDATE KADATA SET ") + assignments + QStringLiteral(" WHERE MKEY = ?"), bound);
 }
 
+QString updateMeasurementMemo(QSqlDatabase& db, qint64 key, const QString& memo)
+{
+    return execute(db, QStringLiteral("UPDATE KADATA SET MEMO1 = ? WHERE MKEY = ?"), {memo, key});
+}
+
 QString numberTakenMessage(const QString& holderName)
 {
     return QStringLiteral("Patient number is already taken and is named\r\n [ ") + holderName.trimmed() +

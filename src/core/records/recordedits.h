@@ -48,8 +48,10 @@ QStringList linesFromMemo(const QString& memo);
 
 // Rewrites MeDate, MeVota, MEMO1 and ME1..ME24 of the row KEY; CustNo, STD and the rest stay.
 // Returns an error text or empty.
-QString updateEnteredValues(QSqlDatabase& db, qint64 key, double dateTime, bool highPotential, const QString& memo,
-                            const std::array<double, 24>& values);
+[[nodiscard]] QString updateEnteredValues(QSqlDatabase& db, qint64 key, double dateTime, bool highPotential,
+                                          const QString& memo, const std::array<double, 24>& values);
+// Rewrites MEMO1 of the row KEY and nothing else. Returns an error text or empty.
+[[nodiscard]] QString updateMeasurementMemo(QSqlDatabase& db, qint64 key, const QString& memo);
 
 // The refusal of a patient number already in use, naming the patient who has it.
 QString numberTakenMessage(const QString& holderName);

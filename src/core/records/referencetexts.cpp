@@ -42,7 +42,7 @@ std::optional<ReferenceEntry> InMemoryReferenceTexts::entry(int key) const
 ReferenceDatabase::ReferenceDatabase(const QString& filePath)
 {
     // A missing or unreadable file leaves the texts empty, as a missing row does.
-    database_.open(filePath, OpenMode::ReadOnly);
+    (void)database_.open(filePath, OpenMode::ReadOnly);  // the failure is logged
 }
 
 std::optional<ReferenceEntry> ReferenceDatabase::entry(int key) const

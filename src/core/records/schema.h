@@ -56,7 +56,7 @@ const TableSpec& mainTable(const QString& name);   // ignoring case; the table m
 // CREATE TABLE and CREATE INDEX statements of a table, in order.
 QStringList createStatements(const TableSpec& table);
 // Creates the tables and indexes in one transaction; returns an error text or empty.
-QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables);
+[[nodiscard]] QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables);
 
 // Column names of a table as stored, or an empty list when the table does not exist.
 // `schema` names an attached database ("main" for the connection's own file).
@@ -67,11 +67,11 @@ QStringList missingColumns(QSqlDatabase& db, const TableSpec& table, const QStri
 
 // Brings a main database of an older layout up to date: adds the columns and indexes it
 // lacks, keeping every row. A missing table is an error. Returns an error text or empty.
-QString upgradeMainSchema(QSqlDatabase& db);
+[[nodiscard]] QString upgradeMainSchema(QSqlDatabase& db);
 
 // A text longer than its column would be refused by the database; names the field instead.
 // COLUMNS and VALUES run in parallel. Returns an error text or empty.
-QString checkTextSizes(const TableSpec& table, const QStringList& columns, const QVariantList& values);
+[[nodiscard]] QString checkTextSizes(const TableSpec& table, const QStringList& columns, const QVariantList& values);
 
 // The identifier written into SQL text, quoted; names come from the schema, never from input.
 QString quotedName(const QString& name);

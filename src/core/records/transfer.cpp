@@ -116,10 +116,10 @@ public:
         if (!attach()) return failed(3);
         const bool ok = copyAll() && moveToBackup() && rebuildDates() && commit();
         if (!ok) {
-            execute(main_, QStringLiteral("ROLLBACK"));
+            (void)execute(main_, QStringLiteral("ROLLBACK"));  // failures are logged; the work is undone either way
             undoFileMoves();
         }
-        execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
+        (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
         if (!ok) return failed(light_);
         if (!previousBackup_.isEmpty()) QFile::remove(previousBackup_);
         display_.setProgress(100);
@@ -153,7 +153,7 @@ private:
         if (!probe.exec(QString("SELECT count(*) FROM %1.sqlite_master").arg(kOldSchema))) {
             const QString e = probe.lastError().text();
             probe.finish();
-            execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
+            (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
             return fail(QString("%1 is not a readable database: %2").arg(oldPath_, e));
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "core/app/messages.h"
+#include "core/records/recordedits.h"
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/charts/ecipie.h"
 #include "ui/analysis/chartview.h"
@@ -820,11 +821,9 @@ void TKaany::saveNotes()
     const bool heldByMeasurementWindow = record_.measurementKey == state.currentMeasurementKey;
     if (heldByMeasurementWindow) state.measurementMemo = text.split(QLatin1Char('\n'));
     if (record_.measurementKey > 0 && context_.db.isOpen()) {
-        std::optional<MeasurementRecord> stored = findMeasurement(context_.db, record_.measurementKey);
-        if (stored) {
-            stored->memo = text;
-            if (const QString error = updateMeasurement(context_.db, *stored); !error.isEmpty())
-                showMessage(MessageKind::CautionNotice, error);
+        if (const QString error = updateMeasurementMemo(context_.db, record_.measurementKey, text); !error.isEmpty()) {
+            showMessage(MessageKind::CautionNotice, QStringLiteral("The notes could not be saved:\n") + error);
+        } else {
             for (MeasurementRecord& row : historyRows_)
                 if (row.key == record_.measurementKey) row.memo = text;
         }

@@ -1,4 +1,5 @@
 #include "core/app/clock.h"
+#include "core/app/diagnostics.h"
 #include "core/app/messages.h"
 #include "core/device/hidtransport.h"
 #include "core/device/simulatedinstrument.h"
@@ -30,9 +31,13 @@ int main(int argc, char* argv[])
                                     QStringLiteral("DIR"));
     QCommandLineOption simulateOption(QStringLiteral("simulate"),
                                       QStringLiteral("Work with the simulated instrument and show its panel."));
+    QCommandLineOption verboseOption(QStringLiteral("verbose"),
+                                     QStringLiteral("Log every instrument exchange and database step (debug level)."));
     parser.addOption(folderOption);
     parser.addOption(simulateOption);
+    parser.addOption(verboseOption);
     parser.process(app);
+    tork::setVerboseLogging(parser.isSet(verboseOption));
 
     tork::ProgramFolder folder(parser.value(folderOption));
     const QString folderError = folder.ensureExists();
@@ -40,6 +45,7 @@ int main(int argc, char* argv[])
         tork::showMessage(tork::MessageKind::ImportantNotice, folderError);
         return 1;
     }
+    tork::logWarningsToFolder(folder.path());
 
     // What the installation delivers (templates, reference texts, pictures) and the folder lacks.
     const tork::DeliveredCopyResult delivered = tork::copyMissingDeliveredFiles(folder);

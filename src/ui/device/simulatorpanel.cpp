@@ -50,9 +50,11 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     form->addRow(QStringLiteral("Virtual operator:"), operator_);
 
     kind_ = new QComboBox(this);
-    kind_->addItem(QStringLiteral("Register calibration (%1)").arg(QLatin1String(kRegisterCalibrationVersion)));
-    kind_->addItem(QStringLiteral("Software calibration (%1)").arg(QLatin1String(SimulatedInstrument::kSoftwareCalibrationVersion)));
-    kind_->setCurrentIndex(instrument_.kind() == InstrumentKind::RegisterCalibration ? 0 : 1);
+    for (const InstrumentModel& model : instrumentModels()) {
+        kind_->addItem(QStringLiteral("%1 (%2)").arg(QLatin1String(model.name), QLatin1String(model.hardwareVersion)),
+                       int(model.id));
+        if (model.id == instrument_.model().id) kind_->setCurrentIndex(kind_->count() - 1);
+    }
     form->addRow(QStringLiteral("Instrument:"), kind_);
 
     latency_ = new QSpinBox(this);
@@ -128,7 +130,7 @@ void SimulatorPanel::KindChange(int index)
     // Another instrument is another device: it is unplugged, changed and plugged in again.
     const bool plugged = instrument_.isPlugged();
     if (plugged) instrument_.unplug();
-    instrument_.setKind(index == 0 ? InstrumentKind::RegisterCalibration : InstrumentKind::SoftwareCalibration);
+    instrument_.setModel(InstrumentModelId(kind_->itemData(index).toInt()));
     if (plugged) instrument_.plug();
 }
 

@@ -199,7 +199,13 @@ PatientRecord TKaREdit::enteredRecord(const PatientRecord& base) const
 bool TKaREdit::refuseTakenNumber(const QString& number)
 {
     const auto holder = findPatient(db_, number, Qt::CaseInsensitive);
-    if (!holder) return false;
+    if (holder.failed()) {
+        // Without knowing whether the number is free, nothing is written.
+        showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient number could not be checked:\n") + holder.error());
+        number_->setFocus();
+        return true;
+    }
+    if (!holder.found()) return false;
     showMessage(MessageKind::CautionNotice, numberTakenMessage(holder->name));
     number_->setFocus();
     return true;

@@ -145,7 +145,9 @@ void TKasave::save()
     if (error.isEmpty()) error = appendMeasurement(context_.db, row);
     if (error.isEmpty()) {
         const auto stored = patientByRowId(context_.db, patient.rowId);
-        if (stored && stored->latestMeasurement < row.dateTime) error = setLatestMeasurement(context_.db, patient.number, row.dateTime);
+        if (stored.failed()) error = stored.error();
+        else if (stored.found() && stored->latestMeasurement < row.dateTime)
+            error = setLatestMeasurement(context_.db, patient.number, row.dateTime);
     }
     if (error.isEmpty()) error = work.release();
     if (!error.isEmpty()) {

@@ -53,7 +53,7 @@ TEST(HidTransportTestbed, ClaimsTheInstrumentAndReadsItsIdentity)
     EXPECT_TRUE(link.isOnline());
     EXPECT_EQ(transport.outputReportLength(), 17);  // from the report descriptor: 16 bytes and the ID
     EXPECT_EQ(link.hardwareVersion(), QStringLiteral("TORK6-20051706-A02"));
-    EXPECT_TRUE(link.registerCalibration());
+    EXPECT_TRUE(link.model().holdsFullScaleCounts);
     EXPECT_EQ(link.serialNumber(), QStringLiteral("200517060042"));
     EXPECT_EQ(link.fullScaleNormal(), 4000);
     EXPECT_EQ(link.fullScaleHigh(), 3900);

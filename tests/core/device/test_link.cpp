@@ -49,7 +49,8 @@ TEST_F(LinkTest, ArrivalAtStartClaimsAndReadsIdentityWithoutNotice)
     EXPECT_TRUE(link.isClaimed());
     EXPECT_TRUE(link.isOnline());
     EXPECT_EQ(link.hardwareVersion(), QStringLiteral("TORK6-20051706-A02"));
-    EXPECT_TRUE(link.registerCalibration());
+    EXPECT_TRUE(link.model().holdsFullScaleCounts);
+    EXPECT_EQ(link.model().id, InstrumentModelId::RegisterCalibration);
     EXPECT_EQ(link.serialNumber(), QStringLiteral("200517060042"));
     EXPECT_EQ(link.fullScaleNormal(), 4000);
     EXPECT_EQ(link.fullScaleHigh(), 4000);
@@ -57,7 +58,7 @@ TEST_F(LinkTest, ArrivalAtStartClaimsAndReadsIdentityWithoutNotice)
     EXPECT_EQ(tray, std::vector<bool>{true});
 }
 
-TEST_F(LinkTest, IdentityByInstrumentKind)
+TEST_F(LinkTest, IdentityByInstrumentModel)
 {
     sim.setFullScaleCounts(0x0FA0, 3900);
     sim.setRegisterValue(0x0B, 0x0F);
@@ -67,9 +68,10 @@ TEST_F(LinkTest, IdentityByInstrumentKind)
     EXPECT_EQ(link.fullScaleHigh(), 3900);
 
     sim.unplug();
-    sim.setKind(InstrumentKind::SoftwareCalibration);
+    sim.setModel(InstrumentModelId::SoftwareCalibration);
     sim.plug();
-    EXPECT_FALSE(link.registerCalibration());
+    EXPECT_EQ(link.model().id, InstrumentModelId::SoftwareCalibration);
+    EXPECT_FALSE(link.model().holdsFullScaleCounts);
     EXPECT_EQ(link.fullScaleNormal(), 4060);
     EXPECT_EQ(link.fullScaleHigh(), 4060);
 }
@@ -142,7 +144,7 @@ TEST_F(LinkTest, NothingIsSentWithoutAnInstrument)
     EXPECT_FALSE(link.isOnline());
     EXPECT_FALSE(link.sendCommand(QStringLiteral("D0000")));
     EXPECT_TRUE(sim.commands().isEmpty());
-    EXPECT_EQ(link.readCurrent(), 0);
+    EXPECT_EQ(link.readCurrent(), std::nullopt);  // no reply, told apart from a reading of 0
     link.measurementCounter(true);
     link.playSound(1);
     EXPECT_TRUE(sim.commands().isEmpty());
@@ -262,7 +264,7 @@ TEST_F(LinkTest, RunSizedSequenceTakesOnlyVirtualTime)
     const auto start = clock.tick();
     sim.touchPoint(5);
     long total = 0;
-    for (int i = 0; i < 24 * 400; ++i) total += link.readCurrent();
+    for (int i = 0; i < 24 * 400; ++i) total += link.readCurrent().value_or(-100000);
     EXPECT_EQ(clock.elapsedSince(start), 24u * 400u * SimulatedInstrument::kDefaultLatencyMs);
     EXPECT_NEAR(double(total) / (24 * 400), 60.0 / 200 * 4000, 5);
 }

@@ -25,7 +25,7 @@ protected:
     int meanReading(int n = 50)
     {
         long sum = 0;
-        for (int i = 0; i < n; ++i) sum += link.readCurrent();
+        for (int i = 0; i < n; ++i) sum += link.readCurrent().value_or(-100000);
         return static_cast<int>(std::lround(double(sum) / n));
     }
     VirtualClock clock;
@@ -56,7 +56,7 @@ TEST_F(SimulatorTest, NoiseAndDriftOfTheProfile)
     sim.setProfile(profile);
     sim.touchPoint(1);
     std::vector<int> readings;
-    for (int i = 0; i < 400; ++i) readings.push_back(link.readCurrent());  // 2 ms each: 0.8 s
+    for (int i = 0; i < 400; ++i) readings.push_back(link.readCurrent().value_or(-1));  // 2 ms each: 0.8 s
     double mean = 0, square = 0;
     for (int r : readings) mean += r;
     mean /= readings.size();
@@ -102,7 +102,7 @@ TEST_F(SimulatorTest, GainStepsMoveTheReadingOfRegisterInstruments)
 TEST_F(SimulatorTest, SoftwareInstrumentRefusesGains)
 {
     sim.unplug();
-    sim.setKind(InstrumentKind::SoftwareCalibration);
+    sim.setModel(InstrumentModelId::SoftwareCalibration);
     sim.setFullScaleCounts(3900, 3900);
     sim.plug();
     sim.clearRecords();

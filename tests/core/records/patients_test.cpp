@@ -74,7 +74,7 @@ TEST_F(RecordsPatients, EveryFieldComesBackAsStored)
     ASSERT_EQ(appendPatient(db, p), QString());
     ASSERT_GT(p.rowId, 0);
     const auto back = findPatient(db, "A-1");
-    ASSERT_TRUE(back);
+    ASSERT_TRUE(back.found());
     EXPECT_EQ(back->rowId, p.rowId);
     EXPECT_EQ(back->name, p.name);
     EXPECT_EQ(back->male, p.male);
@@ -99,7 +99,7 @@ TEST_F(RecordsPatients, EveryFieldComesBackAsStored)
     m.autoKey = "k";
     ASSERT_EQ(appendMeasurement(db, m), QString());
     const auto stored = findMeasurement(db, m.key);
-    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored.found());
     EXPECT_EQ(stored->values, m.values);
     EXPECT_EQ(stored->quality, m.quality);
     EXPECT_TRUE(stored->highPotential);
@@ -139,8 +139,8 @@ TEST_F(RecordsPatients, NumbersWithQuotesAndWildcardsAreOnlyEverValues)
     addMeasurement("5", 46000);
     EXPECT_EQ(measurementsOf(db, "x' OR '1'='1").size(), 1u);
     EXPECT_EQ(measurementsOf(db, "5%").at(0).dateTime, 45000);
-    EXPECT_TRUE(findPatient(db, "O'Neil"));
-    EXPECT_FALSE(findPatient(db, "a%b"));
+    EXPECT_TRUE(findPatient(db, "O'Neil").found());
+    EXPECT_FALSE(findPatient(db, "a%b").found());
     ASSERT_EQ(refreshLatestMeasurement(db, "O'Neil"), QString());
     EXPECT_EQ(findPatient(db, "O'Neil")->latestMeasurement, 45000);
 }
@@ -192,7 +192,7 @@ TEST_F(RecordsPatients, RenumberingTakesTheMeasurementsAlongAndDeletingTakesThem
     addMeasurement("123", 45001);
     p.number = "120";
     ASSERT_EQ(updatePatient(db, p, "12"), QString());
-    EXPECT_FALSE(findPatient(db, "12"));
+    EXPECT_FALSE(findPatient(db, "12").found());
     EXPECT_EQ(measurementCount(db, "120"), 1);
     EXPECT_EQ(measurementCount(db, "12"), 0);
 

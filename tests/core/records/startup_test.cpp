@@ -286,7 +286,7 @@ TEST_F(RecordsTransfer, CopiesEveryTableAndRebuildsLatestDatesByExactNumber)
     } expected[] = {{"12", 41000.75}, {"123", 46000.5}, {"7", 0}, {"O'Neil", 42000.5}, {"EXISTING", 0}};
     for (const auto& e : expected) {
         const auto patient = findPatient(db, e.number);
-        ASSERT_TRUE(patient) << e.number;
+        ASSERT_TRUE(patient.found()) << e.number;
         EXPECT_EQ(patient->latestMeasurement, e.latest) << e.number;
     }
     const auto twelve = findPatient(db, "12");

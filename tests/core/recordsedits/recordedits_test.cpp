@@ -134,7 +134,7 @@ TEST(RecordEditsMeasurement, EnteredValuesRewriteOnlyTheirColumns)
     ASSERT_EQ(updateEnteredValues(db, m.key, 45001.25, true, "new memo", values), QString());
 
     const auto stored = findMeasurement(db, m.key);
-    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored.found());
     EXPECT_EQ(stored->patientNumber, "P1");
     EXPECT_DOUBLE_EQ(stored->dateTime, 45001.25);
     EXPECT_TRUE(stored->highPotential);

@@ -238,7 +238,7 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
     panel.TouchPointClick();
     EXPECT_EQ(sim.touchedPoint(), 14);
     EXPECT_TRUE(panel.stateText().contains(QStringLiteral("on ME14"))) << panel.stateText().toStdString();
-    EXPECT_NEAR(link.readCurrent(), 90 * 20, 30);
+    EXPECT_NEAR(link.readCurrent().value_or(-1), 90 * 20, 30);
     panel.LiftClick();
     EXPECT_EQ(sim.contact(), ProbeContact::InAir);
 
@@ -253,7 +253,7 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
     EXPECT_TRUE(link.isOnline());
 
     panel.KindChange(1);
-    EXPECT_FALSE(link.registerCalibration());
+    EXPECT_FALSE(link.model().holdsFullScaleCounts);
     EXPECT_TRUE(link.isOnline());
 
     panel.operatorBox()->setChecked(true);

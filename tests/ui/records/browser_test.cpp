@@ -253,7 +253,7 @@ TEST_F(RecordsBrowser, DeletePatientTakesHisMeasurementsAndMovesToTheNext)
 
     messages.planAnswers({false});
     browser.DeletePatientClick();
-    EXPECT_TRUE(findPatient(db, "B2"));
+    EXPECT_TRUE(findPatient(db, "B2").found());
     EXPECT_EQ(measurementCount(db, "B2"), 2);
 
     messages.planAnswers({true});
@@ -261,7 +261,7 @@ TEST_F(RecordsBrowser, DeletePatientTakesHisMeasurementsAndMovesToTheNext)
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown().last().kind, 2);
     EXPECT_EQ(messages.shown().last().text, "Are you sure you want to delete this patient record, including all the measurements?");
-    EXPECT_FALSE(findPatient(db, "B2"));
+    EXPECT_FALSE(findPatient(db, "B2").found());
     EXPECT_EQ(measurementCount(db, "B2"), 0);
     EXPECT_EQ(measurementCount(db, "C3"), 1);
     EXPECT_EQ(currentNumber(browser), "C3");
@@ -272,7 +272,7 @@ TEST_F(RecordsBrowser, DeletePatientTakesHisMeasurementsAndMovesToTheNext)
     browser.MeasurementGridEnter();
     browser.DeletePatientClick();
     EXPECT_EQ(messages.shown().size(), 2);
-    EXPECT_TRUE(findPatient(db, "C3"));
+    EXPECT_TRUE(findPatient(db, "C3").found());
 }
 
 TEST_F(RecordsBrowser, DeletingMeasurementsKeepsTheLatestDate)
@@ -295,12 +295,12 @@ TEST_F(RecordsBrowser, DeletingMeasurementsKeepsTheLatestDate)
     messages.planAnswers({true});
     browser.selectMeasurementRow(0);
     browser.DeleteValueClick();
-    EXPECT_FALSE(findMeasurement(db, newer.key));
+    EXPECT_FALSE(findMeasurement(db, newer.key).found());
     EXPECT_DOUBLE_EQ(latestOf("A1"), 45000);
 
     messages.planAnswers({true});
     browser.DeleteValueClick();
-    EXPECT_FALSE(findMeasurement(db, older.key));
+    EXPECT_FALSE(findMeasurement(db, older.key).found());
     EXPECT_DOUBLE_EQ(latestOf("A1"), 0);
     EXPECT_EQ(browser.patientList()->model()->cellText(browser.patientList()->currentRow(), PatientListModel::Latest), "");
     EXPECT_EQ(browser.countsText(), "     1  -  [ 0 ]");

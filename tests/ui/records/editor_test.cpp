@@ -23,7 +23,7 @@ class RecordsEditor : public RecordsWindowTest {
 protected:
     std::unique_ptr<TKaREdit> editorOn(const QString& number)
     {
-        return std::make_unique<TKaREdit>(PatientEditMode::Edit, db, state, findPatient(db, number));
+        return std::make_unique<TKaREdit>(PatientEditMode::Edit, db, state, findPatient(db, number).row());
     }
 };
 
@@ -49,8 +49,8 @@ TEST_F(RecordsEditor, TakenNumbersAreRefusedInAnyLetterCase)
         EXPECT_EQ(editor->numberEdit()->text(), c.patient);   // the old number is put back
         EXPECT_NE(editor->result(), QDialog::Accepted);
     }
-    EXPECT_TRUE(findPatient(db, "A1"));
-    EXPECT_TRUE(findPatient(db, "B2"));
+    EXPECT_TRUE(findPatient(db, "A1").found());
+    EXPECT_TRUE(findPatient(db, "B2").found());
 
     // A new patient with a taken number keeps what was typed.
     messages.clear();
@@ -78,9 +78,9 @@ TEST_F(RecordsEditor, NewNumberTakesTheMeasurementsAlong)
     editor->SaveClick();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(editor->savedNumber(), "Z9");
-    EXPECT_FALSE(findPatient(db, "A1"));
+    EXPECT_FALSE(findPatient(db, "A1").found());
     const auto moved = findPatient(db, "Z9");
-    ASSERT_TRUE(moved);
+    ASSERT_TRUE(moved.found());
     EXPECT_EQ(moved->name, "Anna Berg");
     EXPECT_EQ(measurementCount(db, "Z9"), 2);
     EXPECT_EQ(measurementCount(db, "A1"), 0);
@@ -101,9 +101,9 @@ TEST_F(RecordsEditor, AFailedRenumberingLeavesPatientAndMeasurementsAsTheyWere)
     EXPECT_EQ(messages.shown()[0].kind, 6);
     EXPECT_NE(editor->result(), QDialog::Accepted);
     const auto kept = findPatient(db, "A1");
-    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept.found());
     EXPECT_EQ(kept->name, "Anna");
-    EXPECT_FALSE(findPatient(db, "B7"));
+    EXPECT_FALSE(findPatient(db, "B7").found());
     EXPECT_EQ(measurementCount(db, "A1"), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(RecordsEditor, EditingWithoutANewNumberLeavesNumberAndMeasurementsAlone)
     editor->SaveClick();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     const auto stored = findPatient(db, "A1 ");
-    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored.found());
     EXPECT_EQ(stored->telephone, "0123");
     EXPECT_EQ(stored->memo, "edited memo");
     EXPECT_EQ(measurementCount(db, "A1 "), 1);
@@ -173,7 +173,7 @@ TEST_F(RecordsEditor, NewPatientFieldsLimitsAndUnknownBirthDate)
     EXPECT_TRUE(editor.patientAdded());
     EXPECT_EQ(editor.savedNumber(), "N1");
     const auto stored = findPatient(db, "N1");
-    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored.found());
     EXPECT_FALSE(stored->male);
     EXPECT_DOUBLE_EQ(stored->birthDate, 0);
     EXPECT_EQ(stored->address, "Street 1");

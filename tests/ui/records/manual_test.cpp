@@ -159,7 +159,7 @@ TEST_F(RecordsManual, ModifyKeepsKeyNumberAndStd)
     ASSERT_EQ(window->result(), QDialog::Accepted);
 
     const auto after = findMeasurement(db, stored.key);
-    ASSERT_TRUE(after);
+    ASSERT_TRUE(after.found());
     EXPECT_EQ(after->patientNumber, "A1");
     EXPECT_DOUBLE_EQ(after->values[0], 44.4);
     EXPECT_NEAR(after->dateTime, 45000.25, 1.0 / 86400);

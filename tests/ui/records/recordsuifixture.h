@@ -78,7 +78,7 @@ protected:
     double latestOf(const QString& number)
     {
         const auto p = findPatient(db, number);
-        return p ? p->latestMeasurement : -1;
+        return p.found() ? p->latestMeasurement : -1;
     }
 
     TempProgramFolder folder;

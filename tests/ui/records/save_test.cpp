@@ -127,7 +127,7 @@ TEST_F(RecordsSave, NewPatientReceivesTheMeasurementWhenConfirmed)
     childDriver = newPatient("N2");
     messages.planAnswers({false});
     save.NewPatientClick();
-    EXPECT_TRUE(findPatient(db, "N2"));
+    EXPECT_TRUE(findPatient(db, "N2").found());
     EXPECT_EQ(measurementCount(db, "N2"), 0);
     EXPECT_NE(save.result(), QDialog::Accepted);
     EXPECT_TRUE(save.saveButton()->isEnabled());
