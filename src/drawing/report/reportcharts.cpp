@@ -61,6 +61,7 @@ void printChart(PrintJob& job, const ReportInput& input, ChartKind kind)
 {
     PrintLayout& l = job.layout;
     job.ReserveBlock();
+    if (job.cancelled()) return;  // cancelled while the printer took the page
     const QRect box = printedChartBox(job, kind, l.cursorY);
 
     const charts::PaperStyle paper{l.colourPrint, l.dotsPerInch, l.reportFontSize};
