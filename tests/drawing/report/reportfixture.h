@@ -64,13 +64,13 @@ inline QString optionsWith(std::initializer_list<int> positions)
     return o.toString();
 }
 
-// The text of a PDF as pdftotext lays it out.
+// The text of a PDF as pdftotext lays it out, ligatures spelt out.
 inline QString pdfText(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi"));
 }
 
 // The page count pdfinfo reports; 0 when it cannot read the file.
