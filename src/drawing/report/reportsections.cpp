@@ -2,7 +2,6 @@
 
 #include "core/app/formats.h"
 
-#include <QLocale>
 
 namespace tork {
 namespace {
@@ -14,8 +13,6 @@ const QColor kGreen(0, 128, 0);
 const QColor kMaroon(128, 0, 0);
 const QColor kOrange(233, 122, 22);
 const QColor kAmber(251, 214, 4);
-
-QString longTime(double days) { return QLocale().toString(fromDayCount(days).time(), QLocale::LongFormat); }
 
 // k line heights below T in whole dots, halves toward zero.
 int linesBelow(int top, double lines, int lineHeight) { return top + int(lines * lineHeight); }
