@@ -1,6 +1,8 @@
 #include "ui/report/abortbox.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +13,7 @@ namespace tork {
 TAbortBox::TAbortBox(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Print"));
-    setWindowModality(Qt::ApplicationModal);
+    setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     text_ = new QLabel(QStringLiteral("Printing ...."));
     text_->setAlignment(Qt::AlignCenter);
@@ -30,7 +32,12 @@ void TAbortBox::jobStarted(const QString&)
 {
     cancelled_ = false;
     show();
-    QCoreApplication::processEvents();
+    // Until the window system shows the box (a short while at most), so that it is seen with
+    // its text and button before the first page is drawn.
+    const QDeadlineTimer shown(300);
+    do QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!(windowHandle() && windowHandle()->isExposed()) && !shown.hasExpired());
+    repaint();
 }
 
 bool TAbortBox::cancelRequested()

@@ -17,7 +17,7 @@ public:
     explicit TAbortBox(QWidget* parent = nullptr);
 
     // Shows the box and lets the windows take pending events once. The box blocks input to
-    // the other windows, so that no second job or closing starts under a running one.
+    // the window that printed, so that no second job and no closing starts under a running one.
     void jobStarted(const QString& title) override;
     // Lets the windows take pending events (a click on "Cancel" among them) and tells
     // whether the job is cancelled.

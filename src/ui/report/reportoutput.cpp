@@ -76,7 +76,8 @@ void ReportOutput::preview(const DrawDocument& draw)
 
 PrintOutcome ReportOutput::saveAsPdf(const QString& title, const DrawDocument& draw)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
     const QString path = fileNameQuestion()(parent_, QDir(folder).filePath(title + QStringLiteral(".pdf")));
     if (path.isEmpty()) return PrintOutcome::Cancelled;
     const PrintOutcome outcome = writeFile(path, printer().pageLayout(), kPdfDotsPerInch, draw);
