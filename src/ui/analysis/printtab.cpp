@@ -279,7 +279,7 @@ DrawDocument PrintTab::document() const
     return [input = reportInput()](PaperDevice& paper, PrintMonitor& monitor) { return PrintAnalysisReport(paper, monitor, input); };
 }
 
-void PrintTab::BitBtn2Click() { output_.print(document()); }
+void PrintTab::BitBtn2Click() { output_.print(analysisReportTitle(shown_().record.patientNo), document()); }
 void PrintTab::BitBtn3Click() { output_.printerSetup(); }
 void PrintTab::PreviewClick() { output_.preview(document()); }
 void PrintTab::SaveAsPdfClick() { output_.saveAsPdf(analysisReportTitle(shown_().record.patientNo), document()); }

@@ -5,12 +5,15 @@
 #include "ui/report/abortbox.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <cups/cups.h>
 #include <memory>
+#include <vector>
 
 namespace tork {
 namespace {
@@ -21,6 +24,34 @@ ReportOutput::FileNameQuestion& fileNameQuestion()
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), suggested, QStringLiteral("PDF documents (*.pdf)"));
     };
     return question;
+}
+
+// Hands a finished PDF to the printer's queue with what the print dialog chose: paper, copies,
+// collation, sides, orientation and colour. Returns an error text or empty.
+QString spool(const QPrinter& printer, const QString& pdfPath, const QString& title)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> options{{"media", printer.pageLayout().pageSize().key().toUtf8()}};
+    if (printer.copyCount() > 1) {
+        options.emplace_back("copies", QByteArray::number(printer.copyCount()));
+        if (printer.collateCopies()) options.emplace_back("Collate", "True");
+    }
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto: options.emplace_back("sides", "two-sided-long-edge"); break;
+    }
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape) options.emplace_back("landscape", "");
+    if (printer.colorMode() == QPrinter::GrayScale) options.emplace_back("print-color-mode", "monochrome");
+    std::vector<cups_option_t> cupsOptions;
+    for (auto& [name, value] : options) cupsOptions.push_back({name.data(), value.data()});
+    // A printer instance ("queue/instance") prints through its queue.
+    const QByteArray queue = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const int job = cupsPrintFile(queue.constData(), QFile::encodeName(pdfPath).constData(), title.toUtf8().constData(),
+                                  int(cupsOptions.size()), cupsOptions.data());
+    if (job > 0) return {};
+    return QStringLiteral("The printer \"%1\" did not take the document: %2")
+        .arg(printer.printerName(), QString::fromLocal8Bit(cupsLastErrorString()));
 }
 
 }  // namespace
@@ -49,17 +80,27 @@ PrintOutcome ReportOutput::writeFile(const QString& path, const QPageLayout& lay
     return outcome;
 }
 
-PrintOutcome ReportOutput::print(const DrawDocument& draw)
+PrintOutcome ReportOutput::print(const QString& title, const DrawDocument& draw)
 {
     QPrinter& p = printer();
     // Printing into a file goes through the PDF writer, which keeps an unfinished file out.
     if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty())
         return writeFile(p.outputFileName(), p.pageLayout(), p.resolution(), draw);
-    TAbortBox box(parent_);
-    PagedPaper paper(p);
-    const PrintOutcome outcome = draw(paper, box);
-    if (outcome == PrintOutcome::Failed)
-        showMessage(MessageKind::CautionNotice, QStringLiteral("The printer \"%1\" did not take the document.").arg(p.printerName()));
+    if (p.outputFormat() != QPrinter::NativeFormat || p.printerName().isEmpty()) {
+        showMessage(MessageKind::CautionNotice,
+                    QStringLiteral("No printer is chosen. Choose one with \"Printer Setup\", or keep the report with \"Save as PDF\u2026\"."));
+        return PrintOutcome::Failed;
+    }
+    // The printer gets the document only once it is complete: a cancelled job never reaches
+    // the queue, which could not take back the pages it already has.
+    QTemporaryDir spoolFolder;
+    const QString pdf = spoolFolder.filePath(QStringLiteral("report.pdf"));
+    const PrintOutcome outcome = writeFile(pdf, p.pageLayout(), p.resolution(), draw);
+    if (outcome != PrintOutcome::Printed) return outcome;
+    if (const QString error = spool(p, pdf, title); !error.isEmpty()) {
+        showMessage(MessageKind::CautionNotice, error);
+        return PrintOutcome::Failed;
+    }
     return outcome;
 }
 

@@ -31,8 +31,9 @@ public:
 
     // The platform's print dialog for the printer; true when the user accepted a set-up.
     bool printerSetup();
-    // Prints on the chosen printer (or into the file the print dialog chose).
-    PrintOutcome print(const DrawDocument& draw);
+    // Prints on the chosen printer under the job's title (or into the file the print dialog
+    // chose). The document reaches the printer only when it is complete.
+    PrintOutcome print(const QString& title, const DrawDocument& draw);
     // The print preview of the document, drawn by the same function.
     void preview(const DrawDocument& draw);
     // Asks for a file name (default: the job title) and writes the document there as a PDF

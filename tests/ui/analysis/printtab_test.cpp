@@ -207,6 +207,17 @@ TEST_F(PrintTabTest, PrintSendsTheReportToTheChosenFile)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(PrintTabTest, PrintWithoutAChosenPrinterSaysWhatToDo)
+{
+    storeOptions(PrintOptions::defaults());
+    ReportOutput::printer().setOutputFileName(QString());
+    ReportOutput::printer().setPrinterName(QString());
+    runOnPrintTab([](TKaany&, PrintTab& tab) { click(tab.button("Print")); });
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::CautionNotice);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("No printer is chosen.")) << messages.shown()[0].text.toStdString();
+}
+
 TEST_F(PrintTabTest, CancelInTheCancelBoxLeavesNoDocument)
 {
     storeOptions(PrintOptions::defaults());
