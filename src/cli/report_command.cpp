@@ -101,14 +101,7 @@ int runReport(const QStringList& words)
     }
 
     ProgramState state(cmd.programFolder());
-    if (QFileInfo::exists(state.folder.settingsFilePath())) {
-        const SettingsLoadResult loaded = state.settings.load(state.folder.settingsFilePath());
-        if (!loaded.ok) {
-            err() << "tork-tool: " << loaded.message << Qt::endl;
-            return 1;
-        }
-    }
-    state.rebuildTables();
+    if (!loadFolderSettings(state)) return 1;
 
     QString optionsText = state.settings.text(SettingLine::PrintOptions);
     if (cmd.parser().isSet(optionsOption)) {

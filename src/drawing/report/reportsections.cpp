@@ -1,18 +1,13 @@
 #include "drawing/report/reportsections.h"
 
 #include "core/app/formats.h"
+#include "drawing/charts/chartcanvas.h"
 
 
 namespace tork {
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kMaroon(128, 0, 0);
-const QColor kOrange(233, 122, 22);
-const QColor kAmber(251, 214, 4);
+using namespace charts::colour;
 
 // k line heights below T in whole dots, halves toward zero.
 int linesBelow(int top, double lines, int lineHeight) { return top + int(lines * lineHeight); }
@@ -20,12 +15,12 @@ int linesBelow(int top, double lines, int lineHeight) { return top + int(lines *
 // "Gender:" and, after the width of "Gender: ", "Male" in green or "Female" in red.
 void printGender(PrintJob& job, int x, bool male)
 {
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
     job.drawText(x, job.layout.cursorY, QStringLiteral("Gender:"));
-    job.setTextColour(male ? kGreen : kRed);
+    job.setTextColour(male ? green : red);
     job.drawText(x + job.textWidth(QStringLiteral("Gender: ")), job.layout.cursorY,
                  male ? QStringLiteral("Male") : QStringLiteral("Female"));
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
 }
 
 // An age in years "%3.1f", or "N.A." without a birth date.
@@ -38,11 +33,11 @@ QString ageText(double birthDate, double at)
 QColor stateColour(int state)
 {
     switch (std::abs(state)) {
-    case 0: return kGreen;
+    case 0: return green;
     case 1:
-    case 2: return kAmber;
-    case 3: return kRed;
-    default: return kBlue;
+    case 2: return amber;
+    case 3: return red;
+    default: return blue;
     }
 }
 
@@ -52,7 +47,7 @@ void printHeader(PrintJob& job, const ReportInput& input)
 {
     PrintLayout& l = job.layout;
     job.setFont(l.reportFontSize);
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
     job.painter().setBrush(Qt::NoBrush);
     if (job.cancelled()) return;
 
@@ -67,7 +62,7 @@ void printHeader(PrintJob& job, const ReportInput& input)
         job.drawTextCentred(l.printWidth / 2.0, l.cursorY, title);
         l.cursorY += job.MmToDots(4) + l.lineHeight;
         job.setFont(l.reportFontSize + 2);
-        job.setTextColour(kBlue);
+        job.setTextColour(blue);
         for (const QString& line : {input.reportLine2, input.reportLine3}) {
             job.drawTextCentred(l.printWidth / 2.0, l.cursorY, line);
             l.cursorY += l.lineHeight;
@@ -75,16 +70,16 @@ void printHeader(PrintJob& job, const ReportInput& input)
     }
 
     job.setFont(l.reportFontSize);
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
     const double measured = input.record.measuredAt;
     job.drawTextRightAligned(l.printWidth - job.MmToDots(10), l.cursorY,
                              QStringLiteral("Measurement Date: ") + shortDate(measured) + QStringLiteral(" : ") + longTime(measured));
-    job.setTextColour(kRed);
+    job.setTextColour(red);
     job.drawText(job.MmToDots(20), l.cursorY, input.productTitle + QStringLiteral(" Version: 6"));
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
     l.cursorY += l.lineHeight;
 
-    job.setPen(kBlack, job.MmToDots(1) / 5);
+    job.setPen(black, job.MmToDots(1) / 5);
     job.painter().drawLine(QPointF(job.MmToDots(10), l.cursorY), QPointF(l.printWidth - job.MmToDots(2), l.cursorY));
     l.cursorY += job.MmToDots(3);
 }
@@ -94,7 +89,7 @@ void printPatientBlock(PrintJob& job, const ReportInput& input)
     PrintLayout& l = job.layout;
     const AnalysisRecord& r = input.record;
     job.setFont(l.reportFontSize);
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
     auto at = [&](double mm, const QString& text) { job.drawText(job.MmToDots(mm), l.cursorY, text); };
     const QString measuredAge = QStringLiteral("M.Age:  ") + ageText(r.birthDate, r.measuredAt);
 
@@ -123,13 +118,13 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
     const AnalysisRecord& r = input.record;
     const bool compensated = input.options.flag(PrintOption::CompensatedValues);
     job.setFont(l.reportFontSize);
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
 
     job.drawText(job.MmToDots(20), l.cursorY, QStringLiteral("Measuring potential:"));
-    job.setTextColour(r.highPotential ? kRed : kGreen);
+    job.setTextColour(r.highPotential ? red : green);
     job.drawText(job.MmToDots(20) + job.textWidth(QStringLiteral("Measuring potential: ")), l.cursorY,
                  r.highPotential ? QStringLiteral("High potential (extended method)") : QStringLiteral("Normal potential (normal method)"));
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
     job.drawText(job.MmToDots(173), l.cursorY, QStringLiteral("Unit: uA"));
     l.cursorY += l.lineHeight;
 
@@ -143,7 +138,7 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
 
     QPainter& p = job.painter();
     p.setBrush(Qt::NoBrush);
-    job.setPen(kBlack, job.MmToDots(0.3));
+    job.setPen(black, job.MmToDots(0.3));
     p.drawRect(QRectF(QPointF(L, bandTop), QPointF(right, bandBottom)));
     // Text centred in column s: offset (A - width) / 2, or 0 when wider than the column.
     auto inColumn = [&](int s, int top, const QString& text) {
@@ -151,9 +146,9 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
         job.drawText(L + A * (s - 1) + (width > A ? 0 : (A - width) / 2), top, text);
     };
     for (int s = 1; s <= 12; ++s) {
-        job.setPen(kBlack, job.MmToDots(s == 7 ? 0.4 : 0.2));
+        job.setPen(black, job.MmToDots(s == 7 ? 0.4 : 0.2));
         p.drawLine(QPointF(L + A * (s - 1), bandTop), QPointF(L + A * (s - 1), bandBottom));
-        job.setTextColour(kBlue);
+        job.setTextColour(blue);
         inColumn(s, T + lh / 2, meridianInfo(input.tables.meridianOrder(s)).abbreviation);
     }
 
@@ -163,32 +158,32 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
         double left, right, compensatedLeft, compensatedRight, leftCaption, rightCaption, separator, end;
     };
     const Rows rows = compensated ? Rows{2, 5, 3, 6, 2.5, 5.5, 4.5, 6} : Rows{2, 4, 0, 0, 2, 4, 3.5, 4};
-    job.setTextColour(kGreen);
+    job.setTextColour(green);
     job.drawText(job.MmToDots(20), linesBelow(T, rows.leftCaption, lh), QStringLiteral("Left"));
     job.drawText(job.MmToDots(20), linesBelow(T, rows.rightCaption, lh), QStringLiteral("Right"));
-    job.setPen(kBlack, job.MmToDots(0.3));
+    job.setPen(black, job.MmToDots(0.3));
     p.drawLine(QPointF(L, linesBelow(T, rows.separator, lh)), QPointF(right, linesBelow(T, rows.separator, lh)));
 
     for (int s = 1; s <= 12; ++s) {
         const auto [left, rightPoint] = input.tables.orderedPointPair(s);
-        job.setTextColour(kBlack);
+        job.setTextColour(black);
         inColumn(s, linesBelow(T, rows.left, lh), formatFixed(r.values[left - 1], 5, 1).trimmed());
         inColumn(s, linesBelow(T, rows.right, lh), formatFixed(r.values[rightPoint - 1], 5, 1).trimmed());
         if (!compensated) continue;
-        job.setTextColour(kMaroon);
+        job.setTextColour(maroon);
         inColumn(s, linesBelow(T, rows.compensatedLeft, lh), "[" + formatFixed(input.result.compensated[left - 1], 5, 1).trimmed() + "]");
         inColumn(s, linesBelow(T, rows.compensatedRight, lh),
                  "[" + formatFixed(input.result.compensated[rightPoint - 1], 5, 1).trimmed() + "]");
     }
-    job.setTextColour(kGreen);
+    job.setTextColour(green);
     job.drawText(L + 12 * A, linesBelow(T, rows.left, lh), QStringLiteral("org."));
     job.drawText(L + 12 * A, linesBelow(T, rows.right, lh), QStringLiteral("org."));
     if (compensated) {
-        job.setTextColour(kRed);
+        job.setTextColour(red);
         job.drawText(L + 12 * A, linesBelow(T, rows.compensatedLeft, lh), QStringLiteral("cmp."));
         job.drawText(L + 12 * A, linesBelow(T, rows.compensatedRight, lh), QStringLiteral("cmp."));
     }
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
     l.cursorY = T + job.MmToDots(3) + linesBelow(0, rows.end, lh);
 }
 
@@ -198,14 +193,14 @@ void printIndexSummary(PrintJob& job, const ReportInput& input)
     const AnalysisResult& a = input.result;
     const bool male = input.record.isMale;
     job.setFont(l.reportFontSize);
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
 
     auto label = [&](const QString& text) {
-        job.setTextColour(kBlack);
+        job.setTextColour(black);
         job.drawTextRightAligned(job.MmToDots(50), l.cursorY, text);
     };
     auto blueAt = [&](double mm, const QString& text) {
-        job.setTextColour(kBlue);
+        job.setTextColour(blue);
         job.drawText(job.MmToDots(mm), l.cursorY, text);
     };
     auto value = [&](const QString& text, int state) {
@@ -214,7 +209,7 @@ void printIndexSummary(PrintJob& job, const ReportInput& input)
     };
     auto statement = [&](int row) {
         job.NextLine();
-        job.setTextColour(kBlack);
+        job.setTextColour(black);
         job.drawText(job.MmToDots(30), l.cursorY, input.texts.statements[row]);
         job.NextLine();
     };
@@ -225,7 +220,7 @@ void printIndexSummary(PrintJob& job, const ReportInput& input)
     job.NextLine();
     label(QStringLiteral("E.C.I.:"));
     job.setFont(l.reportFontSize + 2, true, QStringLiteral("Times New Roman"));
-    job.setTextColour(kOrange);
+    job.setTextColour(labelOrange);
     job.drawText(job.MmToDots(108), l.cursorY, formatFixed(a.integratedIndex, 5, 1));
     job.setFont(l.reportFontSize);
 

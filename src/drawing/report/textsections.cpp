@@ -6,9 +6,7 @@
 namespace tork {
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
+using namespace charts::colour;
 
 // Widths of the wrapping boxes in screen pixels: the description box and the state box (also
 // the box of a protocol's therapy text); the notes memo narrowed for printing.
@@ -45,7 +43,7 @@ void printLines(PrintJob& job, const QStringList& lines, const QColor& colour)
 void printBlack(PrintJob& job, const WrappingBox& box)
 {
     if (box.lines().isEmpty()) return;
-    printLines(job, box.lines(), kBlack);
+    printLines(job, box.lines(), black);
     job.NextLine();
 }
 
@@ -54,10 +52,10 @@ void printBlack(PrintJob& job, const WrappingBox& box)
 void printTwoColours(PrintJob& job, const WrappingBox& box, bool firstLineOnly = false)
 {
     if (box.lines().isEmpty()) return;
-    printLines(job, box.lines().mid(0, 1), kRed);
+    printLines(job, box.lines().mid(0, 1), red);
     job.NextLine();
     if (firstLineOnly) return;
-    printLines(job, box.lines().mid(1), kBlack);
+    printLines(job, box.lines().mid(1), black);
     job.NextLine();
 }
 
@@ -65,10 +63,10 @@ void printTwoColours(PrintJob& job, const WrappingBox& box, bool firstLineOnly =
 void startSection(PrintJob& job, const QString& title)
 {
     job.painter().setBrush(Qt::NoBrush);
-    job.setPen(kBlack, 0);
-    job.setTextColour(kBlack);
+    job.setPen(black, 0);
+    job.setTextColour(black);
     job.startTextSection();
-    job.setTextColour(kBlue);
+    job.setTextColour(blue);
     job.PrintTextLine(title);
     job.NextLine();
 }
@@ -95,7 +93,7 @@ void PrintMeridianAnalysis(PrintJob& job, const ReportInput& input)
         state.clear();
         const int key = entry.key;
         auto text = [&](ReferenceField field) { return adviceText(input, key, field); };
-        printHeading(job, ++number, entry.text, kBlue);
+        printHeading(job, ++number, entry.text, blue);
         const bool meridianEntry = key >= 1 && key <= kMeridianCount;
         if (meridianEntry) {
             if (detailed) {
@@ -143,7 +141,7 @@ void PrintProtocols(PrintJob& job, const ReportInput& input)
     int number = 0;
     for (const ListEntry& entry : input.texts.protocolsList) {
         points.clear();
-        printHeading(job, ++number, entry.text, kBlue);
+        printHeading(job, ++number, entry.text, blue);
         const int side = meridianState(input.result, entry.key);
         if (side != 0) {
             points.add(adviceText(input, entry.key, side > 0 ? ReferenceField::DtMH3 : ReferenceField::DtML3));
@@ -166,7 +164,7 @@ void PrintDietary(PrintJob& job, const ReportInput& input)
     for (const ListEntry& entry : input.texts.dietaryList) {
         diet.clear();
         state.clear();
-        printHeading(job, ++number, entry.text, kBlue);
+        printHeading(job, ++number, entry.text, blue);
         diet.add(adviceText(input, entry.key, ReferenceField::DtMA3));
         const int side = meridianState(input.result, entry.key);
         if (detailed && side != 0) state.add(adviceText(input, entry.key, side > 0 ? ReferenceField::DtMH4 : ReferenceField::DtML4));
@@ -184,11 +182,11 @@ void PrintCustomTreatments(PrintJob& job, const ReportInput& input)
     int number = 0;
     for (const ApplicationEntry& entry : input.applications) {
         therapy.clear();
-        printHeading(job, ++number, entry.text.trimmed(), kRed);
+        printHeading(job, ++number, entry.text.trimmed(), red);
         therapy.add(entry.description);
         if (detailed && !job.cancelled()) printBlack(job, therapy);
     }
-    job.setTextColour(kBlack);
+    job.setTextColour(black);
 }
 
 }  // namespace tork
