@@ -7,6 +7,7 @@
 #include "core/records/patients.h"
 #include "core/records/protocolstore.h"
 #include "core/records/schema.h"
+#include "support/pdftext.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace tork {
 namespace {
@@ -24,21 +24,8 @@ namespace {
 using test::runTool;
 using test::TempProgramFolder;
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
-QString pdfInfo(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+// The report's text with every run of blanks made one.
+QString reportText(const QString& path) { return test::pdfText(path).simplified(); }
 
 // Every section, detailed, colour, normal size, no form feed.
 const QString kEverything = QStringLiteral("11111111111001111110001111011110000 201111");
@@ -95,10 +82,10 @@ TEST_F(ReportCommand, StoredMeasurementWithItsPatientNotesAndRecommendedProtocol
               0)
         << stdErr.toStdString();
     EXPECT_TRUE(stdOut.contains("report.pdf"));
-    const QString info = pdfInfo(out());
+    const QString info = test::pdfInfo(out());
     EXPECT_TRUE(info.contains("Title:           TORK Analysis Report_P-7")) << info.toStdString();
     EXPECT_TRUE(info.contains("A4")) << info.toStdString();
-    const QString text = pdfText(out());
+    const QString text = reportText(out());
     for (const char* expected : {"Name: Berta Beispiel", "Gender: Female", "Address: Lindenweg 3, Bern", "Tel No: 031 555 01",
                                  "Symptom description and notes", "Tired in the mornings.", "Customized treatments",
                                  "[ 1 ]Lung strengthening", "Breathing exercises twice a day.", "(28 - 61)",
@@ -114,7 +101,7 @@ TEST_F(ReportCommand, DefaultOptionsAreThoseStoredInTheSettings)
     QString stdErr;
     ASSERT_EQ(runTool({"report", "--out", out(), "--stored", QString::number(key), "--program-folder", folder.path()}, nullptr, &stdErr), 0)
         << stdErr.toStdString();
-    const QString text = pdfText(out());
+    const QString text = reportText(out());
     EXPECT_TRUE(text.contains("E.C.I.:"));
     EXPECT_FALSE(text.contains("Bar Diagram"));
     EXPECT_FALSE(text.contains("Measuring potential:"));
@@ -127,7 +114,7 @@ TEST_F(ReportCommand, MeasurementGivenAsJsonOnStandardInput)
     const QByteArray input = QJsonDocument(QJsonObject{{"values", values}, {"isMale", true}, {"birthDate", 0}, {"measuredAt", 46000.5}}).toJson();
     QString stdErr;
     ASSERT_EQ(runTool({"report", "--out", out(), "--program-folder", folder.path(), "-"}, nullptr, &stdErr, input), 0) << stdErr.toStdString();
-    const QString text = pdfText(out());
+    const QString text = reportText(out());
     EXPECT_TRUE(text.contains("Bar Diagram"));
     EXPECT_TRUE(text.contains("D.O.B: N.A."));
 }

@@ -5,7 +5,8 @@
 #include "core/app/settings.h"
 #include "drawing/report/reportinput.h"
 
-#include <QProcess>
+#include "support/pdftext.h"
+
 #include <QTemporaryDir>
 #include <ostream>
 
@@ -62,26 +63,6 @@ inline QString optionsWith(std::initializer_list<int> positions)
     o.unit = MarginUnit::Cm;
     o.topMarginMm = 20;
     return o.toString();
-}
-
-// The text of a PDF as pdftotext lays it out, ligatures spelt out.
-inline QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi"));
-}
-
-// The page count pdfinfo reports; 0 when it cannot read the file.
-inline int pdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return 0;
 }
 
 }  // namespace tork::test

@@ -5,6 +5,8 @@
 
 #include "ui/records/recordsuifixture.h"
 
+#include "support/pdftext.h"
+
 #include "core/app/settings.h"
 #include "core/records/referencetexts.h"
 #include "drawing/report/pdfpaper.h"
@@ -23,7 +25,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -38,13 +39,8 @@ namespace {
 
 using namespace PrintOption;
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
+// The report's text with every run of blanks made one.
+QString reportText(const QString& path) { return pdfText(path).simplified(); }
 
 // The first visible top-level window of a type.
 template <typename Window>
@@ -201,7 +197,7 @@ TEST_F(PrintTabTest, PrintSendsTheReportToTheChosenFile)
     ReportOutput::printer().setOutputFileName(path);
     runOnPrintTab([](TKaany&, PrintTab& tab) { click(tab.button("Print")); });
     ASSERT_TRUE(QFile::exists(path));
-    const QString text = pdfText(path);
+    const QString text = reportText(path);
     for (const char* expected : {"Name: Clara Probe", "Address: Seeweg 12", "Gender: Female", "Bar Diagram", "E.C.I.:"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -256,7 +252,7 @@ TEST_F(PrintTabTest, SaveAsPdfAsksForTheFileWithTheJobTitleAsItsName)
     runOnPrintTab([](TKaany&, PrintTab& tab) { click(tab.button(QString::fromUtf8("Save as PDF\u2026"))); });
     EXPECT_TRUE(suggested.endsWith("TORK Analysis Report_P-9.pdf")) << suggested.toStdString();
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(pdfText(path).contains("Feels cold in the hands."));
+    EXPECT_TRUE(reportText(path).contains("Feels cold in the hands."));
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shown()[0].text.contains("saved.pdf"));
 }
