@@ -18,10 +18,13 @@ void RecordingEngine::updateState(const QPaintEngineState& state)
 
 void RecordingEngine::drawTextItem(const QPointF& p, const QTextItem& item)
 {
+    // Measured in the painter's units, then scaled as the painter scales them.
     const QFontMetricsF metrics(item.font(), device);
     const QPointF at = transform_.map(p);
-    page().texts.append({item.text(), QRectF(at.x(), at.y() - metrics.ascent(), item.width(), metrics.height()), pen_.color(),
-                         item.font()});
+    const double sx = transform_.m11();
+    const double sy = transform_.m22();
+    page().texts.append({item.text(), QRectF(at.x(), at.y() - metrics.ascent() * sy, item.width() * sx, metrics.height() * sy),
+                         pen_.color(), item.font()});
 }
 
 void RecordingEngine::shape(const QRectF& bounds)
