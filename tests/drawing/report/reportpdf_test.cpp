@@ -153,6 +153,19 @@ TEST_F(ReportPdf, MixedSidesGetTheirHeadingButNoHighOrLowText)
     EXPECT_TRUE(text.contains(QStringLiteral("Text DtMA3 of 3"))) << "the dietary text of the meridian still prints";
 }
 
+TEST_F(ReportPdf, AnEntryWithoutAdviceTextsPrintsItsHeadingAndNoOtherEntrysTexts)
+{
+    ReportInput input = inputFor(atypicalRecord(), optionsWith({MeridianAnalysis, DetailedFormat}));
+    input.advice.remove(LU);
+    const QString text = write(input);
+    const int lung = text.indexOf(QStringLiteral("[Lung Meridian Atypical]"));
+    const int heart = text.indexOf(QStringLiteral("[Heart Meridian Atypical]"));
+    ASSERT_GT(lung, 0);
+    ASSERT_GT(heart, lung);
+    EXPECT_FALSE(text.mid(lung, heart - lung).contains(QStringLiteral("Text "))) << text.mid(lung, heart - lung).toStdString();
+    EXPECT_TRUE(text.mid(heart).contains(QStringLiteral("Text DtMA2 of 3")));
+}
+
 TEST_F(ReportPdf, HerbsOffPrintsThePointProtocolsOnly)
 {
     for (const bool herbs : {false, true}) {
