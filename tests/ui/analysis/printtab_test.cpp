@@ -165,6 +165,21 @@ TEST_F(PrintTabTest, OptionsAreReadWhenTheWindowOpensAndWrittenWhenItCloses)
     });
 }
 
+TEST_F(PrintTabTest, OptionsAreWrittenWhenTheWindowIsClosedWithEscape)
+{
+    storeOptions(PrintOptions::defaults());
+    TKaany window(context(), texts);
+    QTimer::singleShot(0, &window, [&] {
+        window.showTab(AnalysisTab::Print);
+        click(window.printTab()->optionControl(TimeCycle));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    window.exec();
+    Settings saved;
+    ASSERT_TRUE(saved.load(state.folder.settingsFilePath()).ok);
+    EXPECT_TRUE(PrintOptions::fromString(saved.text(SettingLine::PrintOptions)).flag(TimeCycle));
+}
+
 TEST_F(PrintTabTest, DependentOptionsFollowTheirSwitches)
 {
     storeOptions(PrintOptions::defaults());
