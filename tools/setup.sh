@@ -20,7 +20,7 @@ esac
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
-  libhidapi-dev libudev-dev
+  libhidapi-dev libudev-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   umockdev libumockdev-dev
   fonts-liberation fonts-wine fonts-dejavu-core

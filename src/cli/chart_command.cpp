@@ -118,15 +118,7 @@ int runChart(const QStringList& words)
     const MeasurementInput& measurement = *parsed.input;
 
     ProgramState state(cmd.programFolder());
-    const QString settingsPath = state.folder.settingsFilePath();
-    if (QFileInfo::exists(settingsPath)) {
-        const SettingsLoadResult loaded = state.settings.load(settingsPath);
-        if (!loaded.ok) {
-            err() << "tork-tool: " << loaded.message << Qt::endl;
-            return 1;
-        }
-    }
-    state.rebuildTables();
+    if (!loadFolderSettings(state)) return 1;
 
     const AnalysisRecord& record = measurement.record;
     const AnalysisResult result =

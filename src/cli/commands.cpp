@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace tork::cli {
 
@@ -26,6 +27,20 @@ QTextStream& err()
 {
     static QTextStream stream(stderr);
     return stream;
+}
+
+bool loadFolderSettings(ProgramState& state)
+{
+    const QString path = state.folder.settingsFilePath();
+    if (QFileInfo::exists(path)) {
+        const SettingsLoadResult loaded = state.settings.load(path);
+        if (!loaded.ok) {
+            err() << "tork-tool: " << loaded.message << Qt::endl;
+            return false;
+        }
+    }
+    state.rebuildTables();
+    return true;
 }
 
 CommandParser::CommandParser(const QString& usage, const QString& description)

@@ -2,6 +2,7 @@
 // Subcommands of tork-tool register themselves here, one file each.
 
 #include "core/app/programfolder.h"
+#include "core/app/programstate.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -26,6 +27,10 @@ struct RegisterCommand {
 
 QTextStream& out();
 QTextStream& err();
+
+// Reads the settings file of the state's folder when there is one and rebuilds the meridian
+// tables from it; false (after saying why) when the file cannot be read.
+bool loadFolderSettings(ProgramState& state);
 
 // A parser with --program-folder DIR and --help already added; `usage` is the synopsis line.
 class CommandParser {

@@ -117,14 +117,7 @@ int runMeasure(const QStringList& words)
     }
 
     ProgramState state(cmd.programFolder());
-    if (QFileInfo::exists(state.folder.settingsFilePath())) {
-        const SettingsLoadResult loaded = state.settings.load(state.folder.settingsFilePath());
-        if (!loaded.ok) {
-            err() << "tork-tool: " << loaded.message << Qt::endl;
-            return 1;
-        }
-    }
-    state.rebuildTables();
+    if (!loadFolderSettings(state)) return 1;
     if (cmd.parser().isSet(channelOption)) {
         bool ok = false;
         const int channel = cmd.parser().value(channelOption).toInt(&ok);

@@ -51,10 +51,14 @@ QString drawAutonomicAnalysis(ChartCanvas& canvas, const ChartData& data)
         if (value == r.tripleMax) highest = tripleName(triple);
         if (value == r.tripleMin) lowest = tripleName(triple);
         const QColor fill = autonomicSectorColour(value, r);
+        // Monochrome paper: crossed diagonals for the highest, rising for the lowest.
+        const Qt::BrushStyle hatch = value == r.tripleMax   ? Qt::DiagCrossPattern
+                                     : value == r.tripleMin ? Qt::BDiagPattern
+                                                            : Qt::FDiagPattern;
         canvas.setPen(fill, 0);
-        canvas.setBrush(fill);
+        canvas.setBrush(fill, hatch);
         canvas.pie(w.box(autonomicFraction(value, r.tripleMax)), 135 + 45 * (i - 1), 90 + 45 * (i - 1));
-        canvas.setPen(colour::lightGrey, 2);
+        canvas.setPen(canvas.lightLine(), 2);
         canvas.setNoBrush();
         canvas.pie(w.fullBox(), 135 + 45 * (i - 1), 90 + 45 * (i - 1));
     }
@@ -74,11 +78,11 @@ QString drawAutonomicAnalysis(ChartCanvas& canvas, const ChartData& data)
     }
 
     canvas.setNoBrush();
-    canvas.setPen(colour::red, 1, Qt::DotLine);
+    canvas.setReferencePen(colour::red);
     canvas.ellipse(w.box(autonomicFraction(r.energyAverage, r.tripleMax)));
     canvas.setPen(colour::grey, 3);
     canvas.ellipse(w.fullBox());
-    canvas.setPen(colour::lightGrey, 1);
+    canvas.setPen(canvas.lightLine(), 1);
     canvas.setBrush(colour::lightBlue);
     canvas.ellipse(w.box(3.0 / 14));
     canvas.setNoBrush();
@@ -95,9 +99,11 @@ QString drawAutonomicAnalysis(ChartCanvas& canvas, const ChartData& data)
     const int y0 = rnd(canvas.height() - canvas.height() / 5.0);
     canvas.setTextColour(colour::blue);
     canvas.text(x, y0, QStringLiteral("Average: ") + formatFixed(r.energyAverage, 3, 1));
-    canvas.text(x, y0 + 20, QStringLiteral("Hi: ") + highest + " " + formatFixed(r.tripleMax, 3, 1));
-    canvas.text(x, y0 + 40, QStringLiteral("Low: ") + lowest + " " + formatFixed(r.tripleMin, 3, 1));
-    canvas.text(x, y0 + 60, QStringLiteral("Value: ") + formatFixed(ratio, 1, 2) + QStringLiteral("  (1~1.5)"));
+    const bool paper = canvas.onPaper();
+    canvas.text(x, y0 + 20, (paper ? QStringLiteral("Max: ") : QStringLiteral("Hi: ")) + highest + " " + formatFixed(r.tripleMax, 3, 1));
+    canvas.text(x, y0 + 40, (paper ? QStringLiteral("Min: ") : QStringLiteral("Low: ")) + lowest + " " + formatFixed(r.tripleMin, 3, 1));
+    canvas.text(x, y0 + 60,
+                QStringLiteral("Value: ") + formatFixed(ratio, 1, 2) + (paper ? QStringLiteral(" (1~1.5)") : QStringLiteral("  (1~1.5)")));
 
     return QStringLiteral("Autonomic Nervous System Analysis");
 }

@@ -52,6 +52,20 @@ std::optional<QColor> warningSignColour(double gap, const Thresholds& t)
     return gap >= t.difference2 ? colour::red : colour::yellow;
 }
 
+namespace {
+
+// A series marker of 12 by 12 pixels: a square, or on monochrome paper a circle for the
+// series in the poor colour, whose grey would otherwise match the other series.
+void drawMarker(ChartCanvas& canvas, double x1, double y1, double x2, double y2, bool firstSeries)
+{
+    if (firstSeries && canvas.monochrome())
+        canvas.ellipse(x1, y1, x2, y2);
+    else
+        canvas.rectangle(x1, y1, x2, y2);
+}
+
+}  // namespace
+
 QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet set)
 {
     const AnalysisResult& r = data.result;
@@ -68,9 +82,9 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
     canvas.setPen(colour::grey, 1, Qt::DotLine);
     for (int k = 1; k <= 6; ++k) canvas.line(g.slotCentre(k), g.H / 20, g.slotCentre(k), g.H - g.H / 10);
 
-    auto square = [&](int k, int y) {
-        canvas.rectangle(g.x0 + rnd(g.W / 6.0 * k - 6) - rnd(g.W / 12.0), y - 6,
-                         g.x0 + rnd(g.W / 6.0 * k + 6) - rnd(g.W / 12.0), y + 6);
+    auto square = [&](int k, int y, bool first) {
+        drawMarker(canvas, g.x0 + rnd(g.W / 6.0 * k - 6) - rnd(g.W / 12.0), y - 6, g.x0 + rnd(g.W / 6.0 * k + 6) - rnd(g.W / 12.0),
+                   y + 6, first);
     };
     for (int pass = 0; pass < 2; ++pass) {
         const bool first = pass == 0;
@@ -80,14 +94,15 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
             const int y = g.y(values[k - 1]);
             canvas.setPen(colour::black, 1);
             canvas.setBrush(first ? toColor(ChartColours::poor) : toColor(ChartColours::normal));
-            square(k, y);
+            square(k, y, first);
             line << QPointF(g.slotCentre(k), y);
             if (!first) continue;
             const double gap = std::abs(series.first[k - 1] - series.second[k - 1]);
             if (const auto signColour = warningSignColour(gap, r.thresholds)) {
                 const int c = g.signCentre(k);
                 canvas.setNoPen();
-                canvas.setBrush(*signColour);
+                // Paper prints the yellow sign in gold.
+                canvas.setBrush(canvas.onPaper() && *signColour == colour::yellow ? colour::gold : *signColour);
                 canvas.rectangle(c - 8, 19, c + 9, 23);
                 canvas.polygon({QPointF(c + 8, 17), QPointF(c, 3), QPointF(c - 8, 17)});
             }
@@ -109,7 +124,7 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
                              Line{g.base + g.H / 100.0 * t.highDeficiency, colour::red},
                              Line{g.base - g.H / 100.0 * t.excess, colour::olive},
                              Line{g.base + g.H / 100.0 * t.deficiency, colour::olive}}) {
-        canvas.setPen(line.colour, 1, Qt::DotLine);
+        canvas.setReferencePen(line.colour);
         canvas.line(g.x0, rnd(line.y), g.x0 + g.W, rnd(line.y));
     }
 
@@ -128,8 +143,9 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
         const QString yin = meridianInfo(kSlots[k - 1].yin).abbreviation;
         const QString yang = meridianInfo(kSlots[k - 1].yang).abbreviation;
         const int xk = g.slotCentre(k);
-        const QString top = set == BalanceSet::YinYang ? yin + QStringLiteral("-(LR)") : yin + "+" + yang + "-L";
-        const QString middle = set == BalanceSet::YinYang ? yang + QStringLiteral("-(LR)") : yin + "+" + yang + "-R";
+        const bool paper = canvas.onPaper();
+        const QString top = set == BalanceSet::YinYang ? yin + QStringLiteral("-(LR)") : yin + "+" + yang + (paper ? "-(L)" : "-L");
+        const QString middle = set == BalanceSet::YinYang ? yang + QStringLiteral("-(LR)") : yin + "+" + yang + (paper ? "-(R)" : "-R");
         canvas.setTextColour(colour::red);
         canvas.centredText(xk, g.H - 46, top);
         canvas.setTextColour(colour::green);
@@ -143,7 +159,7 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
     canvas.line(R - 135, 45, R - 95, 45);
     canvas.setPen(colour::black, 1);
     canvas.setBrush(toColor(ChartColours::poor));
-    canvas.rectangle(R - 121, 38, R - 109, 52);
+    drawMarker(canvas, R - 121, 38, R - 109, 52, true);
     canvas.setPen(colour::blue, 1);
     canvas.line(R - 135, 80, R - 95, 80);
     canvas.setPen(colour::black, 1);

@@ -18,14 +18,14 @@ struct Band {
 };
 void drawScaleBar(ChartCanvas& canvas, int left, int right, int top, int bottom, Band tolerable, Band normal)
 {
-    auto fill = [&](const QColor& c, double from, double to) {
-        canvas.setPen(c, 1);
-        canvas.setBrush(c);
+    auto fill = [&](int level, double from, double to) {
+        canvas.setPen(levelQColor(level), 1);
+        canvas.setBrush(levelQColor(level), classHatch(std::abs(level)));
         canvas.rectangle(left, rnd(from), right, rnd(to));
     };
-    fill(toColor(ChartColours::poor), top, bottom);
-    fill(toColor(ChartColours::tolerable), tolerable.from, tolerable.to);
-    fill(toColor(ChartColours::normal), normal.from, normal.to);
+    fill(2, top, bottom);
+    fill(1, tolerable.from, tolerable.to);
+    fill(0, normal.from, normal.to);
     canvas.setNoBrush();
     canvas.setPen(colour::frameOrange, 3);
     canvas.rectangle(left, top, right, bottom);
@@ -131,8 +131,9 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
     canvas.setTextColour(colour::blue);
     canvas.text(rnd(30 + fx / 2 - 9), rnd(PH - 20), QStringLiteral("-Down-"));
     canvas.text(rnd(30 + fx / 2 - 9), 10, QStringLiteral("-Up-"));
-    canvas.text(5, rnd(30 + fy / 2 - 9), QStringLiteral("-L-"));
-    canvas.text(rnd(PW) - 25, rnd(30 + fy / 2 - 9), QStringLiteral("-R-"));
+    const bool paper = canvas.onPaper();
+    canvas.text(5, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("L") : QStringLiteral("-L-"));
+    canvas.text(rnd(PW) - 25, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("R") : QStringLiteral("-R-"));
     canvas.setFont(18);
     canvas.setTextColour(colour::green);
     canvas.text(rnd(PW) - 36, 30, QStringLiteral("I"));
@@ -183,9 +184,12 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
     canvas.setPen(colour::frameOrange, 3);
     canvas.rectangle(30, stripTop, rnd(PW - 30), stripBottom);
     canvas.setPen(colour::black, 1);
-    canvas.setBrush(colour::silver);
+    canvas.setBrush(colour::silver, Qt::DiagCrossPattern);
     canvas.rectangle(30, stripTop, rnd(PW / 2), stripBottom);
-    canvas.setBrush(colour::white);
+    if (canvas.monochrome())
+        canvas.setNoBrush();  // white prints as the grey of the rule; the white zone stays unfilled
+    else
+        canvas.setBrush(colour::white);
     canvas.rectangle(rnd(PW / 2), stripTop, rnd(PW - 30), stripBottom);
     canvas.setNoBrush();
     canvas.setPen(colour::black, 3);
@@ -272,11 +276,12 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
 
     canvas.setFont(8);
     canvas.setTextColour(colour::navy);
-    canvas.text(rnd(PW + 20), rnd(PH + 15), QStringLiteral("Up/Dn : ") + formatFixed(r.upperMean / r.lowerMean, 1, 2));
-    canvas.text(rnd(PW + 20), rnd(PH + 32), QStringLiteral("L/R : ") + formatFixed(r.leftMean / r.rightMean, 1, 2));
-    canvas.text(rnd(PW + 20), rnd(PH + 49), QStringLiteral("Yin/Yang : ") + formatFixed(r.yinMean / r.yangMean, 1, 2));
-    canvas.text(rnd(PW + 100), rnd(PH + 15), QStringLiteral("Energy : ") + formatFixed(r.energyAverage, 3, 1));
-    canvas.text(rnd(PW + 100), rnd(PH + 32), QStringLiteral("A.Nervous : ") + formatFixed(r.tripleMax / r.tripleMin, 1, 2));
+    auto caption = [paper](const char* screen, const char* printed) { return QString::fromLatin1(paper ? printed : screen); };
+    canvas.text(rnd(PW + 20), rnd(PH + 15), caption("Up/Dn : ", "Up/Dn: ") + formatFixed(r.upperMean / r.lowerMean, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 32), caption("L/R : ", "L/R: ") + formatFixed(r.leftMean / r.rightMean, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 49), caption("Yin/Yang : ", "Yi/Ya: ") + formatFixed(r.yinMean / r.yangMean, 1, 2));
+    canvas.text(rnd(PW + 100), rnd(PH + 15), caption("Energy : ", "Energy: ") + formatFixed(r.energyAverage, 3, 1));
+    canvas.text(rnd(PW + 100), rnd(PH + 32), caption("A.Nervous : ", "A.Nerv: ") + formatFixed(r.tripleMax / r.tripleMin, 1, 2));
 
     return QStringLiteral("Diagram of Body Energy Balance");
 }

@@ -34,12 +34,20 @@ constexpr std::array<KindName, 12> kNames{{
     {ChartKind::FiveElements, "five-elements"},
 }};
 
-}  // namespace
-
-QString drawChart(QPainter& painter, const QRectF& target, ChartKind kind, int form, const ChartData& data,
-                  double devicePixelsPerChartPixel)
+// Width of the margin left of the axis in the charts that plot along one.
+int axisMargin(ChartKind kind)
 {
-    ChartCanvas canvas(painter, target, ChartCanvas::logicalSizeFor(target, devicePixelsPerChartPixel));
+    switch (kind) {
+    case ChartKind::EciPie:
+    case ChartKind::Autonomic:
+    case ChartKind::BodyEnergy:
+    case ChartKind::FiveElements: return 0;
+    default: return 50;
+    }
+}
+
+QString drawOnCanvas(ChartCanvas& canvas, ChartKind kind, int form, const ChartData& data)
+{
     switch (kind) {
     case ChartKind::Bar: return drawBarDiagram(canvas, data);
     case ChartKind::Slope: return drawSlopeDiagram(canvas, data);
@@ -55,6 +63,29 @@ QString drawChart(QPainter& painter, const QRectF& target, ChartKind kind, int f
     case ChartKind::FiveElements: return drawFiveElements(canvas, data, form);
     }
     return {};
+}
+
+}  // namespace
+
+QString drawChart(QPainter& painter, const QRectF& target, ChartKind kind, int form, const ChartData& data,
+                  double devicePixelsPerChartPixel)
+{
+    ChartCanvas canvas(painter, target, ChartCanvas::logicalSizeFor(target, devicePixelsPerChartPixel));
+    return drawOnCanvas(canvas, kind, form, data);
+}
+
+QString drawPaperChart(QPainter& painter, const QRectF& box, ChartKind kind, int form, const ChartData& data,
+                       const PaperStyle& paper)
+{
+    const double dotsPerPixel = paper.dotsPerInch / 96.0;
+    const QSize boxPixels = ChartCanvas::logicalSizeFor(box, dotsPerPixel);
+    const int margin = axisMargin(kind);
+    const QSize logical(boxPixels.width() + margin, boxPixels.height());
+    const QRectF target(box.left() - margin * box.width() / boxPixels.width(), box.top(),
+                        box.width() * logical.width() / boxPixels.width(), box.height());
+    const ChartData onPaper{data.record, data.result, data.tables, QString()};
+    ChartCanvas canvas(painter, target, logical, &paper);
+    return drawOnCanvas(canvas, kind, form, onPaper);
 }
 
 QString chartKindName(ChartKind kind)

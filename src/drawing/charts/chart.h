@@ -48,6 +48,15 @@ struct ChartData {
 QString drawChart(QPainter& painter, const QRectF& target, ChartKind kind, int form, const ChartData& data,
                   double devicePixelsPerChartPixel = 1.0);
 
+struct PaperStyle;
+
+// Draws one chart on paper into `box` (device dots) and returns its title line. The charts
+// whose screen geometry starts with a 50-pixel margin for the axis labels put the axis on the
+// box's left edge and their labels left of it. `paper` gives the colour mode, the resolution
+// and the report's font size; no background picture is drawn.
+QString drawPaperChart(QPainter& painter, const QRectF& box, ChartKind kind, int form, const ChartData& data,
+                       const PaperStyle& paper);
+
 // Name of a chart for the companion tool ("bar", "five-elements", ...), and back.
 QString chartKindName(ChartKind kind);
 std::optional<ChartKind> chartKindFromName(const QString& name);

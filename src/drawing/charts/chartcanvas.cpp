@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "core/app/programfolder.h"
+#include "drawing/common/paper.h"
 #include "drawing/common/programfaces.h"
 
 #include <QFileInfo>
@@ -27,13 +28,25 @@ QFont chartFont(double points, bool bold, const QString& family)
     return font;
 }
 
-ChartCanvas::ChartCanvas(QPainter& painter, const QRectF& target, QSize logicalSize)
-    : painter_(painter), size_(logicalSize), textColour_(colour::black)
+Qt::BrushStyle classHatch(int levelClass)
+{
+    switch (levelClass) {
+    case 0: return Qt::DiagCrossPattern;
+    case 1: return Qt::BDiagPattern;
+    default: return Qt::FDiagPattern;
+    }
+}
+
+ChartCanvas::ChartCanvas(QPainter& painter, const QRectF& target, QSize logicalSize, const PaperStyle* paper)
+    : painter_(painter), size_(logicalSize), textColour_(colour::black), paper_(paper)
 {
     painter_.save();
-    painter_.setClipRect(target, Qt::IntersectClip);
+    if (!paper_) painter_.setClipRect(target, Qt::IntersectClip);
     painter_.translate(target.topLeft());
-    painter_.scale(target.width() / std::max(1, size_.width()), target.height() / std::max(1, size_.height()));
+    dotsPerPixel_ = target.width() / std::max(1, size_.width());
+    painter_.scale(dotsPerPixel_, target.height() / std::max(1, size_.height()));
+    // Hatches scale with the chart, so they stay visible at a printer's resolution.
+    if (paper_) painter_.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(QPen(colour::black, 1));
     painter_.setBrush(Qt::NoBrush);
@@ -50,13 +63,44 @@ QSize ChartCanvas::logicalSizeFor(const QRectF& target, double devicePixelsPerCh
 
 void ChartCanvas::setPen(const QColor& colour, double width, Qt::PenStyle style)
 {
+    if (paper_ && width > 0) {
+        const int dpi = paper_->dotsPerInch;
+        const int dots = width >= 2 ? mmToDots(dpi, 0.3) : style == Qt::SolidLine ? mmToDots(dpi, 1) / 5 : mmToDots(dpi, 0.1);
+        setPaperPen(colour, dots, style);
+        return;
+    }
     // Width 0 is the thinnest line the device draws, as on the original canvas.
-    QPen pen(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(ink(colour), width, style, Qt::FlatCap, Qt::MiterJoin);
     painter_.setPen(pen);
 }
 
+void ChartCanvas::setReferencePen(const QColor& colour, double width)
+{
+    if (paper_)
+        setPaperPen(colour, mmToDots(paper_->dotsPerInch, 1) / 7, Qt::DotLine);
+    else
+        setPen(colour, width, Qt::DotLine);
+}
+
+void ChartCanvas::setPaperPen(const QColor& colour, int dots, Qt::PenStyle style)
+{
+    painter_.setPen(QPen(ink(colour), std::max(1, dots) / dotsPerPixel_, style, Qt::FlatCap, Qt::MiterJoin));
+}
+
 void ChartCanvas::setNoPen() { painter_.setPen(Qt::NoPen); }
-void ChartCanvas::setBrush(const QColor& colour) { painter_.setBrush(QBrush(colour, Qt::SolidPattern)); }
+
+void ChartCanvas::setBrush(const QColor& colour, Qt::BrushStyle monochromeHatch)
+{
+    painter_.setBrush(QBrush(ink(colour), monochrome() ? monochromeHatch : Qt::SolidPattern));
+}
+
+double ChartCanvas::mm(double millimetres) const
+{
+    const double dpi = paper_ ? paper_->dotsPerInch : 96.0;
+    return millimetres * dpi / 25.4 / (paper_ ? dotsPerPixel_ : 1.0);
+}
+
+QColor ChartCanvas::ink(const QColor& colour) const { return paper_ ? printColour(colour, paper_->colourPrint) : colour; }
 void ChartCanvas::setNoBrush() { painter_.setBrush(Qt::NoBrush); }
 
 void ChartCanvas::setFont(double points, bool bold, const QString& family)
@@ -111,7 +155,7 @@ void ChartCanvas::pie(const QRectF& box, double fromAngle, double toAngle)
 void ChartCanvas::text(double x, double y, const QString& text)
 {
     const QPen pen = painter_.pen();
-    painter_.setPen(textColour_);
+    painter_.setPen(ink(textColour_));
     painter_.drawText(QPointF(x, y + QFontMetricsF(painter_.font()).ascent()), text);
     painter_.setPen(pen);
 }
@@ -122,6 +166,8 @@ void ChartCanvas::centredText(double x, double y, const QString& text)
 {
     this->text(rnd(x - textWidth(text) / 2), y, text);
 }
+
+void ChartCanvas::rightAlignedText(double x, double y, const QString& text) { this->text(x - textWidth(text), y, text); }
 
 QImage loadChartPicture(const QString& folder, const QString& name)
 {

@@ -48,11 +48,24 @@ inline const QColor scoreGreen{53, 210, 45};
 inline const QColor canvasFace{240, 240, 240};
 }  // namespace colour
 
+// How a chart is put on paper: every colour through the colour rule, the hatches of
+// monochrome printing, pens measured in millimetres, no background pictures.
+struct PaperStyle {
+    bool colourPrint = true;
+    int dotsPerInch = 600;
+    int reportFontPoints = 10;  // the report's font size; some printed captions follow it
+};
+
+// The hatch that stands for a level class (0 normal, 1 tolerable, 2 poor) in monochrome
+// printing: crossed diagonals, diagonals rising from left to right, falling ones.
+Qt::BrushStyle classHatch(int levelClass);
+
 // A chart's drawing surface: `logicalSize` pixels of the chart's own geometry stretched onto
-// `target` of the painter. The painter is clipped to the target and restored afterwards.
+// `target` of the painter. On screen the painter is clipped to the target; on paper the
+// captions below the box stay visible. The painter is restored afterwards.
 class ChartCanvas {
 public:
-    ChartCanvas(QPainter& painter, const QRectF& target, QSize logicalSize);
+    ChartCanvas(QPainter& painter, const QRectF& target, QSize logicalSize, const PaperStyle* paper = nullptr);
     ~ChartCanvas();
     ChartCanvas(const ChartCanvas&) = delete;
     ChartCanvas& operator=(const ChartCanvas&) = delete;
@@ -63,9 +76,14 @@ public:
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }
 
+    // On paper the width becomes millimetres: 2 and more 0.3 mm (axes, frames, dividers),
+    // 1 solid 0.2 mm (outlines), 1 dotted 0.1 mm (grid and guide lines), 0 the thinnest line.
     void setPen(const QColor& colour, double width = 1, Qt::PenStyle style = Qt::SolidLine);
+    // A dotted reference line (a mean or a limit): width 1 on screen, 1 mm div 7 on paper.
+    void setReferencePen(const QColor& colour, double width = 1);
     void setNoPen();
-    void setBrush(const QColor& colour);
+    // A solid fill; in monochrome printing `monochromeHatch` replaces the solid pattern.
+    void setBrush(const QColor& colour, Qt::BrushStyle monochromeHatch = Qt::SolidPattern);
     void setNoBrush();
     // Tahoma at `points` (96 logical pixels per inch), normal or bold; the colour of text.
     void setFont(double points, bool bold = false, const QString& family = QStringLiteral("Tahoma"));
@@ -89,12 +107,30 @@ public:
     // Text centred on x the way every chart centres: left edge round(x - width div 2).
     void centredText(double x, double y, const QString& text);
 
+    // Text whose right end is at x.
+    void rightAlignedText(double x, double y, const QString& text);
+
     QPainter& painter() { return painter_; }
 
+    // Paper: the printing style, nullptr on screen.
+    const PaperStyle* paper() const { return paper_; }
+    bool onPaper() const { return paper_ != nullptr; }
+    bool monochrome() const { return paper_ && !paper_->colourPrint; }
+    // Millimetres in chart pixels (on paper; a 96-pixel inch elsewhere).
+    double mm(double millimetres) const;
+    // The light grey of the pie charts' grid lines; silver on paper.
+    QColor lightLine() const { return paper_ ? colour::silver : colour::lightGrey; }
+    // The colour as it is drawn: through the colour rule on paper.
+    QColor ink(const QColor& colour) const;
+
 private:
+    void setPaperPen(const QColor& colour, int dots, Qt::PenStyle style);
+
     QPainter& painter_;
     QSize size_;
     QColor textColour_;
+    const PaperStyle* paper_ = nullptr;
+    double dotsPerPixel_ = 1;  // device pixels per chart pixel
 };
 
 // Font of the charts: the family at `points` of a 96-pixel inch, sized in pixels so the

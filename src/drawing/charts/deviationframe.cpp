@@ -12,6 +12,14 @@ DeviationScale::DeviationScale(int canvasWidth, int canvasHeight, double average
 {
 }
 
+DeviationScale::DeviationScale(const ChartCanvas& canvas, double average)
+    : DeviationScale(canvas.width(), canvas.height(), average)
+{
+    if (!canvas.onPaper()) return;
+    topLimit = std::max(1, rnd(canvas.mm(25.4 * 5 / canvas.paper()->dotsPerInch)));
+    bottomCut = rnd(canvas.mm(1));
+}
+
 int DeviationScale::columnLeft(int column) const { return x0 + rnd(W / 24.0 * (column - 1)); }
 int DeviationScale::columnRight(int column) const { return x0 + rnd(W / 24.0 * column); }
 int DeviationScale::slotLeft(int slot) const { return x0 + rnd(W / 12.0 * (slot - 1)); }
@@ -20,20 +28,34 @@ int DeviationScale::slotCentre(int slot) const { return x0 + rnd(W / 12.0 * (slo
 
 int DeviationScale::y(double deviation) const
 {
-    if (deviation >= 0) return std::max(5, rnd(base - base / energyAverage * deviation));
+    if (deviation >= 0) return std::max(topLimit, rnd(base - base / energyAverage * deviation));
     const int y = rnd(base + base / energyAverage * -deviation);
-    return y > H ? H - 5 : y;
+    return y > H ? H - bottomCut : y;
 }
 
 int DeviationScale::thresholdY(double deviation) const { return rnd(base - base / energyAverage * deviation); }
+
+namespace {
+
+// A value beside the axis: at x = 10, 8 pixels above its line on screen; on paper ending
+// 3 mm left of the axis with its top 2 mm above the line.
+void axisValue(ChartCanvas& canvas, const DeviationScale& s, int lineY, const QString& text)
+{
+    if (canvas.onPaper())
+        canvas.rightAlignedText(s.x0 - canvas.mm(3), lineY - canvas.mm(2), text);
+    else
+        canvas.text(10, lineY - 8, text);
+}
+
+}  // namespace
 
 void drawDeviationAxes(ChartCanvas& canvas, const DeviationScale& s, int dividerTop)
 {
     canvas.setPen(colour::black, 3);
     canvas.line(s.x0, 0, s.x0, s.H);
-    canvas.line(s.x0, s.base, s.x0 + s.W, s.base);
+    canvas.line(s.x0, s.base, s.x0 + s.W + (canvas.onPaper() ? canvas.mm(2) : 0), s.base);
     canvas.setTextColour(colour::navy);
-    canvas.text(10, s.base - 8, formatFixed(s.energyAverage, 5, 1));
+    axisValue(canvas, s, s.base, formatFixed(s.energyAverage, 5, 1));
     canvas.setPen(colour::black, 2);
     canvas.line(s.x0 + s.W / 2, s.H, s.x0 + s.W / 2, dividerTop);
 }
@@ -51,20 +73,22 @@ void drawThresholdLines(ChartCanvas& canvas, const DeviationScale& s, const Thre
     canvas.setNoBrush();
     for (const Line& line : lines) {
         const int y = s.thresholdY(line.deviation);
-        canvas.setPen(line.colour, 1, Qt::DotLine);
+        canvas.setReferencePen(line.colour);
         canvas.line(s.x0, y, s.x0 + s.W, y);
         canvas.setTextColour(line.colour);
-        canvas.text(10, y - 8, formatFixed(s.energyAverage + line.deviation, 5, 1));
+        axisValue(canvas, s, y, formatFixed(s.energyAverage + line.deviation, 5, 1));
     }
 }
 
 void drawScaleTicks(ChartCanvas& canvas, const DeviationScale& s)
 {
     canvas.setPen(colour::black, 1);
-    for (int j = 1; j <= 18; ++j) {
+    const int last = canvas.onPaper() ? 19 : 18;
+    const double length = canvas.onPaper() ? canvas.mm(2) : s.W / 80;
+    for (int j = 1; j <= last; ++j) {
         if (j == 10) continue;
         const int y = rnd(s.H / 20.0 * j);
-        canvas.line(s.x0, y, s.x0 + s.W / 80, y);
+        canvas.line(s.x0, y, s.x0 + length, y);
     }
 }
 
@@ -75,6 +99,14 @@ void drawSideArrow(ChartCanvas& canvas, int xk, int level, const QColor& mild, c
     if (level == 0) return;
     canvas.setNoPen();
     canvas.setBrush(std::abs(level) == 1 ? mild : strong);
+    if (canvas.onPaper()) {
+        // The stem beside the slot centre and the head pointing away from it.
+        const double d = level < 0 ? -1 : 1;
+        const double mm = canvas.mm(1);
+        canvas.rectangle(xk - d * mm, mm, xk - d * 0.5 * mm, 4 * mm);
+        canvas.polygon({QPointF(xk + d * 2.5 * mm, 2.5 * mm), QPointF(xk, mm), QPointF(xk, 4 * mm)});
+        return;
+    }
     const QPoint tip = sideArrowTip(xk, level);
     if (level < 0) {
         canvas.rectangle(xk + 1, 22, xk + 5, 40);
@@ -95,6 +127,7 @@ QRect legendSwatch(const DeviationScale& s, LegendStyle style, int entry)
 
 void drawLevelLegend(ChartCanvas& canvas, const DeviationScale& s, LegendStyle style)
 {
+    if (canvas.onPaper()) return;
     static const std::array<const char*, 3> words{"Normal", "Tolerable", "Poor"};
     canvas.setPen(colour::black, 1);
     for (int entry = 0; entry < 3; ++entry) {

@@ -11,12 +11,17 @@ namespace tork::charts {
 
 struct DeviationScale {
     DeviationScale(int canvasWidth, int canvasHeight, double energyAverage);
+    // The scale of the canvas; on paper a bar is cut at 5 dots from the top and 1 mm from
+    // the bottom instead of 5 pixels.
+    DeviationScale(const ChartCanvas& canvas, double energyAverage);
 
     int x0 = 50;
     int W = 0;     // canvas width - 50
     int H = 0;     // canvas height
     int base = 0;  // H div 2
     double energyAverage = 0;
+    int topLimit = 5;     // highest y of a bar's end
+    int bottomCut = 5;    // a bar beyond the bottom ends this far above it
 
     // Columns 1..24 (two per meridian slot).
     int columnLeft(int column) const;
@@ -25,30 +30,36 @@ struct DeviationScale {
     int slotLeft(int slot) const;
     int slotRight(int slot) const;
     int slotCentre(int slot) const;
-    // y of a deviation: up to the top edge (at least 5) for d >= 0, down to H - 5 below 0.
+    // y of a deviation: up to the top edge (at least topLimit) for d >= 0, down to
+    // H - bottomCut below 0.
     int y(double deviation) const;
     // y of a threshold line: d above (positive) or below (negative) the baseline, unclipped.
     int thresholdY(double deviation) const;
 };
 
 // Black axis and baseline of width 3, the energy average in navy, and the hand/foot divider
-// of width 2 from the bottom up to `dividerTop`.
+// of width 2 from the bottom up to `dividerTop`. On paper the baseline reaches 2 mm past the
+// box and the average ends 3 mm left of the axis, 2 mm above the baseline.
 void drawDeviationAxes(ChartCanvas& canvas, const DeviationScale& scale, int dividerTop);
 
-// Red lines at Th and Tl, olive at Te and Td, each labelled with its value at the left.
+// Red lines at Th and Tl, olive at Te and Td, each labelled with its value at the left (on
+// paper ending 3 mm left of the axis, 2 mm above the line).
 void drawThresholdLines(ChartCanvas& canvas, const DeviationScale& scale, const Thresholds& thresholds);
 
-// Ticks at H/20 x j on the axis, j = 1..18 except 10.
+// Ticks at H/20 x j on the axis, j = 1..18 except 10, W div 80 long; on paper j = 1..19
+// except 10, 2 mm long.
 void drawScaleTicks(ChartCanvas& canvas, const DeviationScale& scale);
 
 // The side-imbalance arrow above slot centre xk for a level s (nothing for 0): pointing left
-// for s < 0, right for s > 0, in `mild` for |s| = 1 and `strong` otherwise.
+// for s < 0, right for s > 0, in `mild` for |s| = 1 and `strong` otherwise. On paper the
+// arrow stands between 1 and 4 mm below the box's top.
 void drawSideArrow(ChartCanvas& canvas, int xk, int level, const QColor& mild, const QColor& strong);
 // Geometry of that arrow: the tip of its head.
 QPoint sideArrowTip(int xk, int level);
 
 enum class LegendStyle { Bar, Slope };
 // Swatches in the normal, tolerable and poor colours at columns 15, 18, 21 with their words.
+// Paper has its own legend above the box, so nothing is drawn there.
 void drawLevelLegend(ChartCanvas& canvas, const DeviationScale& scale, LegendStyle style);
 // Swatch rectangle of legend entry 0..2.
 QRect legendSwatch(const DeviationScale& scale, LegendStyle style, int entry);

@@ -39,6 +39,24 @@ QColor scoreTextColour(double score)
     return colour::red;
 }
 
+namespace {
+
+// The sector fill: the chart colour set on screen, the fixed colours of the printed pie on
+// paper, hatched by class in monochrome.
+void setSectorFill(ChartCanvas& canvas, double score)
+{
+    const ScoreClass c = scoreClass(score);
+    QColor fill = scoreFillColour(score);
+    if (canvas.onPaper()) {
+        static const QColor printed[3] = {QColor(145, 255, 113), QColor(254, 249, 141), QColor(255, 111, 114)};
+        fill = printed[int(c)];
+    }
+    canvas.setPen(fill, 0);
+    canvas.setBrush(fill, classHatch(int(c)));
+}
+
+}  // namespace
+
 double sectorScore(const AnalysisResult& r, const MeridianTables& tables, int sector)
 {
     const auto [left, right] = tables.orderedPointPair(sector);
@@ -55,10 +73,9 @@ QString drawEciPie(ChartCanvas& canvas, const ChartData& data)
 
     for (int k = 1; k <= 12; ++k) {
         const double a = sectorScore(r, data.tables, k);
-        canvas.setPen(scoreFillColour(a), 0);
-        canvas.setBrush(scoreFillColour(a));
+        setSectorFill(canvas, a);
         canvas.pie(w.box(eciSectorFraction(a)), 120 + 30 * (k - 1), 90 + 30 * (k - 1));
-        canvas.setPen(colour::lightGrey, 2);
+        canvas.setPen(canvas.lightLine(), 2);
         canvas.setNoBrush();
         canvas.pie(w.fullBox(), 120 + 30 * (k - 1), 90 + 30 * (k - 1));
     }
@@ -78,7 +95,7 @@ QString drawEciPie(ChartCanvas& canvas, const ChartData& data)
     canvas.setPen(colour::grey, 3);
     canvas.setNoBrush();
     canvas.ellipse(w.fullBox());
-    canvas.setPen(colour::lightGrey, 1);
+    canvas.setPen(canvas.lightLine(), 1);
     canvas.setBrush(colour::lightBlue);
     canvas.ellipse(w.box(3.0 / 14));
 
@@ -88,7 +105,7 @@ QString drawEciPie(ChartCanvas& canvas, const ChartData& data)
     canvas.centredText(w.cx, w.cy, formatFixed(r.integratedIndex, 3, 1));
     canvas.setFont(10);
     canvas.setTextColour(colour::black);
-    canvas.centredText(w.cx, w.cy - 20, QStringLiteral("Integrated Index"));
+    canvas.centredText(w.cx, w.cy - 20, canvas.onPaper() ? QStringLiteral("Int.Index") : QStringLiteral("Integrated Index"));
 
     // The score table beside the pie.
     canvas.setFont(8);

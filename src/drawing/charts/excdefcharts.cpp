@@ -66,7 +66,7 @@ QString twelveBarPicture(TwelveBarChart chart)
 QString drawTwelveBarChart(ChartCanvas& canvas, const ChartData& data, TwelveBarChart chart)
 {
     const AnalysisResult& r = data.result;
-    const DeviationScale s(canvas.width(), canvas.height(), r.energyAverage);
+    const DeviationScale s(canvas, r.energyAverage);
 
     const QImage picture = loadChartPicture(data.pictureFolder, twelveBarPicture(chart));
     if (!picture.isNull()) canvas.painter().drawImage(QPointF(s.x0 + rnd((s.W - picture.width()) / 2.0), 50), picture);
@@ -96,12 +96,16 @@ QString drawTwelveBarChart(ChartCanvas& canvas, const ChartData& data, TwelveBar
     switch (chart) {
     case TwelveBarChart::TimeCycle: {
         const int period = timeCyclePeriod(data.record.measuredAt);
+        // Paper prints the highlighted abbreviation in plain orange and its bracketed time
+        // window 3 points below the report's font size.
+        const PaperStyle* paper = canvas.paper();
         for (int k = 1; k <= 12; ++k) {
             const MeridianInfo& info = meridianInfo(timeCycleMeridian(k));
             if (k == period) {
-                canvas.setFont(8, true);
+                canvas.setFont(8, !paper);
                 canvas.setTextColour(colour::labelOrange);
                 canvas.centredText(s.slotCentre(k), s.H - 46, info.abbreviation);
+                canvas.setFont(paper ? paper->reportFontPoints - 3 : 8, true);
                 canvas.setTextColour(colour::red);
                 canvas.centredText(s.slotCentre(k), s.H - 30, "[" + info.timeWindow + "]");
             } else {

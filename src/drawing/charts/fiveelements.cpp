@@ -71,14 +71,17 @@ QString drawFiveElements(ChartCanvas& canvas, const ChartData& data, int form)
     const double A = r.energyAverage;
     const Wheel w = Wheel::centred(canvas.width(), canvas.height());
     const int column = form - 1;
+    // Monochrome paper draws the light lines near-black, as their grey would vanish in the hatches.
+    const QColor light = canvas.monochrome() ? QColor(16, 16, 16) : canvas.lightLine();
 
     for (int s = 1; s <= 6; ++s) {
         const ElementSector& sector = elementSector(s);
-        const QColor fill = levelQColor(std::abs(r.elementLevel[sector.row][column]));
+        const int level = std::abs(r.elementLevel[sector.row][column]);
+        const QColor fill = levelQColor(level);
         canvas.setPen(fill, 2);
-        canvas.setBrush(fill);
+        canvas.setBrush(fill, classHatch(level));
         canvas.pie(w.box(elementFraction(r.elementTable[sector.row][column], A)), sector.toAngle, sector.fromAngle);
-        canvas.setPen(colour::lightGrey, 2);
+        canvas.setPen(light, 2);
         canvas.setNoBrush();
         canvas.pie(w.fullBox(), sector.toAngle, sector.fromAngle);
     }
@@ -100,15 +103,15 @@ QString drawFiveElements(ChartCanvas& canvas, const ChartData& data, int form)
     }
 
     canvas.setNoBrush();
-    canvas.setPen(colour::red, 1, Qt::DotLine);
+    canvas.setReferencePen(colour::red);
     canvas.ellipse(w.box(2.0 / 3));
     canvas.setPen(colour::grey, 3);
     canvas.ellipse(w.fullBox());
-    canvas.setPen(colour::lightGrey, 1);
+    canvas.setPen(light, 1);
     canvas.setBrush(colour::lightBlue);
     canvas.ellipse(w.box(1.0 / 3));
 
-    canvas.setPen(colour::silver, 1);
+    canvas.setPen(canvas.monochrome() ? light : colour::silver, 1);
     canvas.setBrush(QColor(255, 232, 232));
     for (int k = 1; k <= 5; ++k) {
         const double X = w.rx / 3;

@@ -20,30 +20,38 @@ void drawGuideLines(ChartCanvas& canvas, const DeviationScale& s, Form form)
     }
 }
 
+// The three label rows: on screen 46, 30 and 15 pixels above the bottom; on paper the
+// abbreviation 7 mm and the element 3 mm above the box's bottom, the side captions 2 mm below it.
 void drawAxisLabels(ChartCanvas& canvas, const DeviationScale& s, const MeridianTables& tables)
 {
+    const bool paper = canvas.onPaper();
+    const double abbreviationY = paper ? s.H - canvas.mm(7) : s.H - 46;
+    const double elementY = paper ? s.H - canvas.mm(3) : s.H - 30;
+    const double captionY = paper ? s.H + canvas.mm(2) : s.H - 15;
     canvas.setNoBrush();
     auto centre = [&](int k) { return s.x0 + s.W / 12.0 * (k - 1) + s.W / 24.0; };
     for (int k = 1; k <= 12; ++k) {
         const MeridianInfo& info = meridianInfo(tables.meridianOrder(k));
         canvas.setTextColour(colour::green);
-        canvas.centredText(centre(k), s.H - 46, info.abbreviation);
+        canvas.centredText(centre(k), abbreviationY, info.abbreviation);
         canvas.setTextColour(colour::blue);
-        canvas.centredText(centre(k), s.H - 30, info.element);
+        canvas.centredText(centre(k), elementY, info.element);
     }
     canvas.setTextColour(colour::red);
-    canvas.centredText(centre(1), s.H - 15, QStringLiteral("L    R"));
-    canvas.centredText(centre(7), s.H - 15, QStringLiteral("L    R"));
-    canvas.centredText(centre(4), s.H - 15, QStringLiteral("Hand"));
-    canvas.centredText(centre(10), s.H - 15, QStringLiteral("Foot"));
+    canvas.centredText(centre(1), captionY, sideCaption(canvas));
+    canvas.centredText(centre(7), captionY, sideCaption(canvas));
+    canvas.centredText(centre(4), captionY, QStringLiteral("Hand"));
+    canvas.centredText(centre(10), captionY, QStringLiteral("Foot"));
 }
 
 QString drawMeridianDiagram(ChartCanvas& canvas, const ChartData& data, Form form)
 {
     const AnalysisResult& r = data.result;
-    const DeviationScale s(canvas.width(), canvas.height(), r.energyAverage);
+    const DeviationScale s(canvas, r.energyAverage);
+    const bool paper = canvas.onPaper();
 
-    drawDeviationAxes(canvas, s, form == Form::Bar ? s.H / 8 : s.H / 14);
+    const int barDividerTop = paper ? s.H - 9 * (s.H / 10) : s.H / 8;
+    drawDeviationAxes(canvas, s, form == Form::Bar ? barDividerTop : s.H / 14);
     drawGuideLines(canvas, s, form);
 
     for (int k = 1; k <= 12; ++k) {
@@ -72,9 +80,12 @@ QString drawMeridianDiagram(ChartCanvas& canvas, const ChartData& data, Form for
         }
     }
 
+    // The printed bar diagram marks side imbalances in gold and red.
+    const bool goldArrows = paper && form == Form::Bar;
     for (int k = 1; k <= 12; ++k)
         drawSideArrow(canvas, s.slotCentre(k), r.sideLevel[data.tables.meridianOrder(k) - 1],
-                      toColor(ChartColours::tolerable), toColor(ChartColours::poor));
+                      goldArrows ? colour::gold : toColor(ChartColours::tolerable),
+                      goldArrows ? colour::red : toColor(ChartColours::poor));
 
     drawThresholdLines(canvas, s, r.thresholds);
     drawScaleTicks(canvas, s);
@@ -86,6 +97,11 @@ QString drawMeridianDiagram(ChartCanvas& canvas, const ChartData& data, Form for
 }
 
 }  // namespace
+
+QString sideCaption(const ChartCanvas& canvas)
+{
+    return canvas.onPaper() ? QStringLiteral("L   R") : QStringLiteral("L    R");
+}
 
 QRect slopeMarker(const DeviationScale& s, int column, int y)
 {

@@ -12,6 +12,9 @@ namespace tork::charts {
 QString drawBarDiagram(ChartCanvas& canvas, const ChartData& data);
 QString drawSlopeDiagram(ChartCanvas& canvas, const ChartData& data);
 
+// "L    R" under the left and right columns of a slot; "L   R" on paper.
+QString sideCaption(const ChartCanvas& canvas);
+
 // The marker box of column 1..24 at height y in the slope diagram.
 QRect slopeMarker(const DeviationScale& scale, int column, int y);
 // Colour of the line joining a meridian's left point a and right point b.

@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "drawing/charts/deviationframe.h"
+#include "drawing/charts/meridiandiagrams.h"
 
 namespace tork::charts {
 
@@ -31,7 +32,7 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     canvas.line(50, 0, 50, Hp + 50);
 
     const int averageY = rnd(g.y(r.energyAverage));
-    canvas.setPen(colour::blue, 2, Qt::DotLine);
+    canvas.setReferencePen(colour::blue, 2);
     canvas.line(50, averageY, 50 + W, averageY);
     canvas.setFont(8, true);
     canvas.setTextColour(colour::red);
@@ -68,22 +69,24 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.centredText(g.slotCentre(k), Hp + 20, info.element);
     }
     canvas.setTextColour(colour::red);
-    canvas.centredText(g.slotCentre(1), Hp + 35, QStringLiteral("L    R"));
-    canvas.centredText(g.slotCentre(7), Hp + 35, QStringLiteral("L    R"));
+    canvas.centredText(g.slotCentre(1), Hp + 35, sideCaption(canvas));
+    canvas.centredText(g.slotCentre(7), Hp + 35, sideCaption(canvas));
     canvas.centredText(g.slotCentre(4), Hp + 35, QStringLiteral("Hand"));
     canvas.centredText(g.slotCentre(10), Hp + 35, QStringLiteral("Foot"));
 
-    static const char* const words[] = {"Normal", "Tolerable", "Poor"};
-    canvas.setPen(colour::black, 1);
-    for (int entry = 0; entry < 3; ++entry) {
-        const int n = 15 + 3 * entry;
-        canvas.setBrush(levelQColor(entry));
-        canvas.rectangle(50 + rnd(W / 24.0 * n) + 7, 7, 50 + rnd(W / 24.0 * n + 25), 15);
+    if (!canvas.onPaper()) {  // paper has its own legend above the box
+        static const char* const words[] = {"Normal", "Tolerable", "Poor"};
+        canvas.setPen(colour::black, 1);
+        for (int entry = 0; entry < 3; ++entry) {
+            const int n = 15 + 3 * entry;
+            canvas.setBrush(levelQColor(entry));
+            canvas.rectangle(50 + rnd(W / 24.0 * n) + 7, 7, 50 + rnd(W / 24.0 * n + 25), 15);
+        }
+        canvas.setNoBrush();
+        canvas.setTextColour(colour::blue);
+        for (int entry = 0; entry < 3; ++entry)
+            canvas.text(50 + rnd(W / 24.0 * (15 + 3 * entry) + 32), 4, QString::fromLatin1(words[entry]));
     }
-    canvas.setNoBrush();
-    canvas.setTextColour(colour::blue);
-    for (int entry = 0; entry < 3; ++entry)
-        canvas.text(50 + rnd(W / 24.0 * (15 + 3 * entry) + 32), 4, QString::fromLatin1(words[entry]));
 
     const Thresholds& t = r.thresholds;
     struct Line {
@@ -93,7 +96,7 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     for (const Line& line : {Line{r.energyAverage + t.highExcess, colour::red}, Line{r.energyAverage - t.highDeficiency, colour::red},
                              Line{r.energyAverage + t.excess, colour::olive}, Line{r.energyAverage - t.deficiency, colour::olive}}) {
         const int y = rnd(Hp - line.value * Hp / 150.0);
-        canvas.setPen(line.colour, 1, Qt::DotLine);
+        canvas.setReferencePen(line.colour);
         canvas.line(50, y, 50 + W, y);
     }
 

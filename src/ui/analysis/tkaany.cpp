@@ -6,6 +6,7 @@
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/charts/ecipie.h"
 #include "ui/analysis/chartview.h"
+#include "ui/analysis/printtab.h"
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/segmentedbar.h"
 
@@ -32,9 +33,10 @@
 namespace tork {
 namespace {
 
-// The tabs this window has, in their order; the applications and print tabs join later.
-constexpr std::array<AnalysisTab, 6> kTabs{AnalysisTab::EnergyReport, AnalysisTab::Charts,   AnalysisTab::Analysis,
-                                           AnalysisTab::Protocols,    AnalysisTab::Dietary, AnalysisTab::Notes};
+// The tabs this window has, in their order; the applications tab joins later.
+constexpr std::array<AnalysisTab, 7> kTabs{AnalysisTab::EnergyReport, AnalysisTab::Charts,   AnalysisTab::Analysis,
+                                           AnalysisTab::Protocols,    AnalysisTab::Dietary, AnalysisTab::Notes,
+                                           AnalysisTab::Print};
 
 QString tabStatusText(AnalysisTab tab)
 {
@@ -113,6 +115,8 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     pages_->addTab(buildListTab(ListKind::Protocols), QStringLiteral("Protocols"));
     pages_->addTab(buildListTab(ListKind::Dietary), QStringLiteral("Dietary"));
     pages_->addTab(buildNotes(), QStringLiteral("Notes"));
+    printTab_ = new PrintTab(context_, texts_, [this] { return ShownAnalysis{record_, result_, notes_->toPlainText()}; });
+    pages_->addTab(printTab_, QStringLiteral("Print    "));
     root->addWidget(pages_);
     auto* bottom = new QHBoxLayout;
     status_ = new QStatusBar;
@@ -385,6 +389,7 @@ void TKaany::openMeasurement()
     pages_->setCurrentIndex(found == kTabs.end() ? 0 : int(found - kTabs.begin()));
     setStatus(tabStatusText(activeTab()));
     fillEverything();
+    printTab_->FormShow();
     applyIndexSelector();
 }
 
@@ -837,6 +842,7 @@ void TKaany::ExitClick() { close(); }
 bool TKaany::closingSteps()
 {
     context_.state->chartChoices[0] = int(activeTab());
+    printTab_->FormClose();
     saveNotes();
     return true;
 }

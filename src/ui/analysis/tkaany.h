@@ -30,6 +30,7 @@ namespace tork {
 
 class ChartView;
 class Lamp;
+class PrintTab;
 class ReferenceTexts;
 class SegmentedBar;
 
@@ -87,6 +88,7 @@ public:
     QTextEdit* ryodorakuBox() const { return ryodoraku_; }
     QPushButton* pasteButton(ListKind kind) const;
     QPlainTextEdit* notes() const { return notes_; }
+    PrintTab* printTab() const { return printTab_; }
     // The text beside a caption such as "Name:" or "Energy Average:".
     QString fieldText(const QString& caption) const;
     QString statementText(int row) const;  // rows 0..4
@@ -170,6 +172,7 @@ private:
     std::array<ListTab, 3> listTabs_{};
     QTextEdit* ryodoraku_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
+    PrintTab* printTab_ = nullptr;
 };
 
 }  // namespace tork

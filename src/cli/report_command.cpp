@@ -1,0 +1,162 @@
+// tork-tool report --out FILE.pdf [--options STRING] (--stored MKEY | [FILE|-])
+
+#include "commands.h"
+
+#include "core/analysis/analysisjson.h"
+#include "core/analysis/storedmeasurement.h"
+#include "core/app/programstate.h"
+#include "core/records/connection.h"
+#include "core/records/patients.h"
+#include "core/records/referencetexts.h"
+#include "core/records/schema.h"
+#include "drawing/report/analysisreport.h"
+#include "drawing/report/pdfpaper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tork::cli {
+namespace {
+
+// The folder's file, or the delivered one while the folder has none yet.
+QString folderOrDelivered(const ProgramFolder& folder, const char* name)
+{
+    const QString own = folder.filePath(QString::fromLatin1(name));
+    if (QFileInfo::exists(own)) return own;
+    return QDir(deliveredDataPath()).filePath(QString::fromLatin1(name));
+}
+
+bool readAll(const QString& path, QByteArray* text)
+{
+    QFile input;
+    const bool standardInput = path.isEmpty() || path == "-";
+    if (!standardInput) input.setFileName(path);
+    if (!(standardInput ? input.open(stdin, QIODevice::ReadOnly) : input.open(QIODevice::ReadOnly))) {
+        err() << "tork-tool: " << (standardInput ? QStringLiteral("standard input") : path) << " cannot be read." << Qt::endl;
+        return false;
+    }
+    *text = input.readAll();
+    return true;
+}
+
+struct Measurement {
+    AnalysisRecord record;
+    std::optional<std::array<double, kMeridianCount>> factors;
+    QString address;
+};
+
+std::optional<Measurement> storedMeasurement(QSqlDatabase& db, const QString& keyText)
+{
+    bool ok = false;
+    const qint64 key = keyText.toLongLong(&ok);
+    if (!ok) {
+        err() << "tork-tool: \"" << keyText << "\" is not a measurement key (MKEY)." << Qt::endl;
+        return std::nullopt;
+    }
+    const StoredMeasurement stored = loadStoredMeasurement(db, key);
+    if (stored.status == StoredMeasurement::Status::Missing) {
+        err() << "tork-tool: there is no measurement with MKEY " << key << " in the main database." << Qt::endl;
+        return std::nullopt;
+    }
+    if (stored.status == StoredMeasurement::Status::Unfinished) {
+        const int me = firstUnfinishedPoint(stored.record);
+        err() << "tork-tool: measurement " << key << " is unfinished (ME" << me << " is " << stored.record.values[me - 1]
+              << "); it has no report." << Qt::endl;
+        return std::nullopt;
+    }
+    Measurement m{stored.record, std::nullopt, {}};
+    if (const std::optional<PatientRecord> patient = findPatient(db, stored.record.patientNo)) m.address = patient->address;
+    return m;
+}
+
+int runReport(const QStringList& words)
+{
+    CommandParser cmd(QStringLiteral("report --out FILE.pdf [--options STRING] (--stored MKEY | [FILE|-]) [--program-folder DIR]"),
+                      QStringLiteral("Writes the printed analysis report of a measurement as a PDF (A4, 600 dpi).\n"
+                                     "The measurement is the stored one MKEY of the main database, with its patient, notes and "
+                                     "the user protocols recommended for it, or the JSON that analyze reads, from FILE or "
+                                     "standard input.\nThe report holds the sections that the 42-character options string ticks, "
+                                     "as the Print tab of the analysis window stores it (default: the one stored in the settings "
+                                     "of the program folder)."));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PDF file to write."), QStringLiteral("FILE"));
+    const QCommandLineOption optionsOption(QStringLiteral("options"), QStringLiteral("The 42-character print options string."),
+                                           QStringLiteral("STRING"));
+    const QCommandLineOption storedOption(QStringLiteral("stored"), QStringLiteral("Report the stored measurement MKEY."),
+                                          QStringLiteral("MKEY"));
+    cmd.parser().addOptions({outOption, optionsOption, storedOption});
+    int code = 0;
+    if (!cmd.parse(words, &code)) return code;
+
+    const QStringList pos = cmd.positional();
+    const QString outPath = cmd.parser().value(outOption);
+    if (outPath.isEmpty()) {
+        cmd.printUsageError(QStringLiteral("--out FILE.pdf is required"));
+        return 2;
+    }
+    const bool stored = cmd.parser().isSet(storedOption);
+    if (pos.size() > (stored ? 0 : 1)) {
+        cmd.printUsageError(stored ? QStringLiteral("--stored takes no file") : QStringLiteral("give at most one file"));
+        return 2;
+    }
+
+    ProgramState state(cmd.programFolder());
+    if (!loadFolderSettings(state)) return 1;
+
+    QString optionsText = state.settings.text(SettingLine::PrintOptions);
+    if (cmd.parser().isSet(optionsOption)) {
+        optionsText = cmd.parser().value(optionsOption);
+        if (!isValidPrintOptions(optionsText)) {
+            err() << "tork-tool: \"" << optionsText << "\" is not a print options string: it needs 42 characters, '0' or '1' "
+                  << "at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38 (for example "
+                  << kDefaultPrintOptions << ")." << Qt::endl;
+            return 2;
+        }
+    }
+
+    Database main;
+    const QString mainPath = state.folder.filePath(QString::fromLatin1(kMainDatabaseFile));
+    if (stored || QFileInfo::exists(mainPath)) {
+        if (const QString error = main.open(mainPath, OpenMode::ReadOnly); !error.isEmpty()) {
+            err() << "tork-tool: " << error << Qt::endl;
+            return 1;
+        }
+    }
+    QSqlDatabase db = main.db();
+
+    std::optional<Measurement> measurement;
+    if (stored) {
+        measurement = storedMeasurement(db, cmd.parser().value(storedOption));
+    } else {
+        QByteArray text;
+        if (!readAll(pos.value(0), &text)) return 1;
+        const MeasurementInputParse parsed = parseMeasurementJson(text);
+        if (!parsed.input) err() << "tork-tool: " << parsed.error << Qt::endl;
+        else measurement = Measurement{parsed.input->record, parsed.input->compensationFactors, {}};
+    }
+    if (!measurement) return 1;
+
+    const AnalysisRecord& record = measurement->record;
+    const AnalysisResult result = computeAnalysis(record, measurement->factors.value_or(state.tables.compensationFactors()));
+    const ReferenceDatabase reference(folderOrDelivered(state.folder, kReferenceDatabaseFile));
+    ReportInput input = reportInputFor(record, result, state.settings, state.tables, reference);
+    input.address = measurement->address;
+    input.notes = record.notes;
+    input.options = PrintOptions::fromString(optionsText);
+    if (db.isOpen()) input.applications = recommendedApplications(db, record, result, QDate::currentDate());
+
+    UnwatchedPrint monitor;
+    const QString error = writePdf(outPath, [&](PaperDevice& paper) { return PrintAnalysisReport(paper, monitor, input); });
+    if (!error.isEmpty()) {
+        err() << "tork-tool: " << error << Qt::endl;
+        return 1;
+    }
+    out() << QFileInfo(outPath).absoluteFilePath() << Qt::endl;
+    return 0;
+}
+
+const RegisterCommand registration{
+    {QStringLiteral("report"), QStringLiteral("write the printed analysis report of a measurement as a PDF"), runReport}};
+
+}  // namespace
+}  // namespace tork::cli
