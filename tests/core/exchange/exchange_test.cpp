@@ -297,6 +297,8 @@ struct FailingImport {
     const char* errorMentions;
 };
 
+void PrintTo(const FailingImport& c, std::ostream* os) { *os << c.name; }
+
 class ExchangeFailure : public Exchange, public ::testing::WithParamInterface<FailingImport> {};
 
 TEST_P(ExchangeFailure, LeavesTheMainDatabaseExactlyAsItWas)
