@@ -409,7 +409,8 @@ QString failureMessage(ExchangeDirection direction, const ExchangeOutcome& outco
 {
     if (outcome.fileFailure)
         return fileErrorText(direction, outcome.fileFailure->code) + kTryAgain + QStringLiteral("\nFile: ") + outcome.fileFailure->path;
-    QString text = databaseErrorPrefix(direction) + outcome.error;
+    QString text = databaseErrorPrefix(direction) + outcome.error.trimmed();
+    if (!text.endsWith(u'.')) text += u'.';
     if (direction == ExchangeDirection::Import) text += QStringLiteral(" Nothing was changed in the T.O.R.K. database.");
     return text + kTryAgain;
 }
