@@ -107,6 +107,10 @@ public:
 
     ExchangeOutcome exportTo(const QString& folder)
     {
+        if (folder.isEmpty()) {
+            fail(QStringLiteral("No folder was chosen."));
+            return outcome_;
+        }
         // Remove and copy the template, open, the two pairs of tables; close the tables and the
         // file; copy out, remove the temporary file.
         bar_.plan(9, chosenRows(QStringLiteral("main")));
@@ -143,6 +147,10 @@ public:
 
     ExchangeOutcome importFrom(const QString& folder, ImportMode mode)
     {
+        if (folder.isEmpty()) {
+            fail(QStringLiteral("No folder was chosen."));
+            return outcome_;
+        }
         if (!lock()) return outcome_;
         bar_.step();
         if (!fileStep(temporary_.remove())) return outcome_;
