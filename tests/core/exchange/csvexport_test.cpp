@@ -114,6 +114,9 @@ TEST_F(CsvExport, MeasurementsCarryValuesQualitiesAndNotesInKeyOrder)
     MeasurementRecord bare = sampleMeasurement("A1", 45003, 5);
     bare.hasQuality = false;
     bare.memo = "";
+    bare.values[0] = 1.05;   // not whole tenths
+    bare.values[1] = -0.5;
+    bare.values[2] = 1234567.25;
     ASSERT_EQ(appendMeasurement(db, bare), QString());
 
     const CsvExportOutcome result = exportCsv(db, out.path(), options);
@@ -140,6 +143,7 @@ TEST_F(CsvExport, MeasurementsCarryValuesQualitiesAndNotesInKeyOrder)
     EXPECT_EQ(rows[5][28], "");
     EXPECT_EQ(rows[5][51], "");
     EXPECT_EQ(rows[5][2], "2023-03-18T00:00:00");
+    EXPECT_EQ(rows[5].mid(4, 4), (QStringList{"1.05", "-0.5", "1234567.25", "9.5"}));
 }
 
 TEST_F(CsvExport, TheAnalysisFillsFinishedMeasurementsOnly)
