@@ -113,7 +113,7 @@ FolderChooser::FolderChooser(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(path_);
     layout->addWidget(tree_, 1);
-    connect(path_, &QLineEdit::editingFinished, this, [this] { take(path_->text().trimmed()); });
+    connect(path_, &QLineEdit::editingFinished, this, [this] { setFolder(path_->text().trimmed()); });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { take(folders_->filePath(current)); });
 }
@@ -121,7 +121,7 @@ FolderChooser::FolderChooser(QWidget* parent)
 void FolderChooser::setFolder(const QString& folder)
 {
     take(folder);
-    const QModelIndex index = folders_->index(folder);
+    const QModelIndex index = folder.isEmpty() ? QModelIndex() : folders_->index(folder_);
     if (index.isValid()) {
         tree_->setCurrentIndex(index);
         tree_->scrollTo(index);
