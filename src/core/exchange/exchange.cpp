@@ -21,6 +21,10 @@ namespace {
 
 constexpr char kExchangeSchema[] = "tork_exchange";
 constexpr int kProgressStep = 5;
+// Pages kept in memory while rows are copied (KiB, as cache_size takes a negative number): the
+// indexes of a large table then stay in memory instead of being written out again and again.
+// A fixed amount, whatever the number of rows.
+constexpr int kCopyCacheKiB = 65536;
 const QString kTryAgain = QStringLiteral(" Please try again after resolving the problem.");
 // The full-width comma that closes the texts of the other error codes.
 const QString kFullWidthComma = QString(QChar(0xFF0C));
@@ -126,6 +130,7 @@ public:
         bar_.step();
         // A scratch copy: should the machine stop half-way it is made afresh next time.
         execute(main_, QString("PRAGMA %1.synchronous = OFF").arg(kExchangeSchema));
+        execute(main_, QString("PRAGMA %1.cache_size = -%2").arg(kExchangeSchema).arg(kCopyCacheKiB));
         const bool copied = begin(QStringLiteral("BEGIN")) && copyGroups(QStringLiteral("main"), QString::fromLatin1(kExchangeSchema),
                                                                           QStringLiteral("the main database"),
                                                                           QStringLiteral("the exchange file"), true) &&
@@ -178,9 +183,12 @@ public:
         bar_.plan(3 + 2 + replaced + 2, chosenRows(schema));
         bar_.step();
 
+        const int cacheSize = countRows(main_, QStringLiteral("PRAGMA main.cache_size"));
+        execute(main_, QString("PRAGMA main.cache_size = -%1").arg(kCopyCacheKiB));
         const bool copied = begin(QStringLiteral("BEGIN IMMEDIATE")) && (mode == ImportMode::Add || deleteMainRows()) &&
                             copyGroups(schema, QStringLiteral("main"), source, QStringLiteral("the main database"), false) && commit();
         detach();
+        execute(main_, QString("PRAGMA main.cache_size = %1").arg(cacheSize));
         if (!copied) return outcome_;
         bar_.step();
         bar_.step();
