@@ -34,8 +34,7 @@ void printCopied(const ExchangeOutcome& outcome, ExchangeGroups groups)
 
 int runExchange(const QStringList& words)
 {
-    CommandParser cmd(QStringLiteral("exchange export FOLDER [--groups patients,protocols] [--program-folder DIR]\n"
-                                     "       tork-tool exchange import FOLDER (--add | --replace) [--groups patients,protocols] "
+    CommandParser cmd(QStringLiteral("exchange export FOLDER | exchange import FOLDER (--add | --replace) [--groups LIST] "
                                      "[--program-folder DIR]"),
                       QStringLiteral("export: writes FOLDER/KaTran.mdb afresh with the chosen groups of the main database: "
                                      "the user's therapy protocols with their conditions, and the patients with their "
