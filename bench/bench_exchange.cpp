@@ -122,6 +122,22 @@ void BM_Export(benchmark::State& state)
     setRate(state, s.rows());
 }
 
+// The plain SQLite copy of the patients and measurements: one INSERT ... SELECT of every column
+// but the key per table, between the main database and FILE attached as "baseline".
+void plainCopy(QSqlDatabase db, const QString& file, const char* from, const char* to)
+{
+    check(execute(db, "ATTACH DATABASE ? AS baseline", {QUrl::fromLocalFile(file).toString()}));
+    check(execute(db, "BEGIN IMMEDIATE"));
+    for (const char* table : {"KACUST", "KADATA"}) {
+        QStringList columns = storedColumns(db, table);
+        columns.removeAll(QStringLiteral("MKEY"));
+        const QString list = columns.join(", ");
+        check(execute(db, QString("INSERT INTO %1.%3 (%4) SELECT %4 FROM %2.%3").arg(to, from, table, list)));
+    }
+    check(execute(db, "COMMIT"));
+    check(execute(db, "DETACH DATABASE baseline"));
+}
+
 // The same rows as the export, copied column for column into a fresh copy of the template.
 void BM_ExportBaselineInsertSelect(benchmark::State& state)
 {
@@ -133,16 +149,7 @@ void BM_ExportBaselineInsertSelect(benchmark::State& state)
         QFile::remove(copy);
         QFile::copy(s.folder.filePath(kTemplateDatabaseFile), copy);
         state.ResumeTiming();
-        check(execute(db, "ATTACH DATABASE ? AS baseline", {QUrl::fromLocalFile(copy).toString()}));
-        check(execute(db, "BEGIN"));
-        for (const char* table : {"KACUST", "KADATA"}) {
-            QStringList columns = storedColumns(db, table);
-            columns.removeAll(QStringLiteral("MKEY"));
-            const QString list = columns.join(", ");
-            check(execute(db, QString("INSERT INTO baseline.%1 (%2) SELECT %2 FROM main.%1").arg(table, list)));
-        }
-        check(execute(db, "COMMIT"));
-        check(execute(db, "DETACH DATABASE baseline"));
+        plainCopy(db, copy, "main", "baseline");
     }
     setRate(state, s.rows());
 }
@@ -171,16 +178,7 @@ void BM_ImportBaselineInsertSelect(benchmark::State& state)
     QSqlDatabase db = s.main.db();
     const QString file = QDir(s.outFolder).filePath(kExchangeFile);
     for (auto _ : state) {
-        check(execute(db, "ATTACH DATABASE ? AS baseline", {QUrl::fromLocalFile(file).toString()}));
-        check(execute(db, "BEGIN IMMEDIATE"));
-        for (const char* table : {"KACUST", "KADATA"}) {
-            QStringList columns = storedColumns(db, table);
-            columns.removeAll(QStringLiteral("MKEY"));
-            const QString list = columns.join(", ");
-            check(execute(db, QString("INSERT INTO main.%1 (%2) SELECT %2 FROM baseline.%1").arg(table, list)));
-        }
-        check(execute(db, "COMMIT"));
-        check(execute(db, "DETACH DATABASE baseline"));
+        plainCopy(db, file, "baseline", "main");
         state.PauseTiming();
         s.removeImportedRows();
         state.ResumeTiming();
