@@ -13,6 +13,7 @@
 #include "core/records/schema.h"
 #include "core/records/transfer.h"
 #include "benchmain.h"
+#include "practicedata.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -24,6 +25,8 @@
 #include <memory>
 
 using namespace tork;
+using tork::bench::check;
+using tork::bench::generatePracticeRows;
 
 namespace {
 
@@ -44,14 +47,6 @@ private:
     int percent_ = 0;
 };
 
-void check(const QString& error)
-{
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "bench_records: %s\n", qPrintable(error));
-        std::exit(1);
-    }
-}
-
 // The generated old database and a main database that received it.
 struct Scale {
     QTemporaryDir dir;
@@ -64,28 +59,7 @@ struct Scale {
     {
         Database old;
         check(old.open(oldDatabase, OpenMode::Create));
-        QSqlDatabase db = old.db();
-        QString std;
-        for (int i = 0; i < 24; ++i) std += QStringLiteral("%1").arg(QString::number(50.0 + i, 'f', 1), 5);
-        check(execute(db, "BEGIN"));
-        // SQL printf formats stand in these statements, so numbers are joined in rather than arg()-ed.
-        const QString upTo = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
-        check(execute(db, upTo.arg(kPatients) + QStringLiteral(
-            "INSERT INTO KACUST (CustNo, Name, Sex, DBirth, Addr, Tel, Tel2, Tel3, EMail, Memo, PREMEA, BType, Height, Weight, CustCat, CustFG, PrtFG) "
-            "SELECT printf('%06d', i), printf('Name %05d', (i * 7919) % 100000), i % 2, 10000 + (i * 37) % 20000, "
-            "printf('%d Long Street, Town %d', i, i % 977), printf('0%09d', i * 3), printf('0170%07d', i), printf('0%09d', i * 7), "
-            "printf('patient%d@example.org', i), 'Notes on the patient', 0, 'A', 170.5, 70.25, 'C', 'F', 0 FROM n")));
-        QString me;
-        QString values;
-        for (int k = 1; k <= 24; ++k) {
-            me += QStringLiteral(", ME%1").arg(k);
-            values += QStringLiteral(", ((i * ") + QString::number(k * 31 + 7) + QStringLiteral(") % 2000) / 10.0");
-        }
-        check(execute(db, upTo.arg(kMeasurements) + QStringLiteral("INSERT INTO KADATA (CustNo, MeDate, MeVota") + me +
-                              QStringLiteral(", MEMO1, MEMO2, STD, AutoKey, PrtFG) SELECT printf('%06d', (i % ") + QString::number(kPatients) +
-                              QStringLiteral(") + 1), 40000 + (i * 13) % 6000 + (i % 86400) / 86400.0, i % 2") + values +
-                              QStringLiteral(", 'Measured after rest', '', '") + std + QStringLiteral("', 'K', 0 FROM n")));
-        check(execute(db, "COMMIT"));
+        generatePracticeRows(old.db(), kPatients, kMeasurements);
     }
 
     Scale()

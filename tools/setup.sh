@@ -23,7 +23,7 @@ packages=(
   libhidapi-dev libudev-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   umockdev libumockdev-dev
-  fonts-liberation fonts-wine fonts-dejavu-core
+  fonts-liberation fonts-wine fonts-dejavu-core fonts-droid-fallback
   poppler-utils sqlite3 xvfb xauth xdg-utils openbox x11-utils
   help2man man-db dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )

@@ -4,7 +4,6 @@
 
 #include "core/analysis/analysisjson.h"
 #include "core/analysis/storedmeasurement.h"
-#include "core/app/settings.h"
 #include "core/protocols/matching.h"
 #include "core/records/connection.h"
 #include "core/records/schema.h"
@@ -17,25 +16,6 @@
 
 namespace tork::cli {
 namespace {
-
-// The factors the program would use now: those chosen by the settings file of the folder,
-// or by the values of a first start when there is none.
-std::optional<std::array<double, kMeridianCount>> currentFactors(const ProgramFolder& folder)
-{
-    Settings settings;
-    const QString path = folder.settingsFilePath();
-    if (QFileInfo::exists(path)) {
-        const SettingsLoadResult loaded = settings.load(path);
-        if (!loaded.ok) {
-            err() << "tork-tool: " << loaded.message << Qt::endl;
-            return std::nullopt;
-        }
-    }
-    MeridianTables tables;
-    tables.rebuild(settings.intValue(SettingLine::OrderMode), settings.customOrder(),
-                   settings.intValue(SettingLine::FactorMode), settings.customFactors());
-    return tables.compensationFactors();
-}
 
 struct OutputChoice {
     bool compact = false;
@@ -111,7 +91,7 @@ int analyseInput(const QString& file, const ProgramFolder& folder, OutputChoice 
         return 1;
     }
     std::optional<std::array<double, kMeridianCount>> factors = parsed.input->compensationFactors;
-    if (!factors) factors = currentFactors(folder);
+    if (!factors) factors = settingsCompensationFactors(folder);
     if (!factors) return 1;
     return printAnalysis(parsed.input->record, *factors, folder, choice);
 }
@@ -150,7 +130,7 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
     if (!stored.patientFound)
         err() << "tork-tool: the patient \"" << stored.record.patientNo << "\" of measurement " << key
               << " is not in the database; analysed as a male patient of unknown age." << Qt::endl;
-    const std::optional<std::array<double, kMeridianCount>> factors = currentFactors(folder);
+    const std::optional<std::array<double, kMeridianCount>> factors = settingsCompensationFactors(folder);
     if (!factors) return 1;
     return printAnalysis(stored.record, *factors, folder, choice);
 }

@@ -1,7 +1,12 @@
 #include "commands.h"
 
+#include "core/app/settings.h"
+#include "core/records/schema.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace tork::cli {
 
@@ -77,6 +82,47 @@ ProgramFolder CommandParser::programFolder() const { return ProgramFolder(parser
 void CommandParser::printUsageError(const QString& message) const
 {
     err() << "tork-tool: " << message << "\nUsage: tork-tool " << usage_ << Qt::endl;
+}
+
+std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(const ProgramFolder& folder)
+{
+    ProgramState state(folder);
+    if (!loadFolderSettings(state)) return std::nullopt;
+    return state.tables.compensationFactors();
+}
+
+bool openMainDatabase(const ProgramFolder& folder, Database& database, OpenMode mode)
+{
+    const QString path = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
+    if (!QFileInfo::exists(path)) {
+        err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile
+              << "; start the program once or run \"tork-tool db upgrade\"." << Qt::endl;
+        return false;
+    }
+    if (const QString error = database.open(path, mode); !error.isEmpty()) {
+        err() << "tork-tool: " << error << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+TerminalProgress::TerminalProgress(QString label) : label_(std::move(label)), terminal_(::isatty(STDOUT_FILENO) == 1) {}
+
+TerminalProgress::~TerminalProgress() { finish(); }
+
+void TerminalProgress::show(qint64 done, qint64 total)
+{
+    if (!terminal_) return;
+    const int percent = total > 0 ? int(100 * done / total) : 100;
+    if (percent == shown_) return;
+    shown_ = percent;
+    out() << "\r" << label_ << " " << percent << "%" << Qt::flush;
+}
+
+void TerminalProgress::finish()
+{
+    if (terminal_ && shown_ >= 0) out() << Qt::endl;
+    shown_ = -1;
 }
 
 }  // namespace tork::cli

@@ -1,13 +1,17 @@
 #pragma once
 // Subcommands of tork-tool register themselves here, one file each.
 
+#include "core/app/meridians.h"
 #include "core/app/programfolder.h"
 #include "core/app/programstate.h"
+#include "core/records/connection.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace tork::cli {
 
@@ -48,6 +52,30 @@ private:
     QString usage_;
     QCommandLineParser parser_;
     QCommandLineOption folder_;
+};
+
+// The compensation factors the program would use now: those chosen by the settings file of the
+// folder, or those of a first start when there is none. A settings file that cannot be read is
+// reported and gives nothing.
+std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(const ProgramFolder& folder);
+
+// Opens the main database of FOLDER; a folder without one, or a file that cannot be opened, is
+// reported on the error stream.
+bool openMainDatabase(const ProgramFolder& folder, Database& database, OpenMode mode);
+
+// A line that shows how far a long piece of work has gone, rewritten in place on a terminal and
+// left out when the output goes elsewhere.
+class TerminalProgress {
+public:
+    explicit TerminalProgress(QString label);
+    ~TerminalProgress();
+    void show(qint64 done, qint64 total);
+    void finish();   // ends the line
+
+private:
+    QString label_;
+    bool terminal_;
+    int shown_ = -1;
 };
 
 }  // namespace tork::cli

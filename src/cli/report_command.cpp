@@ -55,6 +55,10 @@ std::optional<Measurement> storedMeasurement(QSqlDatabase& db, const QString& ke
         return std::nullopt;
     }
     const StoredMeasurement stored = loadStoredMeasurement(db, key);
+    if (stored.status == StoredMeasurement::Status::Failed) {
+        err() << "tork-tool: the measurement " << key << " cannot be read: " << stored.error << Qt::endl;
+        return std::nullopt;
+    }
     if (stored.status == StoredMeasurement::Status::Missing) {
         err() << "tork-tool: there is no measurement with MKEY " << key << " in the main database." << Qt::endl;
         return std::nullopt;
@@ -66,7 +70,12 @@ std::optional<Measurement> storedMeasurement(QSqlDatabase& db, const QString& ke
         return std::nullopt;
     }
     Measurement m{stored.record, std::nullopt, {}};
-    if (const std::optional<PatientRecord> patient = findPatient(db, stored.record.patientNo)) m.address = patient->address;
+    const Lookup<PatientRecord> patient = findPatient(db, stored.record.patientNo);
+    if (patient.failed()) {
+        err() << "tork-tool: the patient of measurement " << key << " cannot be read: " << patient.error() << Qt::endl;
+        return std::nullopt;
+    }
+    if (patient.found()) m.address = patient->address;
     return m;
 }
 

@@ -54,7 +54,7 @@ double toDayCount(const QDateTime& dateTime)
 
 double toDayCount(const QDate& date) { return date.isValid() ? double(kEpoch.daysTo(date)) : 0; }
 
-QDateTime fromDayCount(double days)
+DayCountParts splitDayCount(double days)
 {
     const double whole = std::trunc(days);
     const double fraction = std::abs(days - whole);
@@ -64,7 +64,13 @@ QDateTime fromDayCount(double days)
         ms -= kMsPerDay;
         dayOffset += days >= 0 ? 1 : -1;
     }
-    return QDateTime(kEpoch.addDays(dayOffset), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return {kEpoch.addDays(dayOffset), int(ms)};
+}
+
+QDateTime fromDayCount(double days)
+{
+    const DayCountParts parts = splitDayCount(days);
+    return QDateTime(parts.date, QTime::fromMSecsSinceStartOfDay(parts.msOfDay));
 }
 
 QDate dateFromDayCount(double days) { return fromDayCount(days).date(); }

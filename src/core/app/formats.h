@@ -22,6 +22,12 @@ QString formatThousands(double value, int width);
 double toDayCount(const QDateTime& dateTime);
 double toDayCount(const QDate& date);
 QDateTime fromDayCount(double days);
+// The calendar day and the milliseconds into it, without the time zone work of a QDateTime.
+struct DayCountParts {
+    QDate date;
+    int msOfDay = 0;
+};
+DayCountParts splitDayCount(double days);
 QDate dateFromDayCount(double days);
 
 // Display in the current locale's short and long formats.

@@ -11,6 +11,7 @@
 #include "ui/app/mainwindow.h"
 #include "ui/device/simulatorpanel.h"
 #include "ui/device/statuswindow.h"
+#include "ui/exchange/tkafile.h"
 #include "ui/measure/tkadec.h"
 #include "ui/records/recordswindows.h"
 
@@ -84,6 +85,9 @@ void Program::registerWindows()
         measure->setFunctionWindow(MeasureFunction::Manual,
                                    [recordsContext](QWidget* p) { return createManualEntryWindow(recordsContext(), p); });
         return measure;
+    });
+    window_->setFunctionWindow(Function::ImportExport, [this](QWidget* parent) -> QDialog* {
+        return new TKaFile(state_, databases_ ? databases_->main.db() : QSqlDatabase(), [this](int n) { link_.playSound(n); }, parent);
     });
 }
 

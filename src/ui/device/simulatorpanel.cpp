@@ -163,9 +163,19 @@ bool SimulatorPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget != this && widget->isWindow() && widget->isModal()) followModalWindow(widget, event->type() == QEvent::Show);
+        if (widget != this && widget->isWindow() && widget->isModal() && !ownsWindow(widget))
+            followModalWindow(widget, event->type() == QEvent::Show);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool SimulatorPanel::ownsWindow(const QWidget* window) const
+{
+    // A message opened while the panel was the active window has the panel as its parent; the
+    // panel following it would make each the other's parent, and Qt loops for ever on that.
+    for (const QWidget* p = window->parentWidget(); p; p = p->parentWidget())
+        if (p == this) return true;
+    return false;
 }
 
 void SimulatorPanel::followModalWindow(QWidget* window, bool shown)

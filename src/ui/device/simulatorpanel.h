@@ -52,6 +52,7 @@ protected:
 private:
     void refresh();
     void followModalWindow(QWidget* window, bool shown);
+    bool ownsWindow(const QWidget* window) const;
 
     SimulatedInstrument& instrument_;
     VirtualOperator& operator_ref_;

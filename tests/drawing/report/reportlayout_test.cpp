@@ -137,8 +137,9 @@ TEST(ReportLayout, MonochromeGreysTheClassesAndHatchesThePieWhileBlackTextStaysB
     EXPECT_TRUE(hatches.count(Qt::FDiagPattern));
     for (const RecordedPage& page : grey.paper->pages)
         for (const DrawnShape& s : page.shapes)
-            if (s.brush.style() == Qt::SolidPattern && s.brush.color() != QColor(0, 0, 0) && s.bounds.height() > 50)
+            if (s.brush.style() == Qt::SolidPattern && s.brush.color() != QColor(0, 0, 0) && s.bounds.height() > 50) {
                 EXPECT_LE(s.brush.color().red(), 112);
+            }
     EXPECT_EQ(grey.paper->findText(1, "Measurement Date:").colour, QColor(0, 0, 0));
     EXPECT_EQ(grey.paper->findText(1, "Meridian Excess").colour, QColor(85, 85, 85)) << "blue titles print as their grey";
 }

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tork {
@@ -273,4 +274,31 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
 }
 
 }  // namespace
+// The panel follows each modal window on top, but not one opened as its own child (a message
+// raised while the panel was the active window): the two would be each other's parent.
+TEST_F(StatusWindowTest, SimulatorPanelStaysOutOfAModalWindowItOwns)
+{
+    VirtualOperator op(sim, clock, {});
+    QWidget home;
+    home.show();
+    SimulatorPanel panel(sim, op, {PatientProfile::even(40, "Forty")}, &home);
+    panel.show();
+    QDialog function(&home);
+    function.setModal(true);
+    QWidget* ownerWhileMessage = nullptr;
+    QTimer::singleShot(0, &function, [&] {
+        EXPECT_EQ(panel.parentWidget(), &function);   // followed the function window
+        QDialog message(&panel);
+        QTimer::singleShot(0, &message, [&] {
+            ownerWhileMessage = panel.parentWidget();
+            message.accept();
+        });
+        message.exec();
+        function.accept();
+    });
+    function.exec();
+    EXPECT_EQ(ownerWhileMessage, &function);
+    EXPECT_EQ(panel.parentWidget(), &home);
+}
+
 }  // namespace tork

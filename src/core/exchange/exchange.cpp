@@ -1,0 +1,456 @@
+#include "core/exchange/exchange.h"
+
+#include "core/records/columncopy.h"
+#include "core/records/connection.h"
+#include "core/records/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+namespace tork {
+namespace {
+
+constexpr char kExchangeSchema[] = "tork_exchange";
+constexpr int kProgressStep = 5;
+// Pages kept in memory while rows are copied (KiB, as cache_size takes a negative number): the
+// indexes of a large table then stay in memory instead of being written out again and again.
+// A fixed amount, whatever the number of rows.
+constexpr int kCopyCacheKiB = 65536;
+const QString kTryAgain = QStringLiteral(" Please try again after resolving the problem.");
+// The full-width comma that closes the texts of the other error codes.
+const QString kFullWidthComma = QString(QChar(0xFF0C));
+
+struct GroupTables {
+    bool ticked;
+    std::array<const char*, 2> tables;  // the group's main table and its detail
+};
+
+// The bar of the exchange window: each fixed step moves it by 5, the copied rows share what
+// the steps leave of the scale, and the end jumps to its end.
+class ProgressScale {
+public:
+    explicit ProgressScale(const ExchangeProgress& report) : report_(report) {}
+
+    void plan(int steps, qint64 rows)
+    {
+        plannedSteps_ = steps;
+        plannedRows_ = rows;
+    }
+    void step()
+    {
+        ++steps_;
+        show();
+    }
+    void rowsOfTable(int done)
+    {
+        tableRows_ = done;
+        show();
+    }
+    void tableDone(int rows)
+    {
+        rowsBefore_ += rows;
+        tableRows_ = 0;
+    }
+    void finish()
+    {
+        if (report_) report_(kExchangeProgressEnd);
+    }
+
+private:
+    void show()
+    {
+        if (!report_) return;
+        const qint64 rowSpan = std::max(0, kExchangeProgressEnd - kProgressStep * plannedSteps_);
+        const qint64 rows = rowsBefore_ + tableRows_;
+        const qint64 value = qint64(kProgressStep) * steps_ + (plannedRows_ > 0 ? rowSpan * rows / plannedRows_ : 0);
+        report_(int(std::min<qint64>(value, kExchangeProgressEnd)));
+    }
+
+    const ExchangeProgress& report_;
+    int plannedSteps_ = 0;
+    qint64 plannedRows_ = 0;
+    int steps_ = 0;
+    qint64 rowsBefore_ = 0;
+    int tableRows_ = 0;
+};
+
+// The temporary KaTran.mdb of the program folder and its side files, removed when the work ends.
+class TemporaryExchangeFile {
+public:
+    explicit TemporaryExchangeFile(const ProgramFolder& folder) : path_(folder.filePath(QString::fromLatin1(kExchangeFile))) {}
+    ~TemporaryExchangeFile() { remove(); }
+    TemporaryExchangeFile(const TemporaryExchangeFile&) = delete;
+    TemporaryExchangeFile& operator=(const TemporaryExchangeFile&) = delete;
+
+    const QString& path() const { return path_; }
+    std::optional<FileFailure> remove() const
+    {
+        for (const char* side : {"-journal", "-wal", "-shm"}) QFile::remove(path_ + QLatin1String(side));
+        return removeFileForcing(path_);
+    }
+
+private:
+    QString path_;
+};
+
+class ExchangeRun {
+public:
+    ExchangeRun(QSqlDatabase& main, const ProgramFolder& programFolder, ExchangeGroups groups, const ExchangeProgress& progress)
+        : main_(main), programFolder_(programFolder), groups_(groups), bar_(progress), temporary_(programFolder)
+    {
+    }
+
+    ExchangeOutcome exportTo(const QString& folder)
+    {
+        if (folder.isEmpty()) {
+            fail(QStringLiteral("No folder was chosen."));
+            return outcome_;
+        }
+        // Remove and copy the template, open, the two pairs of tables; close the tables and the
+        // file; copy out, remove the temporary file.
+        bar_.plan(9, chosenRows(QStringLiteral("main")));
+        if (!lock()) return outcome_;
+        bar_.step();
+        if (!fileStep(temporary_.remove()) ||
+            !fileStep(copyFileReplacing(programFolder_.filePath(QString::fromLatin1(kTemplateDatabaseFile)), temporary_.path())))
+            return outcome_;
+        bar_.step();
+        if (!attach(QStringLiteral("The template %1").arg(QString::fromLatin1(kTemplateDatabaseFile)))) return outcome_;
+        bar_.step();
+        bar_.step();
+        bar_.step();
+        // A scratch copy: should the machine stop half-way it is made afresh next time.
+        // Speed settings only: a pragma that fails (and is logged) leaves the copy slower, not wrong.
+        (void)execute(main_, QString("PRAGMA %1.synchronous = OFF").arg(kExchangeSchema));
+        (void)execute(main_, QString("PRAGMA %1.cache_size = -%2").arg(kExchangeSchema).arg(kCopyCacheKiB));
+        const bool copied = begin(QStringLiteral("BEGIN")) && copyGroups(QStringLiteral("main"), QString::fromLatin1(kExchangeSchema),
+                                                                          QStringLiteral("the main database"),
+                                                                          QStringLiteral("the exchange file"), true) &&
+                            commit();
+        detach();
+        if (!copied) return outcome_;
+        bar_.step();
+        bar_.step();
+
+        QString target = findExchangeFile(folder);
+        if (!target.isEmpty() && !fileStep(removeFileForcing(target))) return outcome_;
+        target = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
+        if (!fileStep(copyFileReplacing(temporary_.path(), target))) return outcome_;
+        bar_.step();
+        if (!fileStep(temporary_.remove())) return outcome_;
+        bar_.step();
+        return succeeded();
+    }
+
+    ExchangeOutcome importFrom(const QString& folder, ImportMode mode)
+    {
+        if (folder.isEmpty()) {
+            fail(QStringLiteral("No folder was chosen."));
+            return outcome_;
+        }
+        if (!lock()) return outcome_;
+        bar_.step();
+        if (!fileStep(temporary_.remove())) return outcome_;
+        bar_.step();
+        QString source = findExchangeFile(folder);
+        if (source.isEmpty()) source = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
+        if (!fileStep(copyFileReplacing(source, temporary_.path()))) return outcome_;
+        bar_.step();
+        if (!attach(source)) return outcome_;
+        bar_.step();
+        const QString schema = QString::fromLatin1(kExchangeSchema);
+        for (const auto& [ticked, tables] : chosenGroups())
+            for (const char* table : tables)
+                if (ticked && !tableExists(main_, QString::fromLatin1(table), schema)) {
+                    detach();
+                    fail(QString("%1 has no table %2.").arg(source, QString::fromLatin1(table)));
+                    return outcome_;
+                }
+        outcome_.protocolsSkipped = groups_.protocols && tableRows(schema, "KAPRO") == 0;
+        outcome_.patientsSkipped = groups_.patients && tableRows(schema, "KACUST") == 0;
+        groups_.protocols = groups_.protocols && !outcome_.protocolsSkipped;
+        groups_.patients = groups_.patients && !outcome_.patientsSkipped;
+        const int replaced = mode == ImportMode::Replace ? 2 * (int(groups_.protocols) + int(groups_.patients)) : 0;
+        // Remove, copy, open; the tables; the deletions of replace mode; closing the tables and the file.
+        bar_.plan(3 + 2 + replaced + 2, chosenRows(schema));
+        bar_.step();
+
+        const int cacheSize = countRows(main_, QStringLiteral("PRAGMA main.cache_size"));
+        (void)execute(main_, QString("PRAGMA main.cache_size = -%1").arg(kCopyCacheKiB));  // speed only
+        const bool copied = begin(QStringLiteral("BEGIN IMMEDIATE")) && (mode == ImportMode::Add || deleteMainRows()) &&
+                            copyGroups(schema, QStringLiteral("main"), source, QStringLiteral("the main database"), false) && commit();
+        detach();
+        (void)execute(main_, QString("PRAGMA main.cache_size = %1").arg(cacheSize));
+        if (!copied) return outcome_;
+        bar_.step();
+        bar_.step();
+        temporary_.remove();
+        return succeeded();
+    }
+
+private:
+    ExchangeOutcome succeeded()
+    {
+        bar_.finish();
+        outcome_.ok = true;
+        return outcome_;
+    }
+
+    bool fail(const QString& error)
+    {
+        outcome_.error = error;
+        return false;
+    }
+
+    bool fileStep(const std::optional<FileFailure>& failure)
+    {
+        if (!failure) return true;
+        outcome_.fileFailure = failure;
+        return false;
+    }
+
+    bool lock()
+    {
+        // The temporary file has one fixed name: one export or import at a time per program folder.
+        lock_.emplace(programFolder_.filePath(QString::fromLatin1(kExchangeFile)) + QStringLiteral(".lock"));
+        if (lock_->tryLock(0)) return true;
+        if (lock_->error() == QLockFile::LockFailedError)
+            return fail(QString("Another export or import is running in %1.").arg(programFolder_.path()));
+        return fail(QString("The program folder %1 cannot be written.").arg(programFolder_.path()));
+    }
+
+    bool attach(const QString& sourceName)
+    {
+        const QString uri = QUrl::fromLocalFile(temporary_.path()).toString(QUrl::FullyEncoded);
+        if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kExchangeSchema), {uri}); !e.isEmpty())
+            return fail(QString("%1 cannot be opened: %2").arg(sourceName, e));
+        attached_ = true;
+        // Reading the schema is where a file that is not a database shows.
+        QSqlQuery probe(main_);
+        if (!probe.exec(QString("SELECT count(*) FROM %1.sqlite_master").arg(kExchangeSchema))) {
+            const QString e = probe.lastError().text();
+            probe.finish();
+            detach();
+            return fail(QString("%1 is not a readable database: %2").arg(sourceName, e));
+        }
+        return true;
+    }
+
+    void detach()
+    {
+        // Clean-up after the work: a failure here is logged and undone when the connection closes.
+        if (inTransaction_) (void)execute(main_, QStringLiteral("ROLLBACK"));
+        inTransaction_ = false;
+        if (attached_) (void)execute(main_, QString("DETACH DATABASE %1").arg(kExchangeSchema));
+        attached_ = false;
+    }
+
+    bool begin(const QString& statement)
+    {
+        if (QString e = execute(main_, statement); !e.isEmpty())
+            return fail(QString("The main database cannot be used: %1").arg(e));
+        inTransaction_ = true;
+        return true;
+    }
+
+    bool commit()
+    {
+        if (QString e = execute(main_, QStringLiteral("COMMIT")); !e.isEmpty())
+            return fail(QString("The copied rows cannot be stored: %1").arg(e));
+        inTransaction_ = false;
+        return true;
+    }
+
+    std::array<GroupTables, 2> chosenGroups() const
+    {
+        return {{{groups_.protocols, {"KAPRO", "KAPRDT"}}, {groups_.patients, {"KACUST", "KADATA"}}}};
+    }
+
+    int tableRows(const QString& schema, const char* table)
+    {
+        return countRows(main_, QString("SELECT COUNT(*) FROM %1.%2").arg(quotedName(schema), QString::fromLatin1(table)));
+    }
+
+    qint64 chosenRows(const QString& schema)
+    {
+        qint64 rows = 0;
+        for (const auto& [ticked, tables] : chosenGroups())
+            if (ticked)
+                for (const char* table : tables) rows += tableRows(schema, table);
+        return rows;
+    }
+
+    bool deleteMainRows()
+    {
+        for (const auto& [ticked, tables] : chosenGroups()) {
+            if (!ticked) continue;
+            for (const char* table : tables)
+                if (QString e = execute(main_, QStringLiteral("DELETE FROM main.") + QString::fromLatin1(table)); !e.isEmpty())
+                    return fail(QString("The rows of %1 cannot be deleted: %2").arg(QString::fromLatin1(table), e));
+            bar_.step();
+        }
+        return true;
+    }
+
+    // Protocols, then conditions, patients, measurements; EXPORTING sorts protocols and patients by number.
+    bool copyGroups(const QString& from, const QString& to, const QString& sourceName, const QString& targetName, bool exporting)
+    {
+        struct Table {
+            bool ticked;
+            const char* name;
+            const char* order;
+            int* copied;
+        };
+        const Table tables[] = {
+            {groups_.protocols, "KAPRO", "ProNo", &outcome_.protocols},
+            {groups_.protocols, "KAPRDT", nullptr, &outcome_.conditions},
+            {groups_.patients, "KACUST", "CustNo", &outcome_.patients},
+            {groups_.patients, "KADATA", nullptr, &outcome_.measurements},
+        };
+        for (const Table& table : tables) {
+            if (!table.ticked) continue;
+            TableCopy how;
+            how.fromSchema = from;
+            how.toSchema = to;
+            how.sourceName = sourceName;
+            how.targetName = targetName;
+            if (exporting && table.order) how.orderColumn = QString::fromLatin1(table.order);
+            how.progress = [this](int done, int) { bar_.rowsOfTable(done); };
+            const CopyOutcome copy = copyTableRows(main_, copyPlan(CopyPurpose::Exchange, QString::fromLatin1(table.name)), how);
+            outcome_.skippedColumns << copy.skippedColumns;
+            if (!copy.error.isEmpty()) return fail(copy.error);
+            *table.copied = copy.rows;
+            bar_.tableDone(copy.rows);
+        }
+        return true;
+    }
+
+    QSqlDatabase& main_;
+    const ProgramFolder& programFolder_;
+    ExchangeGroups groups_;
+    ProgressScale bar_;
+    std::optional<QLockFile> lock_;
+    TemporaryExchangeFile temporary_;
+    bool attached_ = false;
+    bool inTransaction_ = false;
+    ExchangeOutcome outcome_;
+};
+
+QString databaseErrorPrefix(ExchangeDirection direction)
+{
+    return direction == ExchangeDirection::Export ? QStringLiteral("Data export error!! ") : QStringLiteral("Data import error!! ");
+}
+
+const char* groupTable(DataGroup group) { return group == DataGroup::Protocols ? "KAPRO" : "KACUST"; }
+const char* groupNumber(DataGroup group) { return group == DataGroup::Protocols ? "ProNo" : "CustNo"; }
+const char* groupName(DataGroup group) { return group == DataGroup::Protocols ? "ProName" : "Name"; }
+
+}  // namespace
+
+QString findExchangeFile(const QString& folder)
+{
+    if (folder.isEmpty()) return {};
+    const QString path = findFileIgnoringCase(folder, QString::fromLatin1(kExchangeFile));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+ExchangeOutcome exportExchange(QSqlDatabase& main, const ProgramFolder& programFolder, const QString& folder, ExchangeGroups groups,
+                               const ExchangeProgress& progress)
+{
+    return ExchangeRun(main, programFolder, groups, progress).exportTo(folder);
+}
+
+ExchangeOutcome importExchange(QSqlDatabase& main, const ProgramFolder& programFolder, const QString& folder, ExchangeGroups groups,
+                               ImportMode mode, const ExchangeProgress& progress)
+{
+    return ExchangeRun(main, programFolder, groups, progress).importFrom(folder, mode);
+}
+
+QString exportQuestion() { return QStringLiteral("Please confirm target drive space sufficiency, and select \"Yes\" to start Export."); }
+
+QString importQuestion(ImportMode mode)
+{
+    return mode == ImportMode::Add
+               ? QStringLiteral("Imported data will be added to the existing database. Proceed?")
+               : QStringLiteral("Existing database will be replaced by the imported data and cannot be recovered! Please confirm!");
+}
+
+QString exportSucceeded() { return QStringLiteral("Data export successful!!"); }
+
+QString importSucceeded(ImportMode mode)
+{
+    return mode == ImportMode::Add ? QStringLiteral("Imported data successfully added!")
+                                   : QStringLiteral("Database successfully replaced with imported data!");
+}
+
+QString groupSkipped(DataGroup group)
+{
+    return group == DataGroup::Protocols ? QStringLiteral("Customized Therapy source database is empty. Import function skipped.")
+                                         : QStringLiteral("Source Patient database is empty. Import function skipped.");
+}
+
+QString fileErrorText(ExchangeDirection direction, int code)
+{
+    const bool exporting = direction == ExchangeDirection::Export;
+    switch (code) {
+    case ENOENT: return QStringLiteral("The source file does not exist!!");
+    case EACCES:
+    case EPERM: return QStringLiteral("The drive or file is Read-Only!!");
+    case EROFS: return QStringLiteral("Drive is write-protected!!");
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM: return QStringLiteral("Drive is not ready!!");
+    case EIO:
+    case EBUSY:
+    case ETXTBSY:
+        return exporting ? QStringLiteral("Cannot read device or drive format error!!")
+                         : QStringLiteral("Can't read device or drive format error!!");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return QStringLiteral("Insufficient disk space!!");
+    default:
+        return (exporting ? QStringLiteral("Data export error!! ErrorCode[") : QStringLiteral("Data import error!! ErrorCode[")) +
+               QString::number(code) + u']' + kFullWidthComma;
+    }
+}
+
+QString failureMessage(ExchangeDirection direction, const ExchangeOutcome& outcome)
+{
+    if (outcome.fileFailure)
+        return fileErrorText(direction, outcome.fileFailure->code) + kTryAgain + QStringLiteral("\nFile: ") + outcome.fileFailure->path;
+    QString text = databaseErrorPrefix(direction) + outcome.error.trimmed();
+    if (!text.endsWith(u'.')) text += u'.';
+    if (direction == ExchangeDirection::Import) text += QStringLiteral(" Nothing was changed in the T.O.R.K. database.");
+    return text + kTryAgain;
+}
+
+int groupRowCount(QSqlDatabase& db, DataGroup group)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(groupTable(group))) || !q.next()) return -1;
+    return q.value(0).toInt();
+}
+
+std::vector<GroupRow> groupRows(QSqlDatabase& db, DataGroup group, int first, int count)
+{
+    std::vector<GroupRow> rows;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QString("SELECT %1, %2 FROM %3 ORDER BY %1, rowid LIMIT ? OFFSET ?")
+                            .arg(QString::fromLatin1(groupNumber(group)), QString::fromLatin1(groupName(group)),
+                                 QString::fromLatin1(groupTable(group)));
+    if (!runBound(q, sql, {count, first})) return rows;
+    while (q.next()) rows.push_back({q.value(0).toString(), q.value(1).toString()});
+    return rows;
+}
+
+}  // namespace tork

@@ -1,0 +1,333 @@
+#include "ui/exchange/tkafile.h"
+
+#include "core/app/messages.h"
+#include "core/exchange/csvexport.h"
+#include "ui/exchange/exchangepanels.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tork {
+
+namespace {
+constexpr int kConfirmSignal = 1;
+constexpr int kWarningSignal = 2;
+constexpr int kExportTab = 0;
+constexpr int kImportTab = 1;
+const QString kExportStatus = QStringLiteral("This function will export data in the T.O.R.K. directory into the designated directory. ");
+const QString kImportStatus = QStringLiteral("This function will import data from the designated directory into the T.O.R.K. directory.");
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// The group box of one tab with its two data groups side by side.
+QGroupBox* groupsBox(const QString& title, DataGroupPanel* protocols, DataGroupPanel* patients, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(protocols);
+    layout->addWidget(patients);
+    return box;
+}
+}  // namespace
+
+TKaFile::TKaFile(ProgramState& state, QSqlDatabase main, std::function<void(int)> playSound, QWidget* parent)
+    : QDialog(parent), state_(state), main_(std::move(main)), playSound_(std::move(playSound))
+{
+    setWindowTitle(QStringLiteral("File Import and Export"));
+    resize(940, 660);
+
+    auto* toolBar = new QToolBar(this);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    export_ = toolBar->addAction(QStringLiteral("Export"));
+    export_->setToolTip(QStringLiteral("Export selected data to a designated directory"));
+    import_ = toolBar->addAction(QStringLiteral("Import"));
+    import_->setToolTip(QStringLiteral("Import data into T.O.R.K."));
+    exportCsv_ = toolBar->addAction(QStringLiteral("Export CSV…"));
+    exportCsv_->setToolTip(QStringLiteral("Write the patients and their measurements as CSV files into the designated directory"));
+    exit_ = toolBar->addAction(QStringLiteral("      Exit      "));
+    exit_->setToolTip(QStringLiteral("Exit File Import and Export menu"));
+    connect(export_, &QAction::triggered, this, &TKaFile::ExportClick);
+    connect(import_, &QAction::triggered, this, &TKaFile::ImportClick);
+    connect(exportCsv_, &QAction::triggered, this, &TKaFile::ExportCsvClick);
+    connect(exit_, &QAction::triggered, this, &TKaFile::ExitClick);
+
+    auto* directory = new QHBoxLayout;
+    directory->addWidget(heading(QStringLiteral("T.O.R.K. Directory:"), this));
+    directory->addWidget(new QLabel(QDir::toNativeSeparators(state_.folder.path()), this), 1);
+
+    tabs_ = new QTabWidget(this);
+    // Export tab.
+    auto* exportPage = new QWidget(tabs_);
+    exportProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized Therapy Data "), exportPage);
+    exportPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient Data"), exportPage);
+    exportFolder_ = new FolderChooser(exportPage);
+    csvAnalysis_ = new QCheckBox(QStringLiteral("CSV files with the analysis figures of each finished measurement"), exportPage);
+    auto* exportLayout = new QVBoxLayout(exportPage);
+    exportLayout->addWidget(heading(QStringLiteral("File Location:"), exportPage));
+    exportLayout->addWidget(groupsBox(QStringLiteral(" Data To Be Exported  "), exportProtocols_, exportPatients_, exportPage), 1);
+    exportLayout->addWidget(new QLabel(QStringLiteral("Export to the following location:"), exportPage));
+    exportLayout->addWidget(exportFolder_, 1);
+    exportLayout->addWidget(new QLabel(QStringLiteral("File Name") + QChar(0xFF1A) + QStringLiteral(" KaTran.mdb"), exportPage));
+    exportLayout->addWidget(csvAnalysis_);
+    tabs_->addTab(exportPage, QStringLiteral("Export"));
+
+    // Import tab.
+    auto* importPage = new QWidget(tabs_);
+    importProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized Therapy Data "), importPage);
+    importPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient Data"), importPage);
+    importFolder_ = new FolderChooser(importPage);
+    importFiles_ = new QListWidget(importPage);
+    auto* mode = new QGroupBox(QStringLiteral(" Import Mode  "), importPage);
+    addMode_ = new QRadioButton(QStringLiteral("Add to Existing Database"), mode);
+    replaceMode_ = new QRadioButton(QStringLiteral("Replace Existing Database"), mode);
+    addMode_->setChecked(true);
+    auto* modeLayout = new QVBoxLayout(mode);
+    modeLayout->addWidget(addMode_);
+    modeLayout->addWidget(replaceMode_);
+    auto* location = new QGridLayout;
+    location->addWidget(new QLabel(QStringLiteral("Import from the following location:"), importPage), 0, 0, 1, 2);
+    location->addWidget(importFolder_, 1, 0);
+    location->addWidget(importFiles_, 1, 1);
+    location->addWidget(mode, 1, 2, Qt::AlignTop);
+    location->setColumnStretch(0, 3);
+    location->setColumnStretch(1, 2);
+    auto* importLayout = new QVBoxLayout(importPage);
+    importLayout->addWidget(heading(QStringLiteral("File Location:"), importPage));
+    importLayout->addWidget(groupsBox(QStringLiteral(" Source Data to be Imported "), importProtocols_, importPatients_, importPage), 1);
+    importLayout->addLayout(location, 1);
+    tabs_->addTab(importPage, QStringLiteral("Import"));
+
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, kExchangeProgressEnd);
+    progress_->setValue(0);
+    auto* progressLine = new QHBoxLayout;
+    progressLine->addWidget(new QLabel(QStringLiteral("Progress:"), this));
+    progressLine->addWidget(progress_, 1);
+    status_ = new QLabel(this);
+    status_->setFrameShape(QFrame::StyledPanel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(directory);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(progressLine);
+    layout->addWidget(status_);
+
+    connect(tabs_, &QTabWidget::currentChanged, this, &TKaFile::TabChange);
+    for (DataGroupPanel* panel : {exportProtocols_, exportPatients_})
+        connect(panel, &DataGroupPanel::toggled, this, &TKaFile::ExportBoxClick);
+    for (DataGroupPanel* panel : {importProtocols_, importPatients_})
+        connect(panel, &DataGroupPanel::toggled, this, &TKaFile::ImportBoxClick);
+    connect(importFolder_, &FolderChooser::folderChanged, this, &TKaFile::ImportFolderChange);
+
+    // Opening: both folders at the root, on the export tab.
+    exportFolder_->setFolder(QDir::rootPath());
+    importFolder_->setFolder(QDir::rootPath());
+    tabs_->setCurrentIndex(kExportTab);
+    TabChange();
+}
+
+TKaFile::~TKaFile()
+{
+    // The lists let go of the chosen file before it is closed.
+    for (DataGroupPanel* panel : {importProtocols_, importPatients_}) panel->clear();
+}
+
+DataGroupPanel* TKaFile::exportPanel(DataGroup group) const { return group == DataGroup::Protocols ? exportProtocols_ : exportPatients_; }
+DataGroupPanel* TKaFile::importPanel(DataGroup group) const { return group == DataGroup::Protocols ? importProtocols_ : importPatients_; }
+QString TKaFile::statusText() const { return status_->text(); }
+
+void TKaFile::sound(int signal) const
+{
+    if (playSound_) playSound_(signal);
+}
+
+void TKaFile::updateButtons()
+{
+    const int tab = tabs_->currentIndex();
+    export_->setEnabled(!running_ && tab == kExportTab && (exportProtocols_->isTicked() || exportPatients_->isTicked()));
+    import_->setEnabled(!running_ && tab == kImportTab && (importProtocols_->isTicked() || importPatients_->isTicked()) &&
+                        importFiles_->count() > 0);
+    exportCsv_->setEnabled(!running_ && tab == kExportTab);
+    exit_->setEnabled(!running_);
+}
+
+void TKaFile::TabChange()
+{
+    status_->setText(tabs_->currentIndex() == kImportTab ? kImportStatus : kExportStatus);
+    updateButtons();
+}
+
+void TKaFile::ExportBoxClick()
+{
+    for (DataGroupPanel* panel : {exportProtocols_, exportPatients_}) panel->showRows(main_);
+    updateButtons();
+}
+
+void TKaFile::ImportBoxClick()
+{
+    for (DataGroupPanel* panel : {importProtocols_, importPatients_}) panel->showRows(source_.isOpen() ? source_.db() : QSqlDatabase());
+    updateButtons();
+}
+
+void TKaFile::ImportFolderChange()
+{
+    for (DataGroupPanel* panel : {importProtocols_, importPatients_}) panel->clear();
+    source_.close();
+    importFiles_->clear();
+    const QString file = findExchangeFile(importFolder_->folder());
+    if (!file.isEmpty()) {
+        importFiles_->addItem(QFileInfo(file).fileName());
+        // The lists show what the file holds; a file that cannot be read shows nothing.
+        (void)source_.open(file, OpenMode::ReadOnly);  // logged
+    }
+    ImportBoxClick();
+}
+
+void TKaFile::reloadLists()
+{
+    ExportBoxClick();
+    ImportFolderChange();
+}
+
+void TKaFile::setRunning(bool running)
+{
+    running_ = running;
+    tabs_->setEnabled(!running);
+    if (running) {
+        for (DataGroupPanel* panel : {exportProtocols_, exportPatients_, importProtocols_, importPatients_}) panel->clear();
+        source_.close();
+    }
+    updateButtons();
+}
+
+void TKaFile::showProgress(int value)
+{
+    progress_->setValue(value);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TKaFile::fileFailure(ExchangeDirection direction, const ExchangeOutcome& outcome)
+{
+    sound(kWarningSignal);
+    showMessage(MessageKind::CautionNotice, failureMessage(direction, outcome));
+}
+
+void TKaFile::ExportClick()
+{
+    if (running_ || !export_->isEnabled()) return;
+    const QString folder = exportFolder_->folder();
+    sound(kConfirmSignal);
+    if (!showMessage(MessageKind::ImportantQuestion, exportQuestion())) return;
+    setRunning(true);
+    const ExchangeOutcome outcome = exportExchange(main_, state_.folder, folder, {exportProtocols_->isTicked(), exportPatients_->isTicked()},
+                                                   [this](int value) { showProgress(value); });
+    if (outcome.ok)
+        showMessage(MessageKind::ImportantNotice, exportSucceeded());
+    else
+        fileFailure(ExchangeDirection::Export, outcome);
+    progress_->setValue(0);
+    setRunning(false);
+    reloadLists();
+}
+
+void TKaFile::ImportClick()
+{
+    if (running_ || !import_->isEnabled()) return;
+    const ImportMode mode = replaceMode_->isChecked() ? ImportMode::Replace : ImportMode::Add;
+    sound(kWarningSignal);
+    if (!showMessage(MessageKind::ImportantQuestion, importQuestion(mode))) return;
+    setRunning(true);
+    const ExchangeOutcome outcome = importExchange(main_, state_.folder, importFolder_->folder(),
+                                                   {importProtocols_->isTicked(), importPatients_->isTicked()}, mode,
+                                                   [this](int value) { showProgress(value); });
+    if (outcome.ok) {
+        for (const auto& [skipped, group] : {std::pair{outcome.protocolsSkipped, DataGroup::Protocols},
+                                             std::pair{outcome.patientsSkipped, DataGroup::Patients}}) {
+            if (!skipped) continue;
+            sound(kConfirmSignal);
+            showMessage(MessageKind::CautionNotice, groupSkipped(group));
+        }
+        showMessage(MessageKind::ImportantNotice, importSucceeded(mode));
+    } else {
+        fileFailure(ExchangeDirection::Import, outcome);
+    }
+    progress_->setValue(0);
+    setRunning(false);
+    reloadLists();
+}
+
+void TKaFile::ExportCsvClick()
+{
+    if (running_) return;
+    const QString folder = exportFolder_->folder();
+    const QDir target(folder);
+    if (QFileInfo::exists(target.filePath(kPatientsCsvFile)) || QFileInfo::exists(target.filePath(kMeasurementsCsvFile))) {
+        sound(kConfirmSignal);
+        if (!showMessage(MessageKind::CautionQuestion, QStringLiteral("%1 and %2 in %3 will be replaced. Proceed?")
+                                                           .arg(kPatientsCsvFile, kMeasurementsCsvFile, QDir::toNativeSeparators(folder))))
+            return;
+    }
+    CsvExportOptions options;
+    options.analysis = csvAnalysis_->isChecked();
+    options.compensationFactors = state_.tables.compensationFactors();
+    setRunning(true);
+    const CsvExportOutcome outcome = exportCsv(main_, folder, options, [this](qint64 done, qint64 total) {
+        showProgress(total > 0 ? int(kExchangeProgressEnd * done / total) : kExchangeProgressEnd);
+    });
+    if (outcome.error.isEmpty()) {
+        progress_->setValue(kExchangeProgressEnd);
+        showMessage(MessageKind::ImportantNotice,
+                    QStringLiteral("CSV export successful!! %1 patients and %2 measurements were written to %3 and %4 in %5.")
+                        .arg(outcome.patients)
+                        .arg(outcome.measurements)
+                        .arg(kPatientsCsvFile, kMeasurementsCsvFile, QDir::toNativeSeparators(folder)));
+    } else {
+        sound(kWarningSignal);
+        showMessage(MessageKind::CautionNotice,
+                    QStringLiteral("CSV export error!! %1 Please try again after resolving the problem.").arg(outcome.error));
+    }
+    progress_->setValue(0);
+    setRunning(false);
+    reloadLists();
+}
+
+void TKaFile::ExitClick() { reject(); }
+
+void TKaFile::reject()
+{
+    if (running_) return;   // the work ends by itself; Exit is enabled again then
+    QDialog::reject();
+}
+
+void TKaFile::closeEvent(QCloseEvent* event)
+{
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace tork

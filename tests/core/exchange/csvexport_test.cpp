@@ -1,0 +1,185 @@
+// patients.csv and measurements.csv: RFC 4180 quoting that a reader takes back unchanged, ISO
+// dates, the qualities of STD, the derived figures of finished measurements, and a failure that
+// leaves no half-written file.
+
+#include "core/exchange/csvexport.h"
+#include "support/exchangedata.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace tork;
+using namespace tork::test;
+
+namespace {
+
+using CsvRows = std::vector<QStringList>;
+
+// A reader of RFC 4180 text written for the test: fields in quotes may hold commas, doubled
+// quotes and line breaks; records end with CRLF.
+CsvRows readCsv(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    CsvRows rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            row << field;
+            field.clear();
+            rows.push_back(row);
+            row.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) rows.push_back(row << field);   // no CRLF at the end: a fault
+    return rows;
+}
+
+class CsvExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        installMainDatabase(program);
+        ASSERT_EQ(database.open(program.file(kMainDatabaseFile), OpenMode::Shared), QString());
+        db = database.db();
+        options.compensationFactors.fill(1.0);
+    }
+    QString file(const char* name) const { return QDir(out.path()).filePath(name); }
+
+    TempProgramFolder program;
+    QTemporaryDir out;
+    Database database;
+    QSqlDatabase db;
+    CsvExportOptions options;
+};
+
+}  // namespace
+
+TEST_F(CsvExport, PatientsRoundTripThroughAReaderWithQuotesCommasLineBreaksAndAccents)
+{
+    fillSampleData(db);
+    PatientRecord tricky = samplePatient("Q\"1", "Ødegård, \"Åse\"");
+    tricky.memo = "line one\r\nline two\nline three";
+    tricky.birthDate = 0;
+    tricky.latestMeasurement = 45002.5;
+    ASSERT_EQ(appendPatient(db, tricky), QString());
+
+    const CsvExportOutcome result = exportCsv(db, out.path(), options);
+    ASSERT_EQ(result.error, QString());
+    EXPECT_EQ(result.patients, 4);
+
+    const CsvRows rows = readCsv(file(kPatientsCsvFile));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (QStringList{"CustNo", "Name", "Sex", "DBirth", "Addr", "Tel", "Tel2", "Tel3", "EMail", "Memo", "PREMEA",
+                                    "BType", "Height", "Weight", "CustCat", "CustFG", "PrtFG"}));
+    // By number: A1, B2, Cé3, Q"1.
+    EXPECT_EQ(rows[1], (QStringList{"A1", "Anna", "1", "1968-06-13", "12, \"Old\" Mill Road\r\nSpringfield", "555-A1", "0170", "",
+                                    "anna@example.org", "allergic to nuts,\nprefers mornings", "2023-03-15T12:00:00", "A+", "172.5",
+                                    "64.25", "c", "f", "1"}));
+    EXPECT_EQ(rows[3][0], QString::fromUtf8("Cé3"));
+    EXPECT_EQ(rows[3][1], QString::fromUtf8("Zoë Ünal"));
+    EXPECT_EQ(rows[3][2], "0");
+    EXPECT_EQ(rows[4][0], "Q\"1");
+    EXPECT_EQ(rows[4][1], QString::fromUtf8("Ødegård, \"Åse\""));
+    EXPECT_EQ(rows[4][3], "");   // birth date unknown
+    EXPECT_EQ(rows[4][9], "line one\r\nline two\nline three");
+    EXPECT_EQ(rows[4][10], "2023-03-17T12:00:00");
+}
+
+TEST_F(CsvExport, MeasurementsCarryValuesQualitiesAndNotesInKeyOrder)
+{
+    fillSampleData(db);
+    MeasurementRecord bare = sampleMeasurement("A1", 45003, 5);
+    bare.hasQuality = false;
+    bare.memo = "";
+    bare.values[0] = 1.05;   // not whole tenths
+    bare.values[1] = -0.5;
+    bare.values[2] = 1234567.25;
+    ASSERT_EQ(appendMeasurement(db, bare), QString());
+
+    const CsvExportOutcome result = exportCsv(db, out.path(), options);
+    ASSERT_EQ(result.error, QString());
+    EXPECT_EQ(result.measurements, 5);
+    EXPECT_EQ(result.analysed, 0);
+
+    const CsvRows rows = readCsv(file(kMeasurementsCsvFile));
+    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows[0].size(), 4 + 24 + 24 + 1);
+    EXPECT_EQ(rows[0].mid(0, 5), (QStringList{"MKEY", "CustNo", "MeDate", "MeVota", "ME1"}));
+    EXPECT_EQ(rows[0][28], "Quality1");
+    EXPECT_EQ(rows[0].last(), "MEMO1");
+    // The second stored measurement: A1, 45001.75, high potential, 60 + 1.5 i, qualities 60 + i.
+    const QStringList& second = rows[2];
+    EXPECT_EQ(second.mid(0, 4), (QStringList{"2", "A1", "2023-03-16T18:00:00", "1"}));
+    EXPECT_EQ(second[4], "60");
+    EXPECT_EQ(second[5], "61.5");
+    EXPECT_EQ(second[27], "94.5");
+    EXPECT_EQ(second[28], "60");
+    EXPECT_EQ(second[51], "83");
+    EXPECT_EQ(second[52], "after lunch, \"tired\"");
+    // Without STD the qualities are empty, not 0.
+    EXPECT_EQ(rows[5][28], "");
+    EXPECT_EQ(rows[5][51], "");
+    EXPECT_EQ(rows[5][2], "2023-03-18T00:00:00");
+    EXPECT_EQ(rows[5].mid(4, 4), (QStringList{"1.05", "-0.5", "1234567.25", "9.5"}));
+}
+
+TEST_F(CsvExport, TheAnalysisFillsFinishedMeasurementsOnly)
+{
+    fillSampleData(db);
+    MeasurementRecord unfinished = sampleMeasurement("B2", 45004, 30);
+    unfinished.values[7] = 0;
+    ASSERT_EQ(appendMeasurement(db, unfinished), QString());
+    options.analysis = true;
+
+    const CsvExportOutcome result = exportCsv(db, out.path(), options);
+    ASSERT_EQ(result.error, QString());
+    EXPECT_EQ(result.analysed, 4);
+    const CsvRows rows = readCsv(file(kMeasurementsCsvFile));
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].mid(53), (QStringList{"energyAverage", "integratedIndex", "meridiansIndex", "qualityAverage", "bodyEnergyState",
+                                            "mentalState", "musculoskeletalState", "metabolismState", "autonomicState"}));
+    // ME values 20 + 1.5 i with factors 1: their mean is 20 + 1.5 * 11.5; qualities 60 + i average 71.5.
+    EXPECT_DOUBLE_EQ(rows[1][53].toDouble(), 37.25);
+    EXPECT_DOUBLE_EQ(rows[1][56].toDouble(), 71.5);
+    for (int column = 53; column < 62; ++column) {
+        EXPECT_FALSE(rows[1][column].isEmpty()) << column;
+        EXPECT_EQ(rows[5][column], "") << column;
+    }
+}
+
+TEST_F(CsvExport, AFolderThatCannotBeWrittenLeavesNoFileBehind)
+{
+    fillSampleData(db);
+    const QString blocked = QDir(out.path()).filePath("blocked");
+    {
+        QFile f(blocked);   // a file where the folder should be
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const CsvExportOutcome result = exportCsv(db, QDir(blocked).filePath("sub"), options);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_TRUE(result.error.contains("sub")) << qPrintable(result.error);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"blocked"});
+}
