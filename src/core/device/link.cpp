@@ -67,7 +67,7 @@ void DeviceLink::arrive()
     if (!findInstrumentModel(hardwareVersion_))
         qCWarning(lcDevice) << "instrument with unknown hardware version" << hardwareVersion_ << "taken as" << model_->name;
     else
-        qCInfo(lcDevice) << "instrument claimed:" << hardwareVersion_ << "," << model_->name;
+        qCDebug(lcDevice) << "instrument claimed:" << hardwareVersion_ << "," << model_->name;
     readDeviceIdentity();
     setOnline(true);
 }
@@ -117,21 +117,25 @@ bool DeviceLink::exchange(const QString& command)
     // A reply that came too late for an earlier exchange must not answer this one.
     transport_.flushInput();
     const QByteArray report = buildOutputReport(command, transport_.outputReportLength());
+    QStringList troubles;  // what went wrong with each attempt before the last
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         if (!claimed_) break;
         if (!transport_.writeReport(report)) {
-            qCWarning(lcDevice) << command << "attempt" << attempt << ": the report could not be written";
+            qCDebug(lcDevice) << command << "attempt" << attempt << ": the report could not be written";
+            troubles << QStringLiteral("the report could not be written");
             transport_.flushInput();
             clock_.waitFor(kReplyWaitMs, [this] { return !claimed_; });
             continue;
         }
         clock_.waitFor(kReplyWaitMs, [this] { return replyArrived_ || !claimed_; });
         if (!replyArrived_) {
-            qCWarning(lcDevice) << command << "attempt" << attempt << ": no reply within" << kReplyWaitMs << "ms";
+            qCDebug(lcDevice) << command << "attempt" << attempt << ": no reply";
+            troubles << QStringLiteral("no reply within %1 ms").arg(kReplyWaitMs);
             continue;
         }
         if (lastReply_ == kRefusedReply) {
-            qCWarning(lcDevice) << command << "attempt" << attempt << ": refused (" << kRefusedReply << ")";
+            qCDebug(lcDevice) << command << "attempt" << attempt << ": refused";
+            troubles << QStringLiteral("refused (%1)").arg(kRefusedReply);
             replyArrived_ = false;
             lastReply_.clear();
             continue;
@@ -139,7 +143,10 @@ bool DeviceLink::exchange(const QString& command)
         qCDebug(lcDevice) << command << "attempt" << attempt << "->" << lastReply_;
         break;
     }
-    if (!replyArrived_ && claimed_) qCWarning(lcDevice) << command << ": no answer after" << kAttempts << "attempts";
+    if (!replyArrived_ && claimed_)
+        qCWarning(lcDevice).noquote() << command << "failed after" << troubles.size() << "attempts:" << troubles.join(QStringLiteral(", "));
+    else if (replyArrived_ && !troubles.isEmpty())
+        qCWarning(lcDevice).noquote() << command << "answered only after:" << troubles.join(QStringLiteral(", "));
     exchanging_ = false;
     return replyArrived_;
 }

@@ -2,6 +2,8 @@
 #include "core/device/simulatedinstrument.h"
 #include "core/app/displaystrings.h"
 
+#include "support/logcapture.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -72,6 +74,15 @@ TEST_F(LinkTest, IdentityByInstrumentModel)
     sim.plug();
     EXPECT_EQ(link.model().id, InstrumentModelId::SoftwareCalibration);
     EXPECT_FALSE(link.model().holdsFullScaleCounts);
+
+    // A version the table does not know is worked with as software calibration, and logged.
+    test::LogCapture log;
+    sim.unplug();
+    sim.setHardwareVersion("TORK7-20991231-B01");
+    sim.plug();
+    EXPECT_EQ(link.model().id, InstrumentModelId::SoftwareCalibration);
+    ASSERT_EQ(log.warnings("tork.device").size(), 2);  // the removal, then the unknown version
+    EXPECT_TRUE(log.warnings("tork.device")[1].text.contains("TORK7-20991231-B01"));
     EXPECT_EQ(link.fullScaleNormal(), 4060);
     EXPECT_EQ(link.fullScaleHigh(), 4060);
 }
@@ -79,6 +90,7 @@ TEST_F(LinkTest, IdentityByInstrumentModel)
 TEST_F(LinkTest, RefusedThreeTimesFailsAfterThreeWrites)
 {
     installAndForget();
+    test::LogCapture log;
     sim.refuseNext(3);
     const auto start = clock.tick();
     EXPECT_FALSE(link.sendCommand(QStringLiteral("D0000")));
@@ -88,9 +100,15 @@ TEST_F(LinkTest, RefusedThreeTimesFailsAfterThreeWrites)
     // Each refusal arrives after the instrument's latency: far less than three waits.
     EXPECT_EQ(clock.elapsedSince(start), 3u * SimulatedInstrument::kDefaultLatencyMs);
 
+    // The failed exchange leaves one warning that names the command and why it failed.
+    ASSERT_EQ(log.warnings("tork.device").size(), 1);
+    EXPECT_EQ(log.warnings("tork.device")[0].text, "D0000 failed after 3 attempts: refused (Z0000), refused (Z0000), refused (Z0000)");
+
     sim.refuseNext(2);
     EXPECT_TRUE(link.sendCommand(QStringLiteral("D0000")));
     EXPECT_EQ(writesOf("D0000"), 6);
+    ASSERT_EQ(log.warnings("tork.device").size(), 2);
+    EXPECT_EQ(log.warnings("tork.device")[1].text, "D0000 answered only after: refused (Z0000), refused (Z0000)");
 }
 
 TEST_F(LinkTest, SilenceWaitsHundredMillisecondsPerAttempt)

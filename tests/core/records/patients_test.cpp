@@ -2,6 +2,7 @@
 // latest measurement date, and the patient list in every order with its look-ups.
 
 #include "recordsfixture.h"
+#include "support/logcapture.h"
 #include "support/tempfolder.h"
 
 #include "core/records/patients.h"
@@ -320,4 +321,27 @@ TEST_F(RecordsPatients, DateSearchFindsTheDayAndNotTheTextColumns)
     EXPECT_FALSE(byBirth.locatePrefix("3"));
     PatientList byName(db, PatientOrder::fromSortKey(2));
     EXPECT_FALSE(byName.locateDay(30000));
+}
+
+TEST_F(RecordsPatients, AFailedLookUpIsNeverANoSuchRowAndLeavesOneWarningWithFileAndCause)
+{
+    const PatientRecord patient = addPatient("A-1", "Ada");
+    MeasurementRecord m = addMeasurement("A-1", 45000);
+    EXPECT_TRUE(findPatient(db, "A-1").found());
+    EXPECT_FALSE(findPatient(db, "B-2").found());
+    EXPECT_FALSE(findPatient(db, "B-2").failed());  // no such row, and nothing failed
+
+    ASSERT_EQ(execute(db, "DROP TABLE KACUST"), QString());
+    ASSERT_EQ(execute(db, "DROP TABLE KADATA"), QString());
+    LogCapture log;
+    const Lookup<PatientRecord> lost = findPatient(db, "A-1");
+    EXPECT_FALSE(lost.found());
+    ASSERT_TRUE(lost.failed());
+    EXPECT_TRUE(lost.error().startsWith(folder.file("tork6.mdb") + ": ")) << lost.error().toStdString();
+    EXPECT_TRUE(lost.error().contains("no such table: KACUST")) << lost.error().toStdString();
+    ASSERT_EQ(log.warnings("tork.records").size(), 1);
+    EXPECT_TRUE(log.warnings("tork.records")[0].text.contains("no such table: KACUST"));
+
+    EXPECT_TRUE(findMeasurement(db, m.key).failed());
+    EXPECT_TRUE(patientByRowId(db, patient.rowId).failed());
 }
