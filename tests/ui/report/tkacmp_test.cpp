@@ -12,6 +12,7 @@
 #include "core/app/settings.h"
 #include "ui/records/gridheading.h"
 #include "ui/report/reportoutput.h"
+#include "drawing/charts/chartcanvas.h"
 #include "ui/report/tkacmp.h"
 #include "ui/widgets/paintbox.h"
 
@@ -83,6 +84,7 @@ protected:
         TKaCmp window(context(), comparison);
         window.resize(1320, 700);
         QTimer::singleShot(0, &window, [&] {
+            activate(&window);
             script(window);
             if (window.isVisible()) click(window.button(TKaCmp::Button::Exit));
         });
@@ -93,10 +95,9 @@ protected:
     {
         const QRect cell = grid->visualRect(grid->model()->index(row, 1));
         activate(grid);
-        if (twice)
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        else
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        // A double click is a click and the second press that makes it double.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        if (twice) QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
     static void showPage(TKaCmp& window, int index)
     {
@@ -204,6 +205,7 @@ TEST_F(ComparisonWindow, DoubleClickLoadsTheComparisonWhichOutlivesTheWindow)
         // A double click on the empty list of a patient without measurements does nothing.
         clickRow(window.patientList()->grid(), 0);
         ASSERT_EQ(window.measurements()->count(), 0);
+        QTest::mouseClick(window.measurementGrid()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
         QTest::mouseDClick(window.measurementGrid()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
         EXPECT_FALSE(window.comparisonLoaded());
     });

@@ -25,6 +25,7 @@
 #include "ui/records/tkasave.h"
 #include "ui/report/tkacmp.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -280,7 +281,9 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
                 EXPECT_EQ(compare.summary(TKaCmp::Side::Source, "Energy:")->text(), "41.0");
                 QTableView* grid = compare.measurementGrid();
                 activate(grid);
-                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+                const QPoint row = grid->visualRect(grid->model()->index(0, 1)).center();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row);
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row);
                 EXPECT_TRUE(compare.comparisonLoaded());
                 click(compare.button(TKaCmp::Button::Exit));
             });
