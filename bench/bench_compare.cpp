@@ -74,14 +74,7 @@ struct Practice {
         measurement.values[3] = 61;
     }
 
-    RecordsContext context()
-    {
-        RecordsContext c;
-        c.state = &state;
-        c.measurement = &measurement;
-        c.db = main.db();
-        return c;
-    }
+    RecordsContext context() { return bench::practiceContext(state, measurement, main); }
 };
 
 Practice& practice()
