@@ -167,6 +167,8 @@ void drawTimeAxis(ChartCanvas& canvas, const TrendLayout& layout, const TrendCha
     canvas.setTextColour(colour::black);
     double freeFrom = -1e9;
     for (const TrendPoint& p : data.points) {
+        // A date centred left of where the next may start cannot fit; it is not even written out.
+        if (layout.x(p.measuredAt) < freeFrom) continue;
         const QString date = shortDate(p.measuredAt);
         const double width = canvas.textWidth(date);
         const double left = rnd(layout.x(p.measuredAt) - width / 2);
