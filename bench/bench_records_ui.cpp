@@ -12,6 +12,7 @@
 #include "ui/records/patientlistpanel.h"
 #include "ui/records/tkaread.h"
 #include "benchmain.h"
+#include "practicedata.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -91,14 +92,7 @@ struct Practice {
         state.patientSortColumn = 2;
     }
 
-    RecordsContext context()
-    {
-        RecordsContext c;
-        c.state = &state;
-        c.measurement = &measurement;
-        c.db = main.db();
-        return c;
-    }
+    RecordsContext context() { return bench::practiceContext(state, measurement, main); }
 };
 
 Practice& practice()

@@ -8,7 +8,6 @@
 #include "core/records/connection.h"
 #include "core/records/schema.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,23 +68,9 @@ int printAnalysis(const AnalysisRecord& record, const std::array<double, kMeridi
 
 int analyseInput(const QString& file, const ProgramFolder& folder, OutputChoice choice)
 {
-    QByteArray text;
-    if (file.isEmpty() || file == "-") {
-        QFile input;
-        if (!input.open(stdin, QIODevice::ReadOnly)) {
-            err() << "tork-tool: standard input cannot be read." << Qt::endl;
-            return 1;
-        }
-        text = input.readAll();
-    } else {
-        QFile input(file);
-        if (!input.open(QIODevice::ReadOnly)) {
-            err() << "tork-tool: " << file << " cannot be read: " << input.errorString() << Qt::endl;
-            return 1;
-        }
-        text = input.readAll();
-    }
-    const MeasurementInputParse parsed = parseMeasurementJson(text);
+    const std::optional<QByteArray> text = readInputFile(file);
+    if (!text) return 1;
+    const MeasurementInputParse parsed = parseMeasurementJson(*text);
     if (!parsed.input) {
         err() << "tork-tool: " << parsed.error << Qt::endl;
         return 1;

@@ -1,4 +1,5 @@
 // tork-tool chart KIND --out FILE.png [--size WxH] [--variant N] [MEASUREMENT.json]
+//           chart comparison --with OTHER.json --out FILE.png [--size WxH] [--line] [MEASUREMENT.json]
 
 #include "commands.h"
 
@@ -7,20 +8,18 @@
 #include "drawing/charts/bodyenergy.h"
 #include "drawing/charts/chart.h"
 #include "drawing/charts/chartcanvas.h"
+#include "drawing/charts/comparisonchart.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace tork::cli {
 namespace {
 
-constexpr int kSmallestSide = 100;
-constexpr int kLargestSide = 10000;
+const QString kComparison = QStringLiteral("comparison");
 
 QString kindList()
 {
@@ -29,24 +28,22 @@ QString kindList()
     return names.join(QStringLiteral(", "));
 }
 
-bool readInput(const QString& path, QByteArray* text)
+// The measurement of FILE (or standard input) as analyze reads it; nothing after saying why.
+std::optional<MeasurementInput> readMeasurement(const QString& path)
 {
-    if (path.isEmpty() || path == "-") {
-        QFile input;
-        if (!input.open(stdin, QIODevice::ReadOnly)) {
-            err() << "tork-tool: standard input cannot be read." << Qt::endl;
-            return false;
-        }
-        *text = input.readAll();
-        return true;
-    }
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly)) {
-        err() << "tork-tool: " << path << " cannot be read: " << input.errorString() << Qt::endl;
-        return false;
-    }
-    *text = input.readAll();
-    return true;
+    const std::optional<QByteArray> text = readInputFile(path);
+    if (!text) return std::nullopt;
+    MeasurementInputParse parsed = parseMeasurementJson(*text);
+    if (!parsed.input) err() << "tork-tool: " << parsed.error << Qt::endl;
+    return std::move(parsed.input);
+}
+
+bool writePng(const QImage& image, const QString& path)
+{
+    QImageWriter writer(path, "png");
+    if (writer.write(image)) return true;
+    err() << "tork-tool: cannot write " << path << ": " << writer.errorString() << Qt::endl;
+    return false;
 }
 
 // The program folder's pictures, or the delivered ones while the folder has none yet.
@@ -58,18 +55,25 @@ QString pictureFolder(const ProgramFolder& folder)
 
 int runChart(const QStringList& words)
 {
-    CommandParser cmd(QStringLiteral("chart KIND --out FILE.png [--size 965x554] [--variant N] [FILE] [--program-folder DIR]"),
+    CommandParser cmd(QStringLiteral("chart KIND --out FILE.png [--size 965x554] [--variant N] [FILE] [--program-folder DIR] | "
+                                     "chart comparison --with OTHER.json --out FILE.png [--size 965x554] [--line] [FILE]"),
                       QStringLiteral("Draws one chart of a measurement into a PNG, in the meridian order and with the "
                                      "settings of the program folder, and prints its title line.\nThe measurement is the "
                                      "JSON that analyze reads, from FILE or standard input; its measuredAt places the time "
                                      "cycle.\nKIND is one of: ") +
-                          kindList() + QStringLiteral(". --variant chooses the five-elements form 1 to 3."));
+                          kindList() +
+                          QStringLiteral(". --variant chooses the five-elements form 1 to 3.\nThe comparison chart draws FILE "
+                                         "(the source data) above OTHER (the comparison data), as bars or with --line as "
+                                         "markers joined by a line."));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("FILE"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Canvas size in pixels (default 965x554)."),
                                         QStringLiteral("WxH"), QStringLiteral("965x554"));
     const QCommandLineOption variantOption(QStringLiteral("variant"), QStringLiteral("Form of the five-elements chart, 1 to 3."),
                                            QStringLiteral("N"), QStringLiteral("1"));
-    cmd.parser().addOptions({outOption, sizeOption, variantOption});
+    const QCommandLineOption withOption(QStringLiteral("with"), QStringLiteral("The comparison data of the comparison chart (JSON)."),
+                                        QStringLiteral("OTHER.json"));
+    const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("The comparison chart as a line diagram."));
+    cmd.parser().addOptions({outOption, sizeOption, variantOption, withOption, lineOption});
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
 
@@ -79,8 +83,9 @@ int runChart(const QStringList& words)
         return 2;
     }
     const auto kind = charts::chartKindFromName(pos[0]);
-    if (!kind) {
-        err() << "tork-tool: \"" << pos[0] << "\" is not a chart; say one of " << kindList() << "." << Qt::endl;
+    const bool comparison = pos[0] == kComparison;
+    if (!kind && !comparison) {
+        err() << "tork-tool: \"" << pos[0] << "\" is not a chart; say one of " << kindList() << " or " << kComparison << "." << Qt::endl;
         return 2;
     }
     const QString outPath = cmd.parser().value(outOption);
@@ -88,19 +93,20 @@ int runChart(const QStringList& words)
         cmd.printUsageError(QStringLiteral("--out FILE.png is required"));
         return 2;
     }
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(cmd.parser().value(sizeOption));
-    const int width = size.hasMatch() ? size.captured(1).toInt() : 0;
-    const int height = size.hasMatch() ? size.captured(2).toInt() : 0;
-    if (width < kSmallestSide || height < kSmallestSide || width > kLargestSide || height > kLargestSide) {
-        err() << "tork-tool: --size must be WIDTHxHEIGHT in pixels, each from " << kSmallestSide << " to " << kLargestSide
-              << " (for example 965x554)." << Qt::endl;
+    const std::optional<QSize> size = canvasSize(cmd.parser().value(sizeOption));
+    if (!size) return 2;
+    if (comparison != cmd.parser().isSet(withOption) || (!comparison && cmd.parser().isSet(lineOption))) {
+        err() << "tork-tool: --with OTHER.json goes with the comparison chart, and so does --line; only it takes them." << Qt::endl;
+        return 2;
+    }
+    if (comparison && cmd.parser().isSet(variantOption)) {
+        err() << "tork-tool: the chart comparison has no variants; only five-elements takes --variant 1 to 3." << Qt::endl;
         return 2;
     }
     bool variantOk = false;
     const int variant = cmd.parser().value(variantOption).toInt(&variantOk);
-    const int variants = *kind == charts::ChartKind::FiveElements ? 3 : 1;
-    if (!variantOk || variant < 1 || variant > variants) {
+    const int variants = kind == charts::ChartKind::FiveElements ? 3 : 1;
+    if (!comparison && (!variantOk || variant < 1 || variant > variants)) {
         if (variants == 1)
             err() << "tork-tool: the chart " << pos[0] << " has no variants; only five-elements takes --variant 1 to 3." << Qt::endl;
         else
@@ -108,39 +114,40 @@ int runChart(const QStringList& words)
         return 2;
     }
 
-    QByteArray text;
-    if (!readInput(pos.size() == 2 ? pos[1] : QString(), &text)) return 1;
-    const MeasurementInputParse parsed = parseMeasurementJson(text);
-    if (!parsed.input) {
-        err() << "tork-tool: " << parsed.error << Qt::endl;
-        return 1;
-    }
-    const MeasurementInput& measurement = *parsed.input;
-
+    const std::optional<MeasurementInput> measurement = readMeasurement(pos.size() == 2 ? pos[1] : QString());
+    if (!measurement) return 1;
     ProgramState state(cmd.programFolder());
     if (!loadFolderSettings(state)) return 1;
+    const AnalysisRecord& record = measurement->record;
+    const auto factorsOf = [&](const MeasurementInput& m) { return m.compensationFactors.value_or(state.tables.compensationFactors()); };
 
-    const AnalysisRecord& record = measurement.record;
-    const AnalysisResult result =
-        computeAnalysis(record, measurement.compensationFactors.value_or(state.tables.compensationFactors()));
-
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(*size, QImage::Format_RGB32);
     image.fill(charts::colour::canvasFace);
     QString title;
-    {
+    if (comparison) {
+        const std::optional<MeasurementInput> other = readMeasurement(cmd.parser().value(withOption));
+        if (!other) return 1;
+        const auto sideOf = [&](const MeasurementInput& m) {
+            return comparisonDataOf(m.record.patientNo, m.record.name, m.record.values, m.record.highPotential, m.record.measuredAt,
+                                    factorsOf(m));
+        };
+        const ComparisonData source = sideOf(*measurement);
+        const ComparisonData compared = sideOf(*other);
         QPainter painter(&image);
-        title = charts::drawChart(painter, QRectF(0, 0, width, height), *kind, variant,
+        charts::drawComparisonChart(painter, QRectF(QPointF(0, 0), QSizeF(*size)),
+                                    {source, &compared, state.tables,
+                                     cmd.parser().isSet(lineOption) ? charts::ComparisonStyle::Line : charts::ComparisonStyle::Bar});
+        title = QStringLiteral("Meridian Energy Comparison Chart");
+    } else {
+        const AnalysisResult result = computeAnalysis(record, factorsOf(*measurement));
+        QPainter painter(&image);
+        title = charts::drawChart(painter, QRectF(QPointF(0, 0), QSizeF(*size)), *kind, variant,
                                   charts::ChartData{record, result, state.tables, pictureFolder(state.folder)});
     }
-    QImageWriter writer(outPath, "png");
-    if (!writer.write(image)) {
-        err() << "tork-tool: cannot write " << outPath << ": " << writer.errorString() << Qt::endl;
-        return 1;
-    }
+    if (!writePng(image, outPath)) return 1;
     out() << title << Qt::endl;
     return 0;
 }
-
 const RegisterCommand registration{
     {QStringLiteral("chart"), QStringLiteral("draw one chart of a measurement into a PNG"), runChart}};
 

@@ -4,7 +4,9 @@
 #include "core/records/schema.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -89,6 +91,39 @@ std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(co
     ProgramState state(folder);
     if (!loadFolderSettings(state)) return std::nullopt;
     return state.tables.compensationFactors();
+}
+
+std::optional<QSize> canvasSize(const QString& text)
+{
+    constexpr int kSmallestSide = 100;
+    constexpr int kLargestSide = 10000;
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(text);
+    const int width = size.hasMatch() ? size.captured(1).toInt() : 0;
+    const int height = size.hasMatch() ? size.captured(2).toInt() : 0;
+    if (width < kSmallestSide || height < kSmallestSide || width > kLargestSide || height > kLargestSide) {
+        err() << "tork-tool: --size must be WIDTHxHEIGHT in pixels, each from " << kSmallestSide << " to " << kLargestSide
+              << " (for example 965x554)." << Qt::endl;
+        return std::nullopt;
+    }
+    return QSize(width, height);
+}
+
+std::optional<QByteArray> readInputFile(const QString& path)
+{
+    QFile input;
+    if (path.isEmpty() || path == "-") {
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            err() << "tork-tool: standard input cannot be read." << Qt::endl;
+            return std::nullopt;
+        }
+        return input.readAll();
+    }
+    input.setFileName(path);
+    if (!input.open(QIODevice::ReadOnly)) {
+        err() << "tork-tool: " << path << " cannot be read: " << input.errorString() << Qt::endl;
+        return std::nullopt;
+    }
+    return input.readAll();
 }
 
 bool openMainDatabase(const ProgramFolder& folder, Database& database, OpenMode mode)

@@ -7,6 +7,7 @@
 #include "core/records/connection.h"
 
 #include <QCommandLineParser>
+#include <QSize>
 #include <QStringList>
 #include <QTextStream>
 #include <array>
@@ -62,6 +63,13 @@ std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(co
 // Opens the main database of FOLDER; a folder without one, or a file that cannot be opened, is
 // reported on the error stream.
 bool openMainDatabase(const ProgramFolder& folder, Database& database, OpenMode mode);
+
+// A canvas size "WIDTHxHEIGHT" in pixels, each from 100 to 10000; nothing (after saying why) otherwise.
+std::optional<QSize> canvasSize(const QString& text);
+
+// The whole of FILE, or of standard input for an empty name or "-"; nothing (after saying why)
+// when it cannot be read.
+std::optional<QByteArray> readInputFile(const QString& path);
 
 // A line that shows how far a long piece of work has gone, rewritten in place on a terminal and
 // left out when the output goes elsewhere.

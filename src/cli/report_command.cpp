@@ -13,7 +13,6 @@
 #include "drawing/report/pdfpaper.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tork::cli {
@@ -25,19 +24,6 @@ QString folderOrDelivered(const ProgramFolder& folder, const char* name)
     const QString own = folder.filePath(QString::fromLatin1(name));
     if (QFileInfo::exists(own)) return own;
     return QDir(deliveredDataPath()).filePath(QString::fromLatin1(name));
-}
-
-bool readAll(const QString& path, QByteArray* text)
-{
-    QFile input;
-    const bool standardInput = path.isEmpty() || path == "-";
-    if (!standardInput) input.setFileName(path);
-    if (!(standardInput ? input.open(stdin, QIODevice::ReadOnly) : input.open(QIODevice::ReadOnly))) {
-        err() << "tork-tool: " << (standardInput ? QStringLiteral("standard input") : path) << " cannot be read." << Qt::endl;
-        return false;
-    }
-    *text = input.readAll();
-    return true;
 }
 
 struct Measurement {
@@ -137,9 +123,9 @@ int runReport(const QStringList& words)
     if (stored) {
         measurement = storedMeasurement(db, cmd.parser().value(storedOption));
     } else {
-        QByteArray text;
-        if (!readAll(pos.value(0), &text)) return 1;
-        const MeasurementInputParse parsed = parseMeasurementJson(text);
+        const std::optional<QByteArray> text = readInputFile(pos.value(0));
+        if (!text) return 1;
+        const MeasurementInputParse parsed = parseMeasurementJson(*text);
         if (!parsed.input) err() << "tork-tool: " << parsed.error << Qt::endl;
         else measurement = Measurement{parsed.input->record, parsed.input->compensationFactors, {}};
     }

@@ -137,6 +137,24 @@ Thresholds Thresholds::fromScale(double thresholdScale)
     return t;
 }
 
+Thresholds Thresholds::forEnergyAverage(double energyAverage) { return fromScale(thresholdScaleFor(energyAverage)); }
+
+double thresholdScaleFor(double energyAverage) { return (energyAverage - 10) * 0.0084375 + 0.6625; }
+
+double energyAverageOf(const std::array<double, kPointCount>& values)
+{
+    double sum = 0;
+    for (double value : values) sum += value;
+    return sum / kPointCount;
+}
+
+EnergyRange normalEnergyRange(bool isMale)
+{
+    // State 0 is the row after the three "below" bounds of -3, -2 and -1.
+    const StateBounds& bounds = isMale ? kBodyEnergyMale : kBodyEnergyFemale;
+    return {bounds[2], bounds[3]};
+}
+
 int Thresholds::classify5(double u) const
 {
     if (u >= 0) return u < excess ? 0 : u < highExcess ? 1 : 2;
@@ -198,13 +216,9 @@ AnalysisResult computeAnalysis(const AnalysisRecord& record,
     AnalysisResult r;
 
     // 1. Averages and compensation.
-    double valueSum = 0;
     double qualitySum = 0;
-    for (int x = 0; x < kPointCount; ++x) {
-        valueSum += record.values[x];
-        qualitySum += record.quality[x];
-    }
-    r.energyAverage = valueSum / 24;
+    for (double quality : record.quality) qualitySum += quality;
+    r.energyAverage = energyAverageOf(record.values);
     r.qualityAverage = qualitySum / 24;
     for (int x = 0; x < kPointCount; ++x) {
         r.compensated[x] = record.values[x] * compensationFactors[meridianOfPoint(x + 1) - 1];
@@ -213,7 +227,7 @@ AnalysisResult computeAnalysis(const AnalysisRecord& record,
     r.energyLow = r.energyAverage <= 12;
 
     // 2. Threshold scale.
-    r.thresholdScale = (r.energyAverage - 10) * 0.0084375 + 0.6625;
+    r.thresholdScale = thresholdScaleFor(r.energyAverage);
     r.thresholds = Thresholds::fromScale(r.thresholdScale);
     const Thresholds& t = r.thresholds;
 

@@ -54,6 +54,8 @@ struct Thresholds {
     double difference2 = 0;     // Tf2 = Th + Tl
 
     static Thresholds fromScale(double thresholdScale);
+    // The thresholds of an energy average, through its threshold scale.
+    static Thresholds forEnergyAverage(double energyAverage);
 
     int classify5(double u) const;     // -2..2
     int classify7(double u) const;     // -3..3
@@ -108,6 +110,18 @@ struct AnalysisResult {
     // Value of the state with key 13..17.
     int stateValue(int stateKey) const;
 };
+
+// Mean of the 24 values as measured (before compensation): the energy average.
+double energyAverageOf(const std::array<double, kPointCount>& values);
+// (energyAverage - 10) x 0.0084375 + 0.6625: 0.6625 at an average of 10, 1.0 at 50.
+double thresholdScaleFor(double energyAverage);
+
+// The energy averages whose body energy state is 0: from `low` up to below `high`.
+struct EnergyRange {
+    double low = 0;
+    double high = 0;
+};
+EnergyRange normalEnergyRange(bool isMale);
 
 // The pure computation: fills the result from the record and the twelve compensation factors
 // (by meridian number). The record must be analysable. Allocates nothing.

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <cmath>
+#include <cstdio>
 
 namespace tork {
 namespace {
@@ -88,6 +89,20 @@ QString longTime(double days)
     QString format = QLocale().timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
     return QLocale().toString(fromDayCount(days).time(), format.trimmed());
+}
+
+QByteArray isoDateText(double days, bool dateOnly)
+{
+    if (days == 0) return {};
+    const DayCountParts parts = splitDayCount(days);
+    int year = 0, month = 0, day = 0;
+    parts.date.getDate(&year, &month, &day);
+    char text[32];
+    const int seconds = parts.msOfDay / 1000;
+    const int length = dateOnly ? std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day)
+                                : std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day,
+                                                seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return QByteArray(text, length);
 }
 
 double ageInYears(double birthDays, double laterDays) { return (laterDays - birthDays) / 365.0; }

@@ -38,6 +38,10 @@ QString longDate(double days);
 // The locale's long time format without its time-zone part: stored times carry no zone.
 QString longTime(double days);
 
+// A day count in ISO 8601 ("2025-12-09T07:30:00", seconds cut; the date alone for DATE_ONLY);
+// 0 is no date and gives nothing.
+QByteArray isoDateText(double days, bool dateOnly = false);
+
 // Age in years between two day counts: (later - birth) / 365 days.
 double ageInYears(double birthDays, double laterDays);
 

@@ -13,28 +13,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tork {
 namespace {
 
 constexpr qsizetype kFlushSize = 1 << 20;
 constexpr int kRowsPerProgress = 4096;
-
-// Day counts as ISO 8601; a date part only for DATE_ONLY; 0 is no date and gives nothing.
-QByteArray isoDate(double days, bool dateOnly)
-{
-    if (days == 0) return {};
-    const DayCountParts parts = splitDayCount(days);
-    int year = 0, month = 0, day = 0;
-    parts.date.getDate(&year, &month, &day);
-    char text[32];
-    const int seconds = parts.msOfDay / 1000;
-    const int length = dateOnly ? std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day)
-                                : std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day,
-                                                seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return QByteArray(text, length);
-}
 
 // One CSV file written through a buffer into a file that replaces the old one only when complete.
 class CsvWriter {
@@ -45,7 +29,7 @@ public:
     QString errorString() const { return file_.fileName() + QStringLiteral(": ") + file_.errorString(); }
 
     void text(const QString& value) { appendCsvField(field(), value.toUtf8()); }
-    void date(double days, bool dateOnly) { field().append(isoDate(days, dateOnly)); }
+    void date(double days, bool dateOnly) { field().append(isoDateText(days, dateOnly)); }
     void flag(bool value) { field().append(value ? '1' : '0'); }
     // The shortest text that reads back as VALUE. Values of whole tenths (every reading and
     // quality) are written from their integer digits, which is the same text made much faster.

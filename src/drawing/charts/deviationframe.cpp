@@ -60,18 +60,15 @@ void drawDeviationAxes(ChartCanvas& canvas, const DeviationScale& s, int divider
     canvas.line(s.x0 + s.W / 2, s.H, s.x0 + s.W / 2, dividerTop);
 }
 
+std::array<ThresholdLine, 4> thresholdLines(const Thresholds& t)
+{
+    return {{{t.highExcess, colour::red}, {-t.highDeficiency, colour::red}, {t.excess, colour::olive}, {-t.deficiency, colour::olive}}};
+}
+
 void drawThresholdLines(ChartCanvas& canvas, const DeviationScale& s, const Thresholds& t)
 {
-    struct Line {
-        double deviation;
-        QColor colour;
-    };
-    const std::array<Line, 4> lines{{{t.highExcess, colour::red},
-                                     {-t.highDeficiency, colour::red},
-                                     {t.excess, colour::olive},
-                                     {-t.deficiency, colour::olive}}};
     canvas.setNoBrush();
-    for (const Line& line : lines) {
+    for (const ThresholdLine& line : thresholdLines(t)) {
         const int y = s.thresholdY(line.deviation);
         canvas.setReferencePen(line.colour);
         canvas.line(s.x0, y, s.x0 + s.W, y);
@@ -115,6 +112,25 @@ void drawSideArrow(ChartCanvas& canvas, int xk, int level, const QColor& mild, c
         canvas.rectangle(xk - 1, 22, xk - 5, 40);
         canvas.polygon({tip, QPointF(xk + 1, 22), QPointF(xk + 1, 38)});
     }
+}
+
+void drawMeridianColumnLabels(ChartCanvas& canvas, double x0, double W, const ColumnLabelRows& rows,
+                              const MeridianTables& tables, const QString& sideCaption)
+{
+    canvas.setNoBrush();
+    auto centre = [&](int k) { return x0 + W / 12.0 * (k - 1) + W / 24.0; };
+    for (int k = 1; k <= 12; ++k) {
+        const MeridianInfo& info = meridianInfo(tables.meridianOrder(k));
+        canvas.setTextColour(colour::green);
+        canvas.centredText(centre(k), rows.abbreviationY, info.abbreviation);
+        canvas.setTextColour(colour::blue);
+        canvas.centredText(centre(k), rows.elementY, info.element);
+    }
+    canvas.setTextColour(colour::red);
+    canvas.centredText(centre(1), rows.captionY, sideCaption);
+    canvas.centredText(centre(7), rows.captionY, sideCaption);
+    canvas.centredText(centre(4), rows.captionY, QStringLiteral("Hand"));
+    canvas.centredText(centre(10), rows.captionY, QStringLiteral("Foot"));
 }
 
 QRect legendSwatch(const DeviationScale& s, LegendStyle style, int entry)

@@ -7,6 +7,8 @@
 #include "core/analysis/analysis.h"
 #include "drawing/charts/chartcanvas.h"
 
+#include <array>
+
 namespace tork::charts {
 
 struct DeviationScale {
@@ -42,6 +44,13 @@ struct DeviationScale {
 // box and the average ends 3 mm left of the axis, 2 mm above the baseline.
 void drawDeviationAxes(ChartCanvas& canvas, const DeviationScale& scale, int dividerTop);
 
+// The four threshold lines of a deviation chart: red at +Th and -Tl, olive at +Te and -Td.
+struct ThresholdLine {
+    double deviation;
+    QColor colour;
+};
+std::array<ThresholdLine, 4> thresholdLines(const Thresholds& thresholds);
+
 // Red lines at Th and Tl, olive at Te and Td, each labelled with its value at the left (on
 // paper ending 3 mm left of the axis, 2 mm above the line).
 void drawThresholdLines(ChartCanvas& canvas, const DeviationScale& scale, const Thresholds& thresholds);
@@ -56,6 +65,18 @@ void drawScaleTicks(ChartCanvas& canvas, const DeviationScale& scale);
 void drawSideArrow(ChartCanvas& canvas, int xk, int level, const QColor& mild, const QColor& strong);
 // Geometry of that arrow: the tip of its head.
 QPoint sideArrowTip(int xk, int level);
+
+// The labels under twelve meridian columns of width W / 12 from x0, centred on each column:
+// the abbreviation (green) at abbreviationY and the element (blue) at elementY of the meridians
+// in display order, and in red at captionY `sideCaption` under columns 1 and 7, "Hand" under
+// column 4 and "Foot" under column 10.
+struct ColumnLabelRows {
+    double abbreviationY;
+    double elementY;
+    double captionY;
+};
+void drawMeridianColumnLabels(ChartCanvas& canvas, double x0, double W, const ColumnLabelRows& rows,
+                              const MeridianTables& tables, const QString& sideCaption);
 
 enum class LegendStyle { Bar, Slope };
 // Swatches in the normal, tolerable and poor colours at columns 15, 18, 21 with their words.

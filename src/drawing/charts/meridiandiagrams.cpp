@@ -25,23 +25,9 @@ void drawGuideLines(ChartCanvas& canvas, const DeviationScale& s, Form form)
 void drawAxisLabels(ChartCanvas& canvas, const DeviationScale& s, const MeridianTables& tables)
 {
     const bool paper = canvas.onPaper();
-    const double abbreviationY = paper ? s.H - canvas.mm(7) : s.H - 46;
-    const double elementY = paper ? s.H - canvas.mm(3) : s.H - 30;
-    const double captionY = paper ? s.H + canvas.mm(2) : s.H - 15;
-    canvas.setNoBrush();
-    auto centre = [&](int k) { return s.x0 + s.W / 12.0 * (k - 1) + s.W / 24.0; };
-    for (int k = 1; k <= 12; ++k) {
-        const MeridianInfo& info = meridianInfo(tables.meridianOrder(k));
-        canvas.setTextColour(colour::green);
-        canvas.centredText(centre(k), abbreviationY, info.abbreviation);
-        canvas.setTextColour(colour::blue);
-        canvas.centredText(centre(k), elementY, info.element);
-    }
-    canvas.setTextColour(colour::red);
-    canvas.centredText(centre(1), captionY, sideCaption(canvas));
-    canvas.centredText(centre(7), captionY, sideCaption(canvas));
-    canvas.centredText(centre(4), captionY, QStringLiteral("Hand"));
-    canvas.centredText(centre(10), captionY, QStringLiteral("Foot"));
+    const ColumnLabelRows rows{paper ? s.H - canvas.mm(7) : s.H - 46.0, paper ? s.H - canvas.mm(3) : s.H - 30.0,
+                               paper ? s.H + canvas.mm(2) : s.H - 15.0};
+    drawMeridianColumnLabels(canvas, s.x0, s.W, rows, tables, sideCaption(canvas));
 }
 
 QString drawMeridianDiagram(ChartCanvas& canvas, const ChartData& data, Form form)

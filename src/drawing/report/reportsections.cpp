@@ -15,12 +15,7 @@ int linesBelow(int top, double lines, int lineHeight) { return top + int(lines *
 // "Gender:" and, after the width of "Gender: ", "Male" in green or "Female" in red.
 void printGender(PrintJob& job, int x, bool male)
 {
-    job.setTextColour(black);
-    job.drawText(x, job.layout.cursorY, QStringLiteral("Gender:"));
-    job.setTextColour(male ? green : red);
-    job.drawText(x + job.textWidth(QStringLiteral("Gender: ")), job.layout.cursorY,
-                 male ? QStringLiteral("Male") : QStringLiteral("Female"));
-    job.setTextColour(black);
+    printColouredValue(job, x, QStringLiteral("Gender: "), male ? QStringLiteral("Male") : QStringLiteral("Female"), male ? green : red);
 }
 
 // An age in years "%3.1f", or "N.A." without a birth date.
@@ -42,6 +37,40 @@ QColor stateColour(int state)
 }
 
 }  // namespace
+
+void printColouredValue(PrintJob& job, double x, const QString& label, const QString& value, const QColor& colour)
+{
+    job.setTextColour(black);
+    job.drawText(x, job.layout.cursorY, label);
+    job.setTextColour(colour);
+    job.drawText(x + job.textWidth(label), job.layout.cursorY, value);
+    job.setTextColour(black);
+}
+
+QString potentialText(bool highPotential) { return highPotential ? QStringLiteral("HI") : QStringLiteral("NRM"); }
+QColor potentialColour(bool highPotential) { return highPotential ? red : green; }
+
+void printReportHeading(PrintJob& job, const QString& title, const QString& line2, const QString& line3, double printedAt)
+{
+    PrintLayout& l = job.layout;
+    job.setTextColour(black);
+    job.setFont(14);
+    job.drawTextCentred(l.printWidth / 2.0, l.cursorY, title);
+    l.cursorY += job.MmToDots(4) + l.lineHeight;
+    job.setFont(12);
+    job.setTextColour(blue);
+    job.drawTextCentred(l.printWidth / 2.0, l.cursorY, line2);
+    l.cursorY += l.lineHeight;
+    job.drawTextCentred(l.printWidth / 2.0, l.cursorY, line3);
+    l.cursorY += job.MmToDots(3) + l.lineHeight;
+    job.setFont(10);
+    job.setTextColour(black);
+    job.drawText(job.MmToDots(10), l.cursorY, QStringLiteral("Print date: ") + shortDate(printedAt) + QStringLiteral(", ") + longTime(printedAt));
+    l.cursorY += l.lineHeight;
+    job.setPen(black, job.MmToDots(0.4));
+    job.painter().drawLine(QPointF(job.MmToDots(3), l.cursorY), QPointF(l.printWidth - job.MmToDots(2), l.cursorY));
+    l.cursorY += l.lineHeight;
+}
 
 void printHeader(PrintJob& job, const ReportInput& input)
 {
@@ -120,11 +149,9 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
     job.setFont(l.reportFontSize);
     job.setTextColour(black);
 
-    job.drawText(job.MmToDots(20), l.cursorY, QStringLiteral("Measuring potential:"));
-    job.setTextColour(r.highPotential ? red : green);
-    job.drawText(job.MmToDots(20) + job.textWidth(QStringLiteral("Measuring potential: ")), l.cursorY,
-                 r.highPotential ? QStringLiteral("High potential (extended method)") : QStringLiteral("Normal potential (normal method)"));
-    job.setTextColour(black);
+    printColouredValue(job, job.MmToDots(20), QStringLiteral("Measuring potential: "),
+                       r.highPotential ? QStringLiteral("High potential (extended method)") : QStringLiteral("Normal potential (normal method)"),
+                       potentialColour(r.highPotential));
     job.drawText(job.MmToDots(173), l.cursorY, QStringLiteral("Unit: uA"));
     l.cursorY += l.lineHeight;
 

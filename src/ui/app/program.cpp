@@ -14,6 +14,7 @@
 #include "ui/exchange/tkafile.h"
 #include "ui/measure/tkadec.h"
 #include "ui/records/recordswindows.h"
+#include "ui/report/tkacmp.h"
 
 #include <QPointer>
 
@@ -84,6 +85,8 @@ void Program::registerWindows()
                                    [recordsContext](QWidget* p) { return createRecallWindow(recordsContext(), false, p); });
         measure->setFunctionWindow(MeasureFunction::Manual,
                                    [recordsContext](QWidget* p) { return createManualEntryWindow(recordsContext(), p); });
+        measure->setFunctionWindow(MeasureFunction::Compare,
+                                   [this, recordsContext](QWidget* p) { return new TKaCmp(recordsContext(), comparison_, p); });
         return measure;
     });
     window_->setFunctionWindow(Function::ImportExport, [this](QWidget* parent) -> QDialog* {

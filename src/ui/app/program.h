@@ -5,6 +5,7 @@
 // on a virtual clock and the simulated instrument, so they walk the very windows a
 // practitioner walks.
 
+#include "core/analysis/comparison.h"
 #include "core/app/programfolder.h"
 #include "core/app/programstate.h"
 #include "core/device/link.h"
@@ -39,6 +40,7 @@ public:
     TKaForm& mainWindow() { return *window_; }
     ProgramState& state() { return state_; }
     CurrentMeasurement& measurement() { return measurement_; }
+    ComparisonData& comparison() { return comparison_; }
     DeviceLink& link() { return link_; }
     VirtualOperator* virtualOperator() { return virtualOperator_.get(); }
     SimulatorPanel* simulatorPanel() { return panel_; }
@@ -52,6 +54,7 @@ private:
     DeviceLink link_;
     ProgramState state_;
     CurrentMeasurement measurement_;
+    ComparisonData comparison_;  // the last comparison data loaded; outlives the comparison window
     std::unique_ptr<StandingConnections> databases_;
     std::unique_ptr<ReferenceDatabase> referenceTexts_;
     std::unique_ptr<VirtualOperator> virtualOperator_;

@@ -1,5 +1,6 @@
 #include "ui/records/gridheading.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -24,5 +25,17 @@ void setHeadingFocused(QTableView* grid, bool focused)
 }
 
 bool isHeadingFocused(const QTableView* grid) { return grid->horizontalHeader()->property("headingFocused").toBool(); }
+
+void watchGridEntry(QAbstractItemView* grid, QObject* watcher)
+{
+    grid->installEventFilter(watcher);
+    grid->viewport()->installEventFilter(watcher);
+}
+
+bool entersGrid(QObject* watched, QEvent* event, QAbstractItemView* grid)
+{
+    return (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) &&
+           (watched == grid || watched == grid->viewport());
+}
 
 }  // namespace tork

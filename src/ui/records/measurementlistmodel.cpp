@@ -1,19 +1,18 @@
 #include "ui/records/measurementlistmodel.h"
 
+#include "core/analysis/analysis.h"
 #include "core/app/formats.h"
 #include "core/app/meridians.h"
 #include "core/records/recordedits.h"
 
+#include "ui/records/gridheading.h"
+
 #include <QColor>
 #include <QFont>
-#include <numeric>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace tork {
-
-double energyAverage(const MeasurementRecord& measurement)
-{
-    return std::accumulate(measurement.values.begin(), measurement.values.end(), 0.0) / kPointCount;
-}
 
 void MeasurementListModel::open(QSqlDatabase db, const std::optional<PatientRecord>& patient)
 {
@@ -39,7 +38,7 @@ QString MeasurementListModel::cellText(int row, int column) const
     case Index: return QString::number(row + 1);
     case Date: return m->dateTime > 0 ? shortDate(m->dateTime) : QString();
     case Time: return m->dateTime > 0 ? shortTime(m->dateTime) : QString();
-    case Energy: return formatFixed(energyAverage(*m), 3, 1);
+    case Energy: return formatFixed(energyAverageOf(m->values), 3, 1);
     case Age: return birthDate_ > 4000 ? formatFixed(ageInYears(birthDate_, m->dateTime), 3, 1) : QString();
     case Potential: return m->highPotential ? QStringLiteral("HI") : QStringLiteral("NRM");
     default: break;
@@ -94,6 +93,25 @@ QVariant MeasurementListModel::headerData(int section, Qt::Orientation orientati
         }
     }
     return {};
+}
+
+QTableView* makeMeasurementGrid(MeasurementListModel* model, QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->horizontalHeader()->setDefaultSectionSize(48);
+    grid->setColumnWidth(MeasurementListModel::Date, 84);
+    grid->setColumnWidth(MeasurementListModel::Time, 72);
+    grid->setMinimumHeight(140);
+    grid->setColumnWidth(MeasurementListModel::Energy, 56);
+    grid->setColumnWidth(MeasurementListModel::Potential, 64);
+    setHeadingFocused(grid, false);
+    return grid;
 }
 
 }  // namespace tork

@@ -6,6 +6,9 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+class QWidget;
+
 namespace tork {
 
 class MeasurementListModel : public QAbstractTableModel {
@@ -32,7 +35,8 @@ private:
     double birthDate_ = 0;
 };
 
-// Mean of the 24 point values.
-double energyAverage(const MeasurementRecord& measurement);
+// The grid that shows the list: whole rows selected one at a time, read-only, the columns
+// sized for their contents. The browser and the comparison window show the same grid.
+QTableView* makeMeasurementGrid(MeasurementListModel* model, QWidget* parent);
 
 }  // namespace tork

@@ -77,7 +77,8 @@ PatientListPanel::PatientListPanel(ProgramState& state, QSqlDatabase db, QWidget
     dateHint_ = new QLabel(this);
     searchRow->addWidget(dateHint_);
     searchRow->addStretch(1);
-    searchRow->addWidget(new QLabel(QStringLiteral("Total Records:"), this));
+    countsCaption_ = new QLabel(QStringLiteral("Total Records:"), this);
+    searchRow->addWidget(countsCaption_);
     counts_ = new QLabel(this);
     searchRow->addWidget(counts_);
 
@@ -190,6 +191,12 @@ bool PatientListPanel::locateNumberIgnoringCase(const QString& number)
 }
 
 void PatientListPanel::setCountsText(const QString& text) { counts_->setText(text); }
+
+void PatientListPanel::setCountsLineVisible(bool visible)
+{
+    countsCaption_->setVisible(visible);
+    counts_->setVisible(visible);
+}
 
 void PatientListPanel::HeaderClick(int column)
 {

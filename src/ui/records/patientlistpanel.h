@@ -49,6 +49,8 @@ public:
     int sortColumn() const;
     bool sortDescending() const;
     void setCountsText(const QString& text);
+    // The counts line after "Total Records:" (shown unless a window has none).
+    void setCountsLineVisible(bool visible);
 
     // Handlers.
     void HeaderClick(int column);
@@ -71,6 +73,7 @@ private:
     QPushButton* searchButton_;
     QLabel* indicatorLabel_;
     QLabel* dateHint_;
+    QLabel* countsCaption_;
     QLabel* counts_;
     SearchIndicator indicator_ = SearchIndicator::Ready;
 };

@@ -9,7 +9,6 @@
 #include "ui/records/valuegrid.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,20 +61,7 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     patients_ = new PatientListPanel(*context_.state, context_.db, this);
 
     measurements_ = new MeasurementListModel(this);
-    measurementGrid_ = new QTableView(this);
-    measurementGrid_->setModel(measurements_);
-    measurementGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    measurementGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    measurementGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    measurementGrid_->verticalHeader()->hide();
-    measurementGrid_->verticalHeader()->setDefaultSectionSize(22);
-    measurementGrid_->horizontalHeader()->setDefaultSectionSize(48);
-    measurementGrid_->setColumnWidth(MeasurementListModel::Date, 84);
-    measurementGrid_->setColumnWidth(MeasurementListModel::Time, 72);
-    measurementGrid_->setMinimumHeight(140);
-    measurementGrid_->setColumnWidth(MeasurementListModel::Energy, 56);
-    measurementGrid_->setColumnWidth(MeasurementListModel::Potential, 64);
-    setHeadingFocused(measurementGrid_, false);
+    measurementGrid_ = makeMeasurementGrid(measurements_, this);
 
     detailGrid_ = new QTableWidget(this);
     detailGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,12 +105,8 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     layout->addWidget(toolBar);
     layout->addWidget(splitter, 1);
 
-    // A grid is entered when it takes the focus, and as soon as the mouse presses into it
-    // (the focus follows once the window is active).
-    for (QAbstractItemView* grid : {static_cast<QAbstractItemView*>(patients_->grid()), static_cast<QAbstractItemView*>(measurementGrid_)}) {
-        grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
-    }
+    for (QAbstractItemView* grid : {static_cast<QAbstractItemView*>(patients_->grid()), static_cast<QAbstractItemView*>(measurementGrid_)})
+        watchGridEntry(grid, this);
     connect(patients_, &PatientListPanel::currentPatientChanged, this, &TKaread::PatientRowChange);
     connect(patients_, &PatientListPanel::patientDoubleClicked, this, &TKaread::PatientGridDoubleClick);
     connect(patients_, &PatientListPanel::searchDone, this, [this] { writeCounts(); });
@@ -151,10 +133,8 @@ void TKaread::open()
 
 bool TKaread::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-        if (watched == patients_->grid() || watched == patients_->grid()->viewport()) PatientGridEnter();
-        else if (watched == measurementGrid_ || watched == measurementGrid_->viewport()) MeasurementGridEnter();
-    }
+    if (entersGrid(watched, event, patients_->grid())) PatientGridEnter();
+    else if (entersGrid(watched, event, measurementGrid_)) MeasurementGridEnter();
     return QDialog::eventFilter(watched, event);
 }
 

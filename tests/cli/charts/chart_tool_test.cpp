@@ -95,6 +95,35 @@ TEST(ChartTool, ReadsStandardInputAndFollowsTheFoldersMeridianOrder)
     }
 }
 
+TEST(ChartTool, ComparisonChartOfTwoMeasurementsAsBarsOrLine)
+{
+    TempProgramFolder folder;
+    const QString source = writeFile(folder, "source.json", measurementJson());
+    const QString other = writeFile(folder, "other.json", measurementJson(20));
+    QString out, err;
+    ASSERT_EQ(runTool({"settings", "set", "65", "1", "--program-folder", folder.path()}, &out, &err), 0) << err.toStdString();
+    // At 630 x 400: panel 1 from y 5 to 175, panel 2 from 210 to 370; LI is the sixth meridian
+    // by number, so its left point (ME6) is column 11, x 280 to 305.
+    const QColor poor(255, 70, 70);
+    const auto drawnAs = [&](const QStringList& style) {
+        const QString png = folder.file("comparison.png");
+        QString out, err;
+        EXPECT_EQ(runTool(QStringList{"chart", "comparison", "--with", other, "--out", png, "--size", "630x400", source,
+                                      "--program-folder", folder.path()} + style,
+                          &out, &err),
+                  0)
+            << err.toStdString();
+        EXPECT_EQ(out.trimmed(), "Meridian Energy Comparison Chart");
+        return QImage(png);
+    };
+    const QImage bars = drawnAs({});
+    ASSERT_EQ(bars.size(), QSize(630, 400));
+    EXPECT_EQ(bars.pixelColor(292, 62), poor);    // source: ME6 at 90 against 52.25
+    EXPECT_EQ(bars.pixelColor(292, 320), poor);   // comparison: ME6 at 20 against 49.33
+    const QImage line = drawnAs({"--line"});
+    EXPECT_EQ(line.pixelColor(292, 62).name(), charts::colour::canvasFace.name());
+}
+
 TEST(ChartTool, RefusesBadRequestsWithAClearMessage)
 {
     TempProgramFolder folder;
@@ -116,6 +145,11 @@ TEST(ChartTool, RefusesBadRequestsWithAClearMessage)
         {{"bar", unfinished, "--out", png}, 1, "unfinished"},
         {{"bar", folder.file("missing.json"), "--out", png}, 1, "cannot be read"},
         {{"bar", input, "--out", folder.file("no/such/folder/x.png")}, 1, "cannot write"},
+        {{"comparison", input, "--out", png}, 2, "--with"},
+        {{"bar", input, "--out", png, "--with", input}, 2, "--with"},
+        {{"bar", input, "--out", png, "--line"}, 2, "--line"},
+        {{"comparison", input, "--with", input, "--out", png, "--variant", "2"}, 2, "no variants"},
+        {{"comparison", input, "--with", unfinished, "--out", png}, 1, "unfinished"},
     };
     for (const Case& c : cases) {
         QString out, err;

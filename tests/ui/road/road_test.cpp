@@ -23,7 +23,9 @@
 #include "ui/records/tkaread.h"
 #include "ui/records/tkaredit.h"
 #include "ui/records/tkasave.h"
+#include "ui/report/tkacmp.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -234,6 +236,68 @@ TEST_F(RoadTest, EscapeDuringARunStopsItClosesTheWindowAndGivesTheToolBarBack)
     Settings stored;
     ASSERT_TRUE(stored.load(folder.folder().settingsFilePath()).ok);
     EXPECT_DOUBLE_EQ(stored.realValue(SettingLine::Sensitivity), 1.1);
+}
+
+TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
+{
+    start();
+    {
+        Database db;
+        ASSERT_EQ(db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared), QString());
+        QSqlDatabase handle = db.db();
+        PatientRecord patient;
+        patient.number = QStringLiteral("R-1");
+        patient.name = QStringLiteral("Rosa Weg");
+        ASSERT_EQ(appendPatient(handle, patient), QString());
+        MeasurementRecord stored;
+        stored.patientNumber = patient.number;
+        stored.dateTime = 46000.5;
+        stored.values.fill(45);
+        ASSERT_EQ(appendMeasurement(handle, stored), QString());
+    }
+    program->state().patient.number = QStringLiteral("R-1");
+    program->state().patient.name = QStringLiteral("Rosa Weg");
+    program->measurement().values.fill(40);
+    program->measurement().values[0] = 0;  // one point not measured yet
+    program->measurement().hasData = true;
+
+    driver.onNext("tork::TKadec", [&](QDialog& dialog) {
+        auto& measure = static_cast<TKadec&>(dialog);
+        EXPECT_FALSE(measure.toolAction("Compare")->isEnabled());
+        click(measure.toolAction("Quit"));
+    });
+    click(main().toolButton(Function::Measure));
+    expectOnTopAndReacting(main());
+
+    program->measurement().values[0] = 64;
+    driver.onNext("tork::TKadec", {
+        [&](QDialog& dialog) {
+            auto& measure = static_cast<TKadec&>(dialog);
+            ASSERT_TRUE(measure.toolAction("Compare")->isEnabled());
+            driver.onNext("tork::TKaCmp", [&](QDialog& window) {
+                auto& compare = static_cast<TKaCmp&>(window);
+                EXPECT_EQ(compare.parentWidget(), &dialog);
+                EXPECT_EQ(compare.summary(TKaCmp::Side::Source, "Number:")->text(), "R-1");
+                EXPECT_EQ(compare.summary(TKaCmp::Side::Source, "Energy:")->text(), "41.0");
+                QTableView* grid = compare.measurementGrid();
+                activate(grid);
+                const QPoint row = grid->visualRect(grid->model()->index(0, 1)).center();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row);
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row);
+                EXPECT_TRUE(compare.comparisonLoaded());
+                click(compare.button(TKaCmp::Button::Exit));
+            });
+            click(measure.toolAction("Compare"));
+            expectOnTopAndReacting(measure);
+            // The comparison data stays with the program after its window has gone.
+            EXPECT_EQ(program->comparison().patientNo, "R-1");
+            EXPECT_EQ(program->comparison().energy, 45);
+        },
+        [&](QDialog& dialog) { click(static_cast<TKadec&>(dialog).toolAction("Quit")); },
+    });
+    click(main().toolButton(Function::Measure));
+    expectOnTopAndReacting(main());
+    EXPECT_TRUE(driver.allDone());
 }
 
 }  // namespace
