@@ -76,7 +76,9 @@ protected:
         QList<QStringList> lines;
         for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) lines << line.split(',');
         EXPECT_FALSE(lines.isEmpty());
-        if (!lines.isEmpty()) EXPECT_EQ(lines.takeFirst(), kColumns);
+        if (!lines.isEmpty()) {
+            EXPECT_EQ(lines.takeFirst(), kColumns);
+        }
         return lines;
     }
 

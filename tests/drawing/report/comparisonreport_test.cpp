@@ -158,9 +158,13 @@ TEST(ComparisonReport, WithoutALoadedComparisonThereIsNoComparisonBlockAndPanelT
         return y;
     }();
     for (const DrawnShape& s : paper->pages.first().shapes)
-        if (s.bounds.top() >= panel2Top) EXPECT_EQ(s.brush.style(), Qt::NoBrush) << s.bounds.top();
+        if (s.bounds.top() >= panel2Top) {
+            EXPECT_EQ(s.brush.style(), Qt::NoBrush) << s.bounds.top();
+        }
     for (const DrawnText& t : paper->pages.first().texts)
-        if (t.box.top() > panel2Top - paper->mm(3)) EXPECT_NE(t.colour, QColor(0, 0, 128)) << t.text.toStdString();
+        if (t.box.top() > panel2Top - paper->mm(3)) {
+            EXPECT_NE(t.colour, QColor(0, 0, 128)) << t.text.toStdString();
+        }
 }
 
 TEST(ComparisonReport, EmptyHeadingLinesKeepTheirSpaceAndANarrowPageCentresOnItsWidth)
