@@ -23,6 +23,7 @@ CalibrationGraph::CalibrationGraph(QWidget* parent) : QWidget(parent)
 void CalibrationGraph::clear()
 {
     points_.clear();
+    shown_ = 0;
     tracing_ = false;
     update();
 }
@@ -30,14 +31,20 @@ void CalibrationGraph::clear()
 void CalibrationGraph::startTrace()
 {
     points_.clear();
+    shown_ = 0;
     tracing_ = true;
     update();
 }
 
 void CalibrationGraph::addPoint(int elapsedMs, double deviation)
 {
-    if (!tracing_) return;
-    points_.emplace_back(elapsedMs, deviation);
+    if (tracing_) points_.emplace_back(elapsedMs, deviation);
+}
+
+void CalibrationGraph::flush()
+{
+    if (shown_ == points_.size()) return;
+    shown_ = points_.size();
     update();
 }
 

@@ -30,7 +30,10 @@ public:
     void clear();
     // The trace starts again at the bottom-left corner.
     void startTrace();
+    // Extends the trace; nothing is drawn until flush().
     void addPoint(int elapsedMs, double deviation);
+    // Asks for a repaint when points were added since the last one.
+    void flush();
     // The trace's points, elapsed time and deviation, since it last started.
     const std::vector<QPointF>& points() const { return points_; }
 
@@ -44,6 +47,7 @@ private:
 
     std::vector<QPointF> points_;
     bool tracing_ = false;
+    std::size_t shown_ = 0;  // points drawn by the last repaint request
 };
 
 }  // namespace tork

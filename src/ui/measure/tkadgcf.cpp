@@ -3,6 +3,7 @@
 #include "core/measure/measuringrun.h"
 #include "ui/measure/calibrationgraph.h"
 #include "ui/widgets/dialmeter.h"
+#include "ui/widgets/framepacer.h"
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/leddisplay.h"
 #include "ui/widgets/segmentedbar.h"
@@ -49,7 +50,7 @@ QColor indicatorColour(Indicator colour)
 }  // namespace
 
 TKaDgcF::TKaDgcF(ProgramState& state, DeviceLink& link, Clock& clock, QWidget* parent)
-    : ClosingDialog(parent), run_(state, link, clock)
+    : ClosingDialog(parent), run_(state, link, clock), pacer_(new FramePacer([this] { presentReadings(); }, this))
 {
     setWindowTitle(QStringLiteral("Digital Calibration System"));
     buildLayout();
@@ -57,39 +58,57 @@ TKaDgcF::TKaDgcF(ProgramState& state, DeviceLink& link, Clock& clock, QWidget* p
 
     connect(&run_, &CalibrationRun::runStarted, this, [this] { setIdleButtons(false); });
     connect(&run_, &CalibrationRun::runFinished, this, [this] {
+        pacer_->flush();
         setIdleButtons(true);
         if (closeAfterRun_) {
             closeAfterRun_ = false;
             close();
         }
     });
+    connect(&run_, &CalibrationRun::phaseChanged, pacer_, &FramePacer::flush);
     connect(&run_, &CalibrationRun::statusChanged, statusBar_, [this](const QString& text) {
         if (text.isEmpty()) statusBar_->clearMessage();
         else statusBar_->showMessage(text);
     });
-    connect(&run_, &CalibrationRun::countdownChanged, countdown_, &QLabel::setText);
     connect(&run_, &CalibrationRun::lampChanged, this, &TKaDgcF::showLamp);
-    connect(&run_, &CalibrationRun::ledChanged, this, &TKaDgcF::showLed);
-    connect(&run_, &CalibrationRun::barChanged, this, [this](bool high, int percent) { bar(high)->setPercent(percent); });
-    connect(&run_, &CalibrationRun::metersChanged, this, [this](int value) {
-        for (DialMeter* m : meters_) m->setValue(value);
-    });
     connect(&run_, &CalibrationRun::graphsCleared, this, [this] {
         for (CalibrationGraph* g : graphs_) g->clear();
     });
     connect(&run_, &CalibrationRun::tracesStarted, this, [this] {
         for (CalibrationGraph* g : graphs_) g->startTrace();
     });
-    connect(&run_, &CalibrationRun::traced, this,
-            [this](bool high, int elapsedMs, double deviation) { graph(high)->addPoint(elapsedMs, deviation); });
-    connect(&run_, &CalibrationRun::fullScaleTextChanged, this, [this](bool high, const QString& text) {
-        fields_[high ? kHighCountField : kNormalCountField]->setText(text);
-    });
     connect(&run_, &CalibrationRun::calibrationDateShown, fields_[kDateField], &QLabel::setText);
     connect(&run_, &CalibrationRun::previousBytesShown, this,
             [this](const std::optional<CalibrationBytes>& bytes) { showBytes(bytes, false); });
     connect(&run_, &CalibrationRun::currentBytesShown, this,
             [this](const std::optional<CalibrationBytes>& bytes) { showBytes(bytes, true); });
+
+    // Readings arrive every few milliseconds: they are kept and shown frame by frame.
+    connect(&run_, &CalibrationRun::ledChanged, this, [this](bool high, const QString& text, Indicator colour) {
+        readings_.ledTexts[high ? 1 : 0] = text;
+        readings_.ledColours[high ? 1 : 0] = colour;
+        pacer_->request();
+    });
+    connect(&run_, &CalibrationRun::barChanged, this, [this](bool high, int percent) {
+        readings_.bars[high ? 1 : 0] = percent;
+        pacer_->request();
+    });
+    connect(&run_, &CalibrationRun::metersChanged, this, [this](int value) {
+        readings_.meters = value;
+        pacer_->request();
+    });
+    connect(&run_, &CalibrationRun::fullScaleTextChanged, this, [this](bool high, const QString& text) {
+        readings_.counts[high ? 1 : 0] = text;
+        pacer_->request();
+    });
+    connect(&run_, &CalibrationRun::countdownChanged, this, [this](const QString& text) {
+        readings_.countdown = text;
+        pacer_->request();
+    });
+    connect(&run_, &CalibrationRun::traced, this, [this](bool high, int elapsedMs, double deviation) {
+        graph(high)->addPoint(elapsedMs, deviation);
+        pacer_->request();
+    });
     FormShow();
 }
 
@@ -285,6 +304,7 @@ void TKaDgcF::FormShow()
     for (DialMeter* m : meters_) m->setVisible(!inside);
     refreshMenus();
     setIdleButtons(true);
+    pacer_->flush();
 }
 
 void TKaDgcF::refreshMenus()
@@ -318,10 +338,18 @@ void TKaDgcF::showLamp(int lamp, Indicator colour, bool blinking)
     shown->setBlinking(blinking && colour != Indicator::Off, kBlinkMs);
 }
 
-void TKaDgcF::showLed(bool high, const QString& text, Indicator colour)
+void TKaDgcF::presentReadings()
 {
-    led(high)->setText(text);
-    led(high)->setColour(indicatorColour(colour));
+    for (int i : {0, 1}) {
+        leds_[i]->setText(readings_.ledTexts[i]);
+        leds_[i]->setColour(indicatorColour(readings_.ledColours[i]));
+        bars_[i]->setPercent(readings_.bars[i]);
+        meters_[i]->setValue(readings_.meters);
+        graphs_[i]->flush();
+    }
+    fields_[kNormalCountField]->setText(readings_.counts[0]);
+    fields_[kHighCountField]->setText(readings_.counts[1]);
+    countdown_->setText(readings_.countdown);
 }
 
 void TKaDgcF::ToolStartClick()
@@ -338,6 +366,7 @@ void TKaDgcF::ModeMenuClick(CalibrationMode mode)
 {
     run_.setMode(mode);
     refreshMenus();
+    pacer_->flush();
 }
 
 void TKaDgcF::SoundMenuClick(int sound)

@@ -22,6 +22,7 @@ namespace tork {
 
 class CalibrationGraph;
 class DialMeter;
+class FramePacer;
 class Lamp;
 class LedDisplay;
 class SegmentedBar;
@@ -73,9 +74,21 @@ private:
     void refreshMenus();
     void showBytes(const std::optional<CalibrationBytes>& bytes, bool current);
     void showLamp(int lamp, Indicator colour, bool blinking);
-    void showLed(bool high, const QString& text, Indicator colour);
+    void presentReadings();
+
+    // What changes with every reading, kept as it comes and shown at the screen's pace.
+    struct Readings {
+        std::array<QString, 2> ledTexts;
+        std::array<Indicator, 2> ledColours{};
+        std::array<int, 2> bars{};
+        int meters = 0;
+        std::array<QString, 2> counts;  // beside SDV-L and SDV-H
+        QString countdown;
+    };
 
     CalibrationRun run_;
+    Readings readings_;
+    FramePacer* pacer_ = nullptr;
 
     std::map<QString, QAction*> actions_;
     std::map<QString, QToolButton*> menuButtons_;
