@@ -190,12 +190,15 @@ QWidget* TKaDgcF::buildPotentialColumn(bool high)
     auto* box = new QGroupBox(high ? QStringLiteral("High Potential") : QStringLiteral("Normal Potential"));
     auto* layout = new QVBoxLayout(box);
     leds_[i] = new LedDisplay;
-    leds_[i]->setMinimumSize(130, 36);
+    leds_[i]->setMinimumWidth(150);
+    leds_[i]->setFixedHeight(40);
     layout->addWidget(leds_[i]);
     bars_[i] = new SegmentedBar;
+    bars_[i]->setFixedHeight(16);
     layout->addWidget(bars_[i]);
     meters_[i] = new DialMeter(kMeterMaximum);
     layout->addWidget(meters_[i], 1);
+    layout->addStretch();  // takes the room of the meters where they are hidden
     return box;
 }
 

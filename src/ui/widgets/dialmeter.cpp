@@ -7,14 +7,15 @@
 namespace tork {
 namespace {
 
-constexpr int kMajorTicks = 7;     // 0, 400, ... 2800 on a scale of 2800
+constexpr int kMajorTicks = 8;     // 0, 400, ... 2800 on a scale of 2800
+constexpr int kMinorPerMajor = 4;
 constexpr double kSweepDegrees = 240;
 
 }  // namespace
 
 DialMeter::DialMeter(int maximum, QWidget* parent) : QWidget(parent), maximum_(std::max(1, maximum))
 {
-    setMinimumSize(110, 80);
+    setMinimumSize(120, 120);
 }
 
 void DialMeter::setValue(int value)
@@ -30,8 +31,8 @@ void DialMeter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double radius = std::min(width() / 2.0, height() * 0.62) - 4;
-    const QPointF centre(width() / 2.0, radius + 4);
+    const double radius = std::min(width(), height()) / 2.0 - 3;
+    const QPointF centre(width() / 2.0, height() / 2.0);
     const QRectF face(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     painter.setPen(QPen(QColor(90, 90, 90), 2));
     painter.setBrush(QColor(250, 250, 240));
@@ -46,9 +47,10 @@ void DialMeter::paintEvent(QPaintEvent*)
     QFont labels = font();
     labels.setPixelSize(std::max(7, int(radius / 5)));
     painter.setFont(labels);
-    for (int i = 0; i <= (kMajorTicks - 1) * 4; ++i) {
-        const double fraction = double(i) / ((kMajorTicks - 1) * 4);
-        const bool major = i % 4 == 0;
+    const int ticks = (kMajorTicks - 1) * kMinorPerMajor;
+    for (int i = 0; i <= ticks; ++i) {
+        const double fraction = double(i) / ticks;
+        const bool major = i % kMinorPerMajor == 0;
         painter.setPen(QPen(QColor(40, 40, 40), major ? 2 : 1));
         painter.drawLine(along(fraction, radius - 2), along(fraction, radius - (major ? 9 : 5)));
         if (major) {
@@ -57,9 +59,10 @@ void DialMeter::paintEvent(QPaintEvent*)
             painter.drawText(QRectF(at.x() - 15, at.y() - 8, 30, 16), Qt::AlignCenter, text);
         }
     }
+    // The scale is written in hundreds; the value itself in full below the centre.
     painter.setPen(QColor(40, 40, 40));
-    painter.drawText(QRectF(centre.x() - 40, centre.y() + radius * 0.25, 80, 16), Qt::AlignCenter,
-                     QString::number(value_));
+    painter.drawText(QRectF(centre.x() - 20, centre.y() - radius * 0.45, 40, 14), Qt::AlignCenter, QStringLiteral("x100"));
+    painter.drawText(QRectF(centre.x() - 40, centre.y() + radius * 0.4, 80, 16), Qt::AlignCenter, QString::number(value_));
 
     painter.setPen(QPen(QColor(200, 0, 0), 2));
     painter.drawLine(centre, along(needleFraction(), radius - 6));

@@ -17,7 +17,7 @@ public:
     // The needle's share of the scale, 0 to 1.
     double needleFraction() const;
 
-    QSize sizeHint() const override { return {150, 100}; }
+    QSize sizeHint() const override { return {140, 140}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
