@@ -155,14 +155,7 @@ int runCalibrate(const QStringList& words)
         SystemClock clock;
         HidTransport transport;
         DeviceLink link(transport, clock);
-        link.setStartupCheckPending(false);
-        link.install();
-        if (!link.isOnline()) {
-            err() << "tork-tool: no instrument is connected (or it cannot be opened); check the USB cable, "
-                     "the power and the permission on its hidraw device."
-                  << Qt::endl;
-            return 1;
-        }
+        if (!claimConnectedInstrument(link)) return 1;
         calibrate(link, clock);
     }
     printOutcome(outcome, state.settings);

@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "core/measure/calibrationrun.h"
+#include "ui/measure/graphframe.h"
 #include "ui/measure/measurecolours.h"
 
 #include <QPainter>
@@ -56,19 +57,8 @@ void CalibrationGraph::drawBackground(QPainter& painter) const
     painter.setPen(QPen(measureColour(0x00CC1A), 1, Qt::DotLine));
     for (int i = 1; i <= 18; ++i) painter.drawLine(QPointF(40 + i * w / 18, 0), QPointF(40 + i * w / 18, h));
     for (int i = 1; i <= 5; ++i) painter.drawLine(QPointF(40, i * h / 6), QPointF(40 + w, i * h / 6));
-    painter.setPen(QPen(measureColour(0xFFCEC2), 3));
-    painter.drawRect(QRectF(40, 0, w, h));
-
-    QFont labels = font();
-    labels.setPointSize(8);
-    painter.setFont(labels);
-    painter.setPen(measureColour(0x008000));
+    drawPlotFrame(painter, QRectF(40, 0, w, h), {"+30", "+20", "+10", " 200 uA", "-10", "-20", "-30"}, font());
     const QFontMetrics metrics = painter.fontMetrics();
-    const QStringList scale{"+30", "+20", "+10", " 200 uA", "-10", "-20", "-30"};
-    for (int i = 0; i < scale.size(); ++i) {
-        const double y = std::clamp(i * h / 6 + metrics.ascent() / 2.0, double(metrics.ascent()), h);
-        painter.drawText(QPointF(0, y), scale[i]);
-    }
     const double bottom = height() - 2;
     painter.drawText(QPointF(40, bottom), QStringLiteral("0 Sec"));
     const double spanSeconds = CalibrationTiming::kGraphSpanMs / 1000.0;

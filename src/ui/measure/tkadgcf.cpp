@@ -36,6 +36,14 @@ const std::pair<QString, int> kRegisterRows[] = {
 constexpr int kMeterMaximum = 2800;
 constexpr int kBlinkMs = 300;
 
+// The control a map keeps under KEY, or none.
+template <typename Map>
+typename Map::mapped_type found(const Map& map, const QString& key)
+{
+    const auto it = map.find(key);
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+
 QColor indicatorColour(Indicator colour)
 {
     switch (colour) {
@@ -265,17 +273,9 @@ void TKaDgcF::buildMenus()
              {QStringLiteral("Mute"), [this] { SoundMenuClick(MeasureSound::Mute); }}});
 }
 
-QAction* TKaDgcF::toolAction(const QString& caption) const
-{
-    const auto it = actions_.find(caption);
-    return it == actions_.end() ? nullptr : it->second;
-}
+QAction* TKaDgcF::toolAction(const QString& caption) const { return found(actions_, caption); }
 
-QToolButton* TKaDgcF::menuButton(const QString& caption) const
-{
-    const auto it = menuButtons_.find(caption);
-    return it == menuButtons_.end() ? nullptr : it->second;
-}
+QToolButton* TKaDgcF::menuButton(const QString& caption) const { return found(menuButtons_, caption); }
 
 QString TKaDgcF::checkedMenuEntry(const QString& caption) const
 {
@@ -285,14 +285,14 @@ QString TKaDgcF::checkedMenuEntry(const QString& caption) const
 
 QString TKaDgcF::fieldText(const QString& caption) const
 {
-    const auto it = fields_.find(caption);
-    return it == fields_.end() ? QString() : it->second->text();
+    const QLabel* field = found(fields_, caption);
+    return field ? field->text() : QString();
 }
 
 QString TKaDgcF::registerText(const QString& row, bool current) const
 {
-    const auto it = registerFields_.find(row);
-    return it == registerFields_.end() ? QString() : it->second[current ? 1 : 0]->text();
+    const QLabel* field = found(registerFields_, row)[current ? 1 : 0];
+    return field ? field->text() : QString();
 }
 
 QString TKaDgcF::countdownText() const { return countdown_->text(); }

@@ -15,11 +15,19 @@ using tork::test::TempProgramFolder;
 
 namespace {
 
-QJsonObject calibrate(const TempProgramFolder& folder, const QStringList& args, int* status, QString* error)
+struct Calibration {
+    int status = -1;
+    QString error;
+    QJsonObject json;
+};
+
+Calibration calibrate(const TempProgramFolder& folder, const QStringList& args)
 {
+    Calibration result;
     QString out;
-    *status = runTool(QStringList{"calibrate", "--simulate", "--program-folder", folder.path()} + args, &out, error);
-    return QJsonDocument::fromJson(out.toUtf8()).object();
+    result.status = runTool(QStringList{"calibrate", "--simulate", "--program-folder", folder.path()} + args, &out, &result.error);
+    result.json = QJsonDocument::fromJson(out.toUtf8()).object();
+    return result;
 }
 
 tork::Settings stored(const TempProgramFolder& folder)
@@ -48,9 +56,7 @@ TEST(CalibrateTool, SimulatedCalibrationsPrintAndStoreTheirResult)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         TempProgramFolder folder;
-        int status = -1;
-        QString err;
-        const QJsonObject json = calibrate(folder, c.args, &status, &err);
+        const auto [status, err, json] = calibrate(folder, c.args);
         ASSERT_EQ(status, 0) << err.toStdString();
         EXPECT_TRUE(json["passed"].toBool());
         EXPECT_EQ(json["kind"].toString(), c.kind);
@@ -92,9 +98,7 @@ TEST(CalibrateTool, FailedCalibrationsExitWithOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         TempProgramFolder folder;
-        int status = -1;
-        QString err;
-        const QJsonObject json = calibrate(folder, c.args, &status, &err);
+        const auto [status, err, json] = calibrate(folder, c.args);
         EXPECT_EQ(status, 1);
         EXPECT_FALSE(json["passed"].toBool());
         EXPECT_EQ(json["completed"].toBool(), c.completed);

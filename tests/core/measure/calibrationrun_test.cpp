@@ -1,10 +1,8 @@
 #include "core/measure/calibrationrun.h"
 
-#include "core/device/link.h"
-#include "core/device/simulatedinstrument.h"
-#include "core/device/virtualoperator.h"
 #include "core/measure/measuringrun.h"
 #include "support/scriptedmessages.h"
+#include "support/simulatedrig.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -93,14 +91,8 @@ class CalibrationRunTest : public ::testing::Test {
 protected:
     void make(InstrumentModelId model)
     {
-        sim = std::make_unique<SimulatedInstrument>(clock, model);
-        sim->setReferenceNoise(0);
-        link = std::make_unique<DeviceLink>(*sim, clock);
-        link->setStartupCheckPending(false);
-        link->install();
-        op = std::make_unique<VirtualOperator>(*sim, clock, VirtualOperator::PointOrder{});
-        op->setEnabled(true);
-        run = std::make_unique<CalibrationRun>(state, *link, clock);
+        rig = std::make_unique<test::SimulatedRig>(clock, model);
+        run = std::make_unique<CalibrationRun>(state, rig->link, clock);
         run->setTodaySource([] { return kToday; });
         QObject::connect(run.get(), &CalibrationRun::ledChanged, run.get(),
                          [this](bool high, const QString& text) { led[high ? 1 : 0] = text; });
@@ -110,7 +102,7 @@ protected:
         QObject::connect(run.get(), &CalibrationRun::lampChanged, run.get(),
                          [this](int lamp, Indicator colour) { lamps[lamp - 1] = colour; });
         run->open();
-        sim->clearRecords();
+        rig->sim.clearRecords();
     }
     // Runs ACTION DELAYMS after the run first enters PHASE.
     void atPhase(CalibrationPhase phase, int delayMs, std::function<void()> action)
@@ -132,9 +124,7 @@ protected:
     test::TempProgramFolder folder;
     VirtualClock clock;
     ProgramState state{folder.folder()};
-    std::unique_ptr<SimulatedInstrument> sim;
-    std::unique_ptr<DeviceLink> link;
-    std::unique_ptr<VirtualOperator> op;
+    std::unique_ptr<test::SimulatedRig> rig;
     std::unique_ptr<CalibrationRun> run;
     test::ScriptedMessages messages;
     std::array<QString, 2> led;
@@ -146,7 +136,7 @@ TEST_F(CalibrationRunTest, SoftwareModeStoresTheSteadyReferenceInLinesOneAndTwoW
 {
     make(InstrumentModelId::SoftwareCalibration);
     ASSERT_EQ(run->kind(), CalibrationKind::Software);
-    sim->setReferenceCounts(3900);
+    rig->sim.setReferenceCounts(3900);
     run->start();
 
     const CalibrationOutcome& outcome = run->outcome();
@@ -162,7 +152,7 @@ TEST_F(CalibrationRunTest, SoftwareModeStoresTheSteadyReferenceInLinesOneAndTwoW
     EXPECT_EQ(run->fullScaleCount(false), 3900);
     EXPECT_EQ(run->fullScaleCount(true), 3900);
 
-    const QStringList commands = sim->commands();
+    const QStringList commands = rig->sim.commands();
     EXPECT_EQ(commands.mid(0, 6), (QStringList{"X0000", "N0000", "K0001", "L0000", "C0000", "F007F"}));
     EXPECT_EQ(commands.count("H0000"), 1);
     EXPECT_EQ(commands.filter(QRegularExpression("^G")).size(), 0);
@@ -187,7 +177,7 @@ TEST_F(CalibrationRunTest, ChannelElectrodeChangesLinesThreeAndFourOnly)
     run->setMode(CalibrationMode::ChannelElectrode);
     EXPECT_EQ(run->fullScaleCount(false), 3100);  // the mode's own lines
     EXPECT_EQ(run->fullScaleCount(true), 4000);
-    sim->setReferenceCounts(3500);
+    rig->sim.setReferenceCounts(3500);
     run->start();
 
     EXPECT_TRUE(run->outcome().passed);
@@ -196,14 +186,14 @@ TEST_F(CalibrationRunTest, ChannelElectrodeChangesLinesThreeAndFourOnly)
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleHigh), 3750);
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleNormal2), 3500);
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleHigh2), 3500);
-    EXPECT_EQ(sim->commands().mid(0, 4), (QStringList{"X0000", "N00FF", "K0002", "I00FF"}));
-    EXPECT_TRUE(sim->electrodePath());
+    EXPECT_EQ(rig->sim.commands().mid(0, 4), (QStringList{"X0000", "N00FF", "K0002", "I00FF"}));
+    EXPECT_TRUE(rig->sim.electrodePath());
 }
 
 TEST_F(CalibrationRunTest, SoftwareModeBelow2800CompletesWithTheLowConductivityAdviceAndStoresTheCounts)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    sim->setReferenceCounts(2500);
+    rig->sim.setReferenceCounts(2500);
     run->start();
 
     EXPECT_TRUE(run->outcome().completed);
@@ -212,7 +202,7 @@ TEST_F(CalibrationRunTest, SoftwareModeBelow2800CompletesWithTheLowConductivityA
     EXPECT_EQ(led[1], "failure");
     EXPECT_TRUE(statuses.contains(CalibrationRun::lowConductivityText()));
     EXPECT_FALSE(statuses.contains(CalibrationRun::completedText()));
-    const QStringList commands = sim->commands();
+    const QStringList commands = rig->sim.commands();
     const int result = commands.lastIndexOf("C00FF");
     EXPECT_EQ(commands.mid(result, 2), (QStringList{"C00FF", "F0000"}));
     // Stored all the same; the next load replaces a count below 2000, this one stays.
@@ -236,14 +226,14 @@ TEST_P(RegisterSteering, GainStepsAndResendsFollowTheDistanceToTheFullScaleCount
 {
     const RegisterCase& c = GetParam();
     make(InstrumentModelId::RegisterCalibration);
-    sim->setTrueGains(20, 20);
-    sim->setReferenceCounts(c.reference);
+    rig->sim.setTrueGains(20, 20);
+    rig->sim.setReferenceCounts(c.reference);
     run->setSound(MeasureSound::Mute);
     run->open();
-    sim->clearRecords();
+    rig->sim.clearRecords();
     run->start();
 
-    const QStringList commands = sim->commands();
+    const QStringList commands = rig->sim.commands();
     const int phaseStart = commands.indexOf("C007F", commands.indexOf("F0000"));
     const QStringList normal = between(commands, "C007F", "H0000", phaseStart);
     const QStringList high = between(commands, "H0000", "F00FF");
@@ -296,7 +286,7 @@ TEST_F(CalibrationRunTest, RegisterModeShowsPreviousAndCurrentBytesAndDatesTheCa
 TEST_F(CalibrationRunTest, StopWhileWaitingLeavesTheDisplaysOffAndStoresNothing)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    op->setEnabled(false);  // nobody touches the reference
+    rig->hands.setEnabled(false);  // nobody touches the reference
     bool stopped = false;
     QObject::connect(run.get(), &CalibrationRun::runFinished, run.get(), [&](bool s) { stopped = s; });
     atPhase(CalibrationPhase::WaitingForContact, 3000, [this] { run->requestStop(); });
@@ -309,8 +299,8 @@ TEST_F(CalibrationRunTest, StopWhileWaitingLeavesTheDisplaysOffAndStoresNothing)
     EXPECT_EQ(led[1], "off");
     EXPECT_EQ(lamps, (std::array<Indicator, 6>{}));
     EXPECT_FALSE(QFile::exists(folder.folder().settingsFilePath()));
-    EXPECT_EQ(sim->commands().count("H0000"), 0);
-    EXPECT_EQ(sim->commands().constLast(), "X0000");
+    EXPECT_EQ(rig->sim.commands().count("H0000"), 0);
+    EXPECT_EQ(rig->sim.commands().constLast(), "X0000");
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -318,10 +308,10 @@ TEST_F(CalibrationRunTest, AFailingPhaseRestoresTheCalibrationBytesAndStartsTheA
 {
     make(InstrumentModelId::RegisterCalibration);
     // The probe slips off the clamp in the normal phase; the operator touches again afterwards.
-    atPhase(CalibrationPhase::Normal, 300, [this] { sim->lift(); });
+    atPhase(CalibrationPhase::Normal, 300, [this] { rig->sim.lift(); });
     CalibrationBytes atFailure{};
     QObject::connect(run.get(), &CalibrationRun::attemptFailed, run.get(), [&] {
-        for (int i = 0; i < 4; ++i) atFailure[i] = sim->registerValue(0x0D + i);
+        for (int i = 0; i < 4; ++i) atFailure[i] = rig->sim.registerValue(0x0D + i);
         EXPECT_EQ(statuses.constLast(), CalibrationRun::failureStatus());
     });
     run->start();
@@ -330,7 +320,7 @@ TEST_F(CalibrationRunTest, AFailingPhaseRestoresTheCalibrationBytesAndStartsTheA
     EXPECT_EQ(messages.shown()[0].kind, MessageKind::CautionNotice);
     EXPECT_EQ(messages.shown()[0].text, "Calibration error! Please try again.");
     EXPECT_EQ(atFailure, (CalibrationBytes{30, 29, 30, 29}));
-    const QStringList commands = sim->commands();
+    const QStringList commands = rig->sim.commands();
     const int failed = commands.indexOf("C00FF");
     ASSERT_GT(failed, 0);
     EXPECT_EQ(without(commands.mid(failed, 10), D),
@@ -343,12 +333,12 @@ TEST_F(CalibrationRunTest, AFailingPhaseRestoresTheCalibrationBytesAndStartsTheA
 TEST_F(CalibrationRunTest, ContactLostDuringTheHoldStartsTheAttemptAgainSilently)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    atPhase(CalibrationPhase::Hold, 700, [this] { sim->lift(); });
+    atPhase(CalibrationPhase::Hold, 700, [this] { rig->sim.lift(); });
     run->start();
     EXPECT_EQ(run->outcome().attempts, 2);
     EXPECT_TRUE(run->outcome().passed);
     EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(sim->commands().count("H0000"), 1);
+    EXPECT_EQ(rig->sim.commands().count("H0000"), 1);
 }
 
 TEST_F(CalibrationRunTest, SoundChoiceDecidesTheTones)
@@ -357,30 +347,30 @@ TEST_F(CalibrationRunTest, SoundChoiceDecidesTheTones)
     // Single: hold start and two countdown steps, the end of the normal phase, the result.
     run->setSound(MeasureSound::Single);
     run->start();
-    EXPECT_EQ(sim->tones(), (QStringList{"SD05D", "SD05D", "SD05D", "SA060", "S8863"}));
+    EXPECT_EQ(rig->sim.tones(), (QStringList{"SD05D", "SD05D", "SD05D", "SA060", "S8863"}));
 
     // Standard also sounds at the phase start and every 300 ms of the phases.
-    sim->clearRecords();
+    rig->sim.clearRecords();
     run->setSound(MeasureSound::Standard);
     run->start();
-    const QStringList tones = sim->tones();
+    const QStringList tones = rig->sim.tones();
     EXPECT_EQ(tones.mid(0, 4), (QStringList{"SD05D", "SD05D", "SD05D", "SD05D"}));
     EXPECT_GE(tones.count("SD05D"), 4 + 2 * 5);
     EXPECT_EQ(tones.count("SA060"), 1);
     EXPECT_EQ(tones.constLast(), "S8863");
 
-    sim->clearRecords();
+    rig->sim.clearRecords();
     run->setSound(MeasureSound::Mute);
     run->start();
-    EXPECT_TRUE(sim->tones().isEmpty());
+    EXPECT_TRUE(rig->sim.tones().isEmpty());
     EXPECT_TRUE(run->outcome().passed);
 }
 
 TEST_F(CalibrationRunTest, UnpluggingEndsTheRunWithTheOfflineNotice)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    op->setEnabled(false);
-    atPhase(CalibrationPhase::WaitingForContact, 500, [this] { sim->unplug(); });
+    rig->hands.setEnabled(false);
+    atPhase(CalibrationPhase::WaitingForContact, 500, [this] { rig->sim.unplug(); });
     run->start();
     EXPECT_FALSE(run->isRunning());
     EXPECT_FALSE(run->outcome().completed);
@@ -392,7 +382,7 @@ TEST_F(CalibrationRunTest, UnpluggingEndsTheRunWithTheOfflineNotice)
 TEST_F(CalibrationRunTest, RemovalWaitCountsDownFiveSecondsWhenTheProbeStays)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    op->setDelays(600, 60000);  // touches, but does not lift within the removal wait
+    rig->hands.setDelays(600, 60000);  // touches, but does not lift within the removal wait
     QStringList countdown;
     QObject::connect(run.get(), &CalibrationRun::countdownChanged, run.get(), [&](const QString& text) {
         if (countdown.isEmpty() || countdown.constLast() != text) countdown << text;

@@ -1,10 +1,8 @@
 #include "ui/measure/tkadgcf.h"
 
-#include "core/device/link.h"
-#include "core/device/simulatedinstrument.h"
-#include "core/device/virtualoperator.h"
 #include "core/measure/measuringrun.h"
 #include "support/scriptedmessages.h"
+#include "support/simulatedrig.h"
 #include "support/tempfolder.h"
 #include "ui/measure/calibrationgraph.h"
 #include "ui/modaldriver.h"
@@ -38,15 +36,9 @@ class TKaDgcFTest : public ::testing::Test {
 protected:
     void make(InstrumentModelId model)
     {
-        sim = std::make_unique<SimulatedInstrument>(clock, model);
-        sim->setReferenceNoise(0);
-        link = std::make_unique<DeviceLink>(*sim, clock);
-        link->setStartupCheckPending(false);
-        link->install();
-        op = std::make_unique<VirtualOperator>(*sim, clock, VirtualOperator::PointOrder{});
-        op->setEnabled(true);
+        rig = std::make_unique<test::SimulatedRig>(clock, model);
         state.settings.setText(SettingLine::CalibrationDate, QStringLiteral("1/2/03"));
-        window = std::make_unique<TKaDgcF>(state, *link, clock);
+        window = std::make_unique<TKaDgcF>(state, rig->link, clock);
         window->run().setTodaySource([] { return kToday; });
     }
     bool enabled(const char* caption) const { return window->toolAction(QString::fromLatin1(caption))->isEnabled(); }
@@ -75,9 +67,7 @@ protected:
     test::TempProgramFolder folder;
     VirtualClock clock;
     ProgramState state{folder.folder()};
-    std::unique_ptr<SimulatedInstrument> sim;
-    std::unique_ptr<DeviceLink> link;
-    std::unique_ptr<VirtualOperator> op;
+    std::unique_ptr<test::SimulatedRig> rig;
     test::ScriptedMessages messages;
     std::unique_ptr<TKaDgcF> window;
 };
@@ -123,8 +113,8 @@ TEST_F(TKaDgcFTest, OpeningInSoftwareModeShowsMetersCountsAndTheMenus)
 TEST_F(TKaDgcFTest, OpeningInRegisterModeShowsThePreviousCalibrationBytes)
 {
     make(InstrumentModelId::RegisterCalibration);
-    sim->setFullScaleCounts(3990, 4010);
-    link->readDeviceIdentity();
+    rig->sim.setFullScaleCounts(3990, 4010);
+    rig->link.readDeviceIdentity();
     window->FormShow();
     window->show();
     EXPECT_TRUE(window->registerPanel()->isVisible());
@@ -150,7 +140,7 @@ TEST_P(TKaDgcFWhole, StartRunsAWholeCalibrationAndTheWindowShowsItsCourseAndResu
 {
     const bool software = GetParam() == InstrumentModelId::SoftwareCalibration;
     make(GetParam());
-    sim->setReferenceCounts(software ? 3900 : 4000);
+    rig->sim.setReferenceCounts(software ? 3900 : 4000);
 
     QString holdStatus;
     bool buttonsDuringRun = true;
@@ -223,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TKaDgcFWhole,
 TEST_F(TKaDgcFTest, StopWhileWaitingForContactEndsWithTheDisplaysOffAndNothingStored)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    op->setEnabled(false);
+    rig->hands.setEnabled(false);
     QString prompt;
     QObject::connect(&window->run(), &CalibrationRun::phaseChanged, window.get(), [&](CalibrationPhase phase) {
         if (phase != CalibrationPhase::WaitingForContact) return;
@@ -255,7 +245,7 @@ TEST_F(TKaDgcFTest, StopWhileWaitingForContactEndsWithTheDisplaysOffAndNothingSt
 TEST_F(TKaDgcFTest, EscapeDuringTheCalibrationClosesTheWindowOnceTheRunHasEnded)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    op->setEnabled(false);
+    rig->hands.setEnabled(false);
     bool openAfterEscape = false;
     QObject::connect(&window->run(), &CalibrationRun::phaseChanged, window.get(), [&](CalibrationPhase phase) {
         if (phase != CalibrationPhase::WaitingForContact) return;
@@ -268,7 +258,7 @@ TEST_F(TKaDgcFTest, EscapeDuringTheCalibrationClosesTheWindowOnceTheRunHasEnded)
     EXPECT_TRUE(openAfterEscape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->run().isRunning());
-    EXPECT_EQ(sim->commands().constLast(), "X0000");
+    EXPECT_EQ(rig->sim.commands().constLast(), "X0000");
 }
 
 }  // namespace
