@@ -330,6 +330,29 @@ TEST_F(CalibrationRunTest, AFailingPhaseRestoresTheCalibrationBytesAndStartsTheA
     EXPECT_TRUE(run->outcome().passed);
 }
 
+TEST_F(CalibrationRunTest, StopDuringThePhasesIsHonouredAtTheNextWaitEvenAfterAFailedPhase)
+{
+    // The phases run to their end and are stored; the removal wait then ends at once.
+    make(InstrumentModelId::SoftwareCalibration);
+    rig->sim.setReferenceCounts(3900);
+    atPhase(CalibrationPhase::Normal, 200, [this] { run->requestStop(); });
+    run->start();
+    EXPECT_TRUE(run->outcome().completed);
+    EXPECT_EQ(storedSettings().intValue(SettingLine::FullScaleNormal), 3900);
+    EXPECT_EQ(led[0], "off");
+
+    // A phase that fails after the Stop does not wait for the reference again.
+    make(InstrumentModelId::SoftwareCalibration);
+    atPhase(CalibrationPhase::Normal, 200, [this] { run->requestStop(); });
+    atPhase(CalibrationPhase::Normal, 300, [this] { rig->sim.lift(); });
+    run->start();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, CalibrationRun::errorMessage());
+    EXPECT_EQ(run->outcome().attempts, 2);
+    EXPECT_FALSE(run->outcome().completed);
+    EXPECT_EQ(rig->sim.commands().count("F0000"), 1);  // no second phase start
+}
+
 TEST_F(CalibrationRunTest, ContactLostDuringTheHoldStartsTheAttemptAgainSilently)
 {
     make(InstrumentModelId::SoftwareCalibration);
