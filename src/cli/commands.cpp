@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "core/app/settings.h"
+#include "core/device/link.h"
 #include "core/records/schema.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,17 @@ bool openMainDatabase(const ProgramFolder& folder, Database& database, OpenMode 
         return false;
     }
     return true;
+}
+
+bool claimConnectedInstrument(DeviceLink& link)
+{
+    link.setStartupCheckPending(false);
+    link.install();
+    if (link.isOnline()) return true;
+    err() << "tork-tool: no instrument is connected (or it cannot be opened); check the USB cable, "
+             "the power and the permission on its hidraw device."
+          << Qt::endl;
+    return false;
 }
 
 TerminalProgress::TerminalProgress(QString label) : label_(std::move(label)), terminal_(::isatty(STDOUT_FILENO) == 1) {}

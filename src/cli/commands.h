@@ -14,6 +14,10 @@
 #include <functional>
 #include <optional>
 
+namespace tork {
+class DeviceLink;
+}
+
 namespace tork::cli {
 
 struct Command {
@@ -70,6 +74,10 @@ std::optional<QSize> canvasSize(const QString& text);
 // The whole of FILE, or of standard input for an empty name or "-"; nothing (after saying why)
 // when it cannot be read.
 std::optional<QByteArray> readInputFile(const QString& path);
+
+// Claims the connected instrument for LINK, without the start-up notices of the program; false,
+// after saying what to check, when no instrument is on-line.
+bool claimConnectedInstrument(DeviceLink& link);
 
 // A line that shows how far a long piece of work has gone, rewritten in place on a terminal and
 // left out when the output goes elsewhere.

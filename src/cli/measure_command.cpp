@@ -159,12 +159,7 @@ int runMeasure(const QStringList& words)
         SystemClock clock;
         HidTransport transport;
         DeviceLink link(transport, clock);
-        link.setStartupCheckPending(false);
-        link.install();
-        if (!link.isOnline()) {
-            err() << "tork-tool: no instrument is connected (or it cannot be opened); check the USB cable, "
-                     "the power and the permission on its hidraw device."
-                  << Qt::endl;
+        if (!claimConnectedInstrument(link)) {
             installMessageService(previous);
             return 1;
         }

@@ -18,7 +18,8 @@ constexpr int kDefaultTrueGainHigh = 30;
 }  // namespace
 
 SimulatedInstrument::SimulatedInstrument(Clock& clock, InstrumentModelId model, QObject* parent)
-    : Transport(parent), clock_(clock), model_(&instrumentModel(model)), profile_(PatientProfile::even(60, QStringLiteral("Even")))
+    : Transport(parent), clock_(clock), model_(&instrumentModel(model)), referenceNoise_(kReferenceNoiseCounts),
+      profile_(PatientProfile::even(60, QStringLiteral("Even")))
 {
     profile_.noiseCounts = 4;
     setModel(model);
@@ -53,6 +54,12 @@ void SimulatedInstrument::setTrueGains(int normal, int high)
     trueGain_ = {normal, high};
     registers_[Register::CrgL] = registers_[Register::MrgL] = normal & 0xFF;
     registers_[Register::CrgH] = registers_[Register::MrgH] = high & 0xFF;
+}
+
+void SimulatedInstrument::setReferenceCounts(std::optional<int> counts)
+{
+    referenceCounts_ = counts ? std::optional<int>(std::clamp(*counts, 0, kMaxReading)) : std::nullopt;
+    emit changed();
 }
 
 bool SimulatedInstrument::open()
@@ -151,7 +158,7 @@ int SimulatedInstrument::expectedReading() const
     double counts = 0;
     switch (contact_) {
     case ProbeContact::InAir: return 0;
-    case ProbeContact::OnReference: counts = fullScale_[pot]; break;
+    case ProbeContact::OnReference: counts = referenceCounts_.value_or(fullScale_[pot]); break;
     case ProbeContact::OnPoint: {
         const double microamps = profile_.microamps[touchedPoint_ - 1] * (highPotential_ ? kHighPotentialSkinFactor : 1.0);
         const double seconds = clock_.elapsedSince(touchTick_) / 1000.0;
@@ -170,7 +177,7 @@ int SimulatedInstrument::reading()
     if (channel_ != 0) {
         switch (contact_) {
         case ProbeContact::InAir: noise = std::abs(gaussian(kAirNoiseCounts)); break;
-        case ProbeContact::OnReference: noise = gaussian(kReferenceNoiseCounts); break;
+        case ProbeContact::OnReference: noise = gaussian(referenceNoise_); break;
         case ProbeContact::OnPoint: noise = gaussian(profile_.noiseCounts); break;
         }
     }

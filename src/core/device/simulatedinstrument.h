@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <random>
 
 namespace tork {
@@ -70,6 +71,12 @@ public:
     int fullScaleCount(bool high) const { return fullScale_[high ? 1 : 0]; }
     // The gain at which the instrument reads true; the stored gain starts there.
     void setTrueGains(int normal, int high);
+    // What the reference contact reads at the true gain, at both potentials; without a value
+    // it reads the full-scale count of the potential, as a sound reference does.
+    void setReferenceCounts(std::optional<int> counts);
+    std::optional<int> referenceCounts() const { return referenceCounts_; }
+    // The standard deviation of the reference reading's noise, in counts.
+    void setReferenceNoise(double counts) { referenceNoise_ = counts; }
     int registerValue(int address) const { return registers_.at(address & 0xFF); }
     void setRegisterValue(int address, int value) { registers_.at(address & 0xFF) = value & 0xFF; }
 
@@ -123,6 +130,8 @@ private:
     std::array<int, 256> registers_{};
     std::array<int, 2> fullScale_{kDefaultFullScale, kDefaultFullScale};
     std::array<int, 2> trueGain_{};
+    std::optional<int> referenceCounts_;
+    double referenceNoise_;
 
     PatientProfile profile_;
     ProbeContact contact_ = ProbeContact::InAir;

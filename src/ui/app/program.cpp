@@ -13,6 +13,7 @@
 #include "ui/device/statuswindow.h"
 #include "ui/exchange/tkafile.h"
 #include "ui/measure/tkadec.h"
+#include "ui/measure/tkadgcf.h"
 #include "ui/records/recordswindows.h"
 #include "ui/report/tkacmp.h"
 
@@ -89,6 +90,8 @@ void Program::registerWindows()
                                    [this, recordsContext](QWidget* p) { return new TKaCmp(recordsContext(), comparison_, p); });
         return measure;
     });
+    window_->setFunctionWindow(Function::Calibrate,
+                               [this](QWidget* parent) -> QDialog* { return new TKaDgcF(state_, link_, clock_, parent); });
     window_->setFunctionWindow(Function::ImportExport, [this](QWidget* parent) -> QDialog* {
         return new TKaFile(state_, databases_ ? databases_->main.db() : QSqlDatabase(), [this](int n) { link_.playSound(n); }, parent);
     });

@@ -57,6 +57,14 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     }
     form->addRow(QStringLiteral("Instrument:"), kind_);
 
+    // What the reference contact of a calibration reads; the lowest entry is a sound reference.
+    reference_ = new QSpinBox(this);
+    reference_->setRange(0, kMaxReading);
+    reference_->setSpecialValueText(QStringLiteral("full-scale count"));
+    reference_->setSuffix(QStringLiteral(" counts"));
+    reference_->setValue(instrument_.referenceCounts().value_or(0));
+    form->addRow(QStringLiteral("Reference reads:"), reference_);
+
     latency_ = new QSpinBox(this);
     latency_->setRange(0, 500);
     latency_->setSuffix(QStringLiteral(" ms"));
@@ -93,6 +101,7 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     connect(fault_, &QCheckBox::toggled, this, &SimulatorPanel::FaultToggle);
     connect(operator_, &QCheckBox::toggled, this, &SimulatorPanel::OperatorToggle);
     connect(kind_, &QComboBox::currentIndexChanged, this, &SimulatorPanel::KindChange);
+    connect(reference_, &QSpinBox::valueChanged, this, &SimulatorPanel::ReferenceChange);
     connect(&instrument_, &SimulatedInstrument::changed, this, &SimulatorPanel::refresh);
 
     operator_->setChecked(operator_ref_.isEnabled());
@@ -132,6 +141,11 @@ void SimulatorPanel::KindChange(int index)
     if (plugged) instrument_.unplug();
     instrument_.setModel(InstrumentModelId(kind_->itemData(index).toInt()));
     if (plugged) instrument_.plug();
+}
+
+void SimulatorPanel::ReferenceChange(int counts)
+{
+    instrument_.setReferenceCounts(counts > 0 ? std::optional<int>(counts) : std::nullopt);
 }
 
 void SimulatorPanel::refresh()

@@ -38,6 +38,7 @@ public:
     void FaultToggle(bool on);
     void OperatorToggle(bool on);
     void KindChange(int index);
+    void ReferenceChange(int counts);
 
     // What the panel shows, for tests.
     QString stateText() const;
@@ -45,6 +46,8 @@ public:
     QSpinBox* pointBox() const { return point_; }
     QPushButton* plugButton() const { return plug_; }
     QCheckBox* operatorBox() const { return operator_; }
+    QComboBox* kindBox() const { return kind_; }
+    QSpinBox* referenceBox() const { return reference_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +68,7 @@ private:
     QCheckBox* fault_;
     QCheckBox* operator_;
     QComboBox* kind_;
+    QSpinBox* reference_;
     QLabel* state_;
     QList<QWidget*> modalStack_;
     QWidget* homeParent_;

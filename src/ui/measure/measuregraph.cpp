@@ -1,5 +1,6 @@
 #include "ui/measure/measuregraph.h"
 
+#include "ui/measure/graphframe.h"
 #include "ui/measure/measurecolours.h"
 
 #include <QPainter>
@@ -109,19 +110,7 @@ void MeasureGraph::drawBackground()
         const double y = i * h / 30;
         painter.drawLine(QPointF(cx - 2, y), QPointF(cx + 2, y));
     }
-    painter.setPen(QPen(measureColour(0xFFCEC2), 3));
-    painter.drawRect(QRectF(32, 0, w, h));
-
-    QFont labels = font();
-    labels.setPointSize(8);
-    painter.setFont(labels);
-    painter.setPen(measureColour(0x008000));
-    const QStringList scale{"  +30", "  +20", "  +10", " 0 uA", "  -10", "  -20", "  -30"};
-    const int ascent = painter.fontMetrics().ascent();
-    for (int i = 0; i < scale.size(); ++i) {
-        const double y = std::clamp(i * h / 6 + ascent / 2.0, double(ascent), h);
-        painter.drawText(QPointF(0, y), scale[i]);
-    }
+    drawPlotFrame(painter, QRectF(32, 0, w, h), {"  +30", "  +20", "  +10", " 0 uA", "  -10", "  -20", "  -30"}, font());
     const double bottom = height() - 2;
     painter.drawText(QPointF(32, bottom), QStringLiteral("0 Sec"));
     if (running_) {

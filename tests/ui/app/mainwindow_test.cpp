@@ -93,8 +93,8 @@ TEST_F(MainWindowTest, OnlineFunctionOpensModallyWithToolBarDisabledMeanwhile)
     EXPECT_TRUE(messages.shown().isEmpty());
 
     // A function without a window is not dead: it says so.
-    EXPECT_TRUE(window.toolButton(Function::Calibrate)->isEnabled());
-    window.openFunction(Function::Calibrate);
+    EXPECT_TRUE(window.toolButton(Function::Reference)->isEnabled());
+    window.openFunction(Function::Reference);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].kind, 4);
     EXPECT_EQ(messages.shown()[0].text, "This function is not available in this version.");
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
     window.show();
     state.online = true;
     window.setToolBarEnabled(true);
-    for (Function f : {Function::Measure, Function::Recall})
+    for (Function f : {Function::Measure, Function::Calibrate, Function::Recall})
         window.setFunctionWindow(f, [](QWidget* parent) { return new QDialog(parent); });
 
     struct Entry {
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
         {Function::Measure, "Measure", true, "QDialog"},
         {Function::Reference, "Reference", true, nullptr},
         {Function::TherapySetup, "Therapy setup", true, nullptr},
-        {Function::Calibrate, "DCS Calibrate", true, nullptr},
+        {Function::Calibrate, "DCS Calibrate", true, "QDialog"},
         {Function::Recall, "Recall", true, "QDialog"},
         {Function::ImportExport, "Import/Export", true, nullptr},
         {Function::UserSetup, "User Setup", false, nullptr},

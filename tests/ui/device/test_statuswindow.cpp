@@ -257,6 +257,14 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
     EXPECT_FALSE(link.model().holdsFullScaleCounts);
     EXPECT_TRUE(link.isOnline());
 
+    // A weak reference for a calibration, and back to a sound one.
+    panel.referenceBox()->setValue(2500);
+    panel.TouchReferenceClick();
+    EXPECT_NEAR(link.readCurrent().value_or(-1), 2500, 10);
+    panel.referenceBox()->setValue(0);
+    EXPECT_EQ(sim.referenceCounts(), std::nullopt);
+    EXPECT_NEAR(link.readCurrent().value_or(-1), SimulatedInstrument::kDefaultFullScale, 10);
+
     panel.operatorBox()->setChecked(true);
     EXPECT_TRUE(op.isEnabled());
 

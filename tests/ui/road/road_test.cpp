@@ -17,7 +17,10 @@
 #include "ui/analysis/tkaany.h"
 #include "ui/app/mainwindow.h"
 #include "ui/app/program.h"
+#include "ui/device/simulatorpanel.h"
 #include "ui/measure/tkadec.h"
+#include "ui/measure/tkadgcf.h"
+#include "ui/widgets/leddisplay.h"
 #include "ui/records/patientlistpanel.h"
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaread.h"
@@ -25,6 +28,7 @@
 #include "ui/records/tkasave.h"
 #include "ui/report/tkacmp.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -299,6 +303,46 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
     expectOnTopAndReacting(main());
     EXPECT_TRUE(driver.allDone());
 }
+
+// "DCS Calibrate" and Start, and nothing else: the virtual operator touches the reference when
+// the instrument asks for it and lifts the probe at the end, with either kind of instrument
+// chosen on the simulator panel.
+class RoadCalibrationTest : public RoadTest, public ::testing::WithParamInterface<InstrumentModelId> {};
+
+TEST_P(RoadCalibrationTest, DcsCalibrateStartCalibratesWithNoHandOnTheKeyboard)
+{
+    QComboBox* kinds = program->simulatorPanel()->kindBox();
+    kinds->setCurrentIndex(kinds->findData(int(GetParam())));
+    ASSERT_EQ(sim.model().id, GetParam());
+    start();
+    program->state().settings.setText(SettingLine::CalibrationDate, QStringLiteral("1/2/03"));
+
+    driver.onNext("tork::TKaDgcF", {
+        [&](QDialog& dialog) {
+            auto& calibration = static_cast<TKaDgcF&>(dialog);
+            click(calibration.toolAction("Start"));
+            EXPECT_TRUE(calibration.run().outcome().completed);
+            EXPECT_EQ(calibration.led(false)->text(), "pass");
+            EXPECT_EQ(calibration.led(true)->text(), "pass");
+            expectOnTopAndReacting(calibration);
+        },
+        [&](QDialog& dialog) { click(static_cast<TKaDgcF&>(dialog).toolAction("Exit")); },
+    });
+    click(main().toolButton(Function::Calibrate));
+    EXPECT_TRUE(driver.allDone());
+    expectOnTopAndReacting(main());
+    EXPECT_TRUE(main().isToolBarEnabled());
+    EXPECT_EQ(sim.contact(), ProbeContact::InAir);  // lifted at the end
+    Settings stored;
+    ASSERT_TRUE(stored.load(folder.folder().settingsFilePath()).ok);
+    EXPECT_EQ(stored.text(SettingLine::CalibrationDate), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoadCalibrationTest,
+                         ::testing::Values(InstrumentModelId::RegisterCalibration, InstrumentModelId::SoftwareCalibration),
+                         [](const auto& info) {
+                             return std::string(info.param == InstrumentModelId::RegisterCalibration ? "Register" : "Software");
+                         });
 
 }  // namespace
 }  // namespace tork::test
