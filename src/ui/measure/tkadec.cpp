@@ -8,6 +8,7 @@
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/leddisplay.h"
 #include "ui/widgets/segmentedbar.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -136,17 +137,25 @@ void TKadec::buildLayout()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 0);
 
-    auto* tools = new QToolBar;
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const std::vector<std::pair<QString, void (TKadec::*)()>> toolButtons{
-        {"Start", &TKadec::ToolStartClick},     {"Stop", &TKadec::ToolStopClick},
-        {"Analyze", &TKadec::ToolAnalyzeClick}, {"Save", &TKadec::ToolSaveClick},
-        {"Recall", &TKadec::ToolRecallClick},   {"Clear", &TKadec::ToolClearClick},
-        {"Manual", &TKadec::ToolManualClick},   {"Compare", &TKadec::ToolCompareClick},
-        {"Quit", &TKadec::ToolQuitClick}};
-    for (const auto& [caption, handler] : toolButtons) {
-        QAction* action = tools->addAction(caption);
-        connect(action, &QAction::triggered, this, handler);
+    QToolBar* tools = makeToolBar(this);
+    const struct {
+        const char* caption;
+        QStyle::StandardPixmap icon;
+        void (TKadec::*handler)();
+    } toolButtons[] = {
+        {"Start", QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
+        {"Stop", QStyle::SP_MediaStop, &TKadec::ToolStopClick},
+        {"Analyze", QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
+        {"Save", QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
+        {"Recall", QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
+        {"Clear", QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
+        {"Manual", QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
+        {"Compare", QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
+        {"Quit", QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
+    for (const auto& b : toolButtons) {
+        const QString caption = QString::fromLatin1(b.caption);
+        QAction* action = addToolButton(tools, caption, b.icon);
+        connect(action, &QAction::triggered, this, b.handler);
         actions_[caption] = action;
     }
     root->addWidget(tools);

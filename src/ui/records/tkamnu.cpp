@@ -4,6 +4,7 @@
 #include "core/app/messages.h"
 #include "core/records/recordedits.h"
 #include "ui/records/valuegrid.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,14 +72,12 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
 {
     if (mode_ == ManualEntryMode::Modify && !row_) mode_ = ManualEntryMode::New;
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    save_ = toolBar->addAction(QStringLiteral("    Save    "));
-    save_->setToolTip(QStringLiteral("Save entered values and exit"));
-    clear_ = toolBar->addAction(QStringLiteral("Clear"));
-    clear_->setToolTip(QStringLiteral("Clear table values"));
-    QAction* exit = toolBar->addAction(QStringLiteral("    Exit    "));
-    exit->setToolTip(QStringLiteral("Abort and exit this menu"));
+    QToolBar* toolBar = makeToolBar(this);
+    save_ = addToolButton(toolBar, QStringLiteral("    Save    "), QStyle::SP_DialogSaveButton,
+                          QStringLiteral("Save entered values and exit"));
+    clear_ = addToolButton(toolBar, QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear table values"));
+    QAction* exit = addToolButton(toolBar, QStringLiteral("    Exit    "), QStyle::SP_DialogCloseButton,
+                                  QStringLiteral("Abort and exit this menu"));
     connect(save_, &QAction::triggered, this, &TKamnu::SaveClick);
     connect(clear_, &QAction::triggered, this, &TKamnu::ClearClick);
     connect(exit, &QAction::triggered, this, &TKamnu::ExitClick);
