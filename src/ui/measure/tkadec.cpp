@@ -79,6 +79,12 @@ QString locationText(const MeridianTables& tables, int position)
 
 QString oneDecimal(double value) { return formatFixed(value, 1, 1); }
 
+QString meridianName(int meridian)
+{
+    const MeridianInfo& info = meridianInfo(meridian);
+    return info.name + QStringLiteral(" of ") + info.channelName;
+}
+
 int percentOf200(double microamps) { return static_cast<int>(microamps / 200 * 100); }
 
 }  // namespace
@@ -229,6 +235,12 @@ void TKadec::buildLayout()
     pictureLabels->addStretch();
     pictureLabels->addWidget(pictureLower_);
     guideLayout->addWidget(picture_, row++, 0, 1, 2, Qt::AlignCenter);
+    // As wide as the longest meridian name needs, so the graph beside it holds still.
+    int longestName = 0;
+    for (int m = 1; m <= kMeridianCount; ++m)
+        longestName = std::max(longestName, fontMetrics().horizontalAdvance(meridianName(m)));
+    fields_[QStringLiteral("Meridian Name:")]->setMinimumWidth(longestName);
+    guide->setFixedWidth(guide->sizeHint().width());
     middle->addWidget(guide);
 
     auto* graphBox = new QVBoxLayout;
@@ -488,12 +500,11 @@ void TKadec::showGuide(int position)
     const int me = state_.tables.positionPoint(position);
     const MeridianInfo& info = meridianInfo(state_.tables.positionMeridian(position));
     fields_[QStringLiteral("Location:")]->setText(locationText(state_.tables, position));
-    fields_[QStringLiteral("Meridian Name:")]->setText(info.name + QStringLiteral(" of ") + info.channelName);
+    fields_[QStringLiteral("Meridian Name:")]->setText(meridianName(state_.tables.positionMeridian(position)));
     fields_[QStringLiteral("Point Name:")]->setText(info.sourcePoint);
     pictureUpper_->setText(info.nameWithAbbreviation);
     pictureLower_->setText(info.sourcePoint);
     loadPicture(me);
-    picture_->show();
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= kMeridianCount; ++c)
             if (MeridianTables::tablePosition(c, r) == position) table_->setCurrentCell(r, c);
@@ -511,8 +522,7 @@ void TKadec::clearGuide()
     for (const char* caption : {"Location:", "Meridian Name:", "Point Name:"}) fields_[caption]->setText(QString());
     pictureUpper_->clear();
     pictureLower_->clear();
-    picture_->setPixmap(QPixmap());
-    picture_->hide();
+    picture_->setPixmap(QPixmap());  // the empty frame stays
 }
 
 bool TKadec::refuseOffline()
