@@ -11,8 +11,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 
 namespace tork {
@@ -195,7 +198,7 @@ bool SimulatorPanel::ownsWindow(const QWidget* window) const
 void SimulatorPanel::followModalWindow(QWidget* window, bool shown)
 {
     // A modal window blocks every window but its own children: the panel becomes a child of
-    // the modal window on top, and returns to the one below when it closes.
+    // the modal window on top, in front of it, and returns to the one below when it closes.
     if (shown) {
         if (modalStack_.contains(window)) return;
         modalStack_.append(window);
@@ -209,6 +212,7 @@ void SimulatorPanel::followModalWindow(QWidget* window, bool shown)
     move(at);
     if (!visible) return;
     show();
+    raise();
     // Some window systems activate every window shown; the keyboard stays with the program.
     if (owner && owner->isVisible() && owner != this) owner->activateWindow();
 }

@@ -7,6 +7,7 @@
 #include "core/device/virtualoperator.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
+#include "ui/modaldriver.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,37 @@ TEST_F(StatusWindowTest, DatabaseFailureEndsOffLine)
     EXPECT_FALSE(window.online());
 }
 
+TEST_F(StatusWindowTest, StaysCentredOnTheMainWindowWhileThatOneMovesOrGrows)
+{
+    // No instrument: the check ends with Exit shown, and the window waits for it.
+    sim.unplug();
+    start();
+    QWidget main;
+    main.setGeometry(100, 80, 800, 500);
+    main.show();
+    TKaStatu window(link, &main);
+    const auto centredOnMain = [&] { return (window.frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 1; };
+    test::ModalDriver driver;
+    driver.onNext("tork::TKaStatu", {
+        [&](QDialog&) {
+            EXPECT_TRUE(centredOnMain());
+            EXPECT_TRUE(processUntil([&] { return window.isExitVisible(); }));  // the check runs
+        },
+        [&](QDialog&) {
+            // The outcome and Exit share one line under the progress bar.
+            EXPECT_FALSE(window.statusText().isEmpty());
+            EXPECT_GE(window.height(), window.minimumSizeHint().height());
+            main.setGeometry(300, 150, 1000, 600);
+            EXPECT_TRUE(processUntil(centredOnMain));
+            main.showMaximized();
+            EXPECT_TRUE(processUntil(centredOnMain));
+            test::click(window.exitButton());
+        },
+    });
+    window.exec();
+    EXPECT_TRUE(driver.allDone());
+}
+
 // The main window enables its functions after an on-line check and ends after an off-line one.
 TEST_F(StatusWindowTest, MainWindowFollowsTheOutcome)
 {
@@ -268,13 +300,14 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
     panel.operatorBox()->setChecked(true);
     EXPECT_TRUE(op.isEnabled());
 
-    // A modal window opens: the panel becomes its child so that it stays usable, and returns after.
+    // A modal window opens: once it is shown the panel becomes its child, in front of it, so
+    // that it stays usable; it returns when the window closes.
     home.show();
     panel.show();
     QDialog modal(&home);
     modal.setModal(true);
     modal.show();
-    EXPECT_EQ(panel.parentWidget(), &modal);
+    EXPECT_TRUE(processUntil([&] { return panel.parentWidget() == &modal; }));
     EXPECT_TRUE(panel.isVisible());
     modal.hide();
     EXPECT_EQ(panel.parentWidget(), &home);

@@ -18,6 +18,7 @@
 #include "ui/app/mainwindow.h"
 #include "ui/app/program.h"
 #include "ui/device/simulatorpanel.h"
+#include "ui/device/statuswindow.h"
 #include "ui/measure/tkadec.h"
 #include "ui/measure/tkadgcf.h"
 #include "ui/widgets/leddisplay.h"
@@ -29,8 +30,10 @@
 #include "ui/report/tkacmp.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabBar>
@@ -92,6 +95,22 @@ protected:
         expectOnTopAndReacting(main());
     }
 
+    // The simulator panel follows the modal window on top and stands in front of it, where
+    // the operator can reach it.
+    void expectSimulatorPanelInFrontOf(QWidget& window)
+    {
+        SimulatorPanel* panel = program->simulatorPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->parentWidget(), &window);
+        EXPECT_TRUE(panel->isVisible());
+        const QPoint middle = panel->frameGeometry().center();
+        ASSERT_TRUE(window.frameGeometry().contains(middle)) << "the panel and the window do not overlap";
+        // Only a real window system stacks windows.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(middle) == panel; }, 5000))
+                << "the panel is behind " << (QApplication::topLevelAt(middle) ? QApplication::topLevelAt(middle)->metaObject()->className() : "nothing");
+    }
+
     MeasurementRecord onlyStoredMeasurementOf(const QString& number)
     {
         Database db;
@@ -120,6 +139,7 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
     driver.onNext("tork::TKadec", {
         [&](QDialog& dialog) {
             TKadec& measure = measureWindow(dialog);
+            expectSimulatorPanelInFrontOf(measure);
             // A whole automatic run: the virtual operator touches every point the window shows.
             click(measure.toolAction("Start"));
             EXPECT_EQ(measure.table()->item(1, 1)->text().trimmed(), "32");  // LU left, ME1
@@ -148,6 +168,7 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
             // Analyze: every tab, notes typed, then Escape.
             driver.onNext("tork::TKaany", [&](QDialog& window) {
                 auto& analysis = static_cast<TKaany&>(window);
+                expectSimulatorPanelInFrontOf(analysis);
                 for (int tab = 0; tab < analysis.pages()->count(); ++tab) clickTab(analysis.pages(), tab);
                 analysis.showTab(AnalysisTab::Notes);
                 analysis.notes()->setFocus();
@@ -210,6 +231,25 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_TRUE(messages.shown().constLast().text.startsWith("Are you sure you want to exit "));
     EXPECT_EQ(sim.commands().constLast(), "X0000");
+    EXPECT_TRUE(driver.allDone());
+}
+
+TEST_F(RoadTest, AnInstrumentPluggedInWhileTheStartupCheckIsOpenIsAnnounced)
+{
+    sim.unplug();
+    driver.onNext("tork::TKaStatu", {
+        [&](QDialog& check) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<TKaStatu&>(check).isExitVisible(); }, 20000));
+        },
+        [&](QDialog& check) {
+            sim.plug();
+            EXPECT_EQ(main().noticeText(), "T.O.R.K. Information: T.O.R.K. is on-line.");
+            click(static_cast<TKaStatu&>(check).exitButton());
+        },
+    });
+    program->show();
+    // The check failed: the program ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main().isVisible(); }, 20000));
     EXPECT_TRUE(driver.allDone());
 }
 
