@@ -90,12 +90,7 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
 
     grid_ = new QTableWidget(this);
     setUpValueGrid(grid_, context_.state->tables, true);
-    grid_->horizontalHeader()->setDefaultSectionSize(kCellWidth);
-    grid_->setColumnWidth(0, kSideWidth);
-    grid_->verticalHeader()->setDefaultSectionSize(28);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setFixedSize(kSideWidth + 12 * kCellWidth + 2 * grid_->frameWidth(), 3 * 28 + 2 * grid_->frameWidth());
+    fixValueGridSize(grid_, kSideWidth, kCellWidth, 28);
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     grid_->setItemDelegate(new CellDelegate(
         [this](const QString& text) {
@@ -108,16 +103,7 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
         },
         grid_));
     grid_->installEventFilter(this);
-    auto* sideLabels = new QHBoxLayout;
-    sideLabels->setSpacing(0);
-    sideLabels->addSpacing(kSideWidth + grid_->frameWidth());
-    for (const char* group : {"Hand", "Foot"}) {
-        auto* label = new QLabel(QString::fromLatin1(group), this);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFixedWidth(6 * kCellWidth);
-        sideLabels->addWidget(label);
-    }
-    sideLabels->addStretch(1);
+    QHBoxLayout* sideLabels = handAndFootCaptions(grid_, kSideWidth, kCellWidth);
 
     dateKnown_ = new QCheckBox(this);
     date_ = new QDateEdit(this);
