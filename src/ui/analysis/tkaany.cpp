@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QFormLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -164,9 +166,17 @@ QTableWidget* TKaany::buildHistoryGrid()
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->horizontalHeader()->setDefaultSectionSize(72);
-    grid->setColumnWidth(0, 40);
-    grid->setMinimumWidth(40 + 2 * 72 + 24);
+    // Columns as wide as their texts need in the window's font.
+    const QFontMetrics metrics(grid->font());
+    const int widths[] = {metrics.horizontalAdvance(QStringLiteral("*000")) + 12,
+                          metrics.horizontalAdvance(shortDate(toDayCount(QDate(2028, 12, 28)))) + 16,
+                          metrics.horizontalAdvance(QLocale().toString(QTime(23, 58), QLocale::ShortFormat)) + 16};
+    int total = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < 3; ++column) {
+        grid->setColumnWidth(column, std::max(widths[column], grid->horizontalHeader()->sectionSizeHint(column)));
+        total += grid->columnWidth(column);
+    }
+    grid->setMinimumWidth(total);
     // A row chosen by the mouse or the keyboard is loaded; so is the row already shown when it
     // is clicked again. The cursor the grid takes with the focus loads nothing.
     connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, grid] {
@@ -268,12 +278,18 @@ QWidget* TKaany::buildEnergyReport()
     scores_->horizontalHeader()->hide();
     scores_->verticalHeader()->hide();
     scores_->horizontalHeader()->setMinimumSectionSize(1);
-    scores_->horizontalHeader()->setDefaultSectionSize(54);
     scores_->verticalHeader()->setMinimumSectionSize(1);
     scores_->verticalHeader()->setDefaultSectionSize(22);
     scores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scores_->setFixedSize(4 * 54 + 2 * scores_->frameWidth(), 14 * 22 + 2 * scores_->frameWidth());
+    // Wide enough for the bold "Average" and a bracketed "[10.0]" in the window's font.
+    QFont bold = scores_->font();
+    bold.setBold(true);
+    const int nameWidth = std::max(54, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Average")) + 12);
+    const int scoreWidth = std::max(54, QFontMetrics(bold).horizontalAdvance(QStringLiteral("[10.0]")) + 12);
+    scores_->setColumnWidth(0, nameWidth);
+    for (int column = 1; column < 4; ++column) scores_->setColumnWidth(column, scoreWidth);
+    scores_->setFixedSize(nameWidth + 3 * scoreWidth + 2 * scores_->frameWidth(), 14 * 22 + 2 * scores_->frameWidth());
     layout->addWidget(scores_, 0, 2, Qt::AlignTop);
 
     auto* valueBox = new QWidget;

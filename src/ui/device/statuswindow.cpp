@@ -3,6 +3,7 @@
 #include "core/app/clock.h"
 #include "core/device/link.h"
 #include "ui/widgets/fade.h"
+#include "ui/widgets/modal.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -152,20 +152,12 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
     setFixedHeight(sizeHint().height());
 }
 
-void TKaStatu::centreOnOwner()
-{
-    QWidget* owner = parentWidget();
-    if (!owner) return;
-    // A maximised main window may still be on its way to filling the screen.
-    const QRect area = owner->isMaximized() && owner->screen() ? owner->screen()->availableGeometry() : owner->frameGeometry();
-    move(area.center() - rect().center());
-}
 
 bool TKaStatu::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
-        centreOnOwner();
+        placeOverOpener(*this, parentWidget());
     return QDialog::eventFilter(watched, event);
 }
 
@@ -174,7 +166,7 @@ TKaStatu::~TKaStatu() = default;
 void TKaStatu::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    centreOnOwner();
+    if (parentWidget()) placeOverOpener(*this, parentWidget());
     if (QWidget* owner = parentWidget()) owner->installEventFilter(this);
     if (!activated_) QTimer::singleShot(0, this, &TKaStatu::FormActivate);
 }

@@ -67,7 +67,6 @@ protected:
 
 private:
     void finish(int result);
-    void centreOnOwner();
 
     DeviceLink& link_;
     LedRow* leds_;

@@ -14,9 +14,10 @@ void placeOverOpener(QWidget& window, const QWidget* opener)
     const QScreen* screen = opener ? opener->screen() : window.screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
+    const bool overOpener = opener && opener->isVisible();
     // The window system frames the new window as it frames its opener.
     QMargins frame;
-    if (opener && opener->isVisible()) {
+    if (overOpener && !(window.windowFlags() & Qt::FramelessWindowHint)) {
         const QRect outer = opener->frameGeometry();
         const QRect inner = opener->geometry();
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -26,7 +27,8 @@ void placeOverOpener(QWidget& window, const QWidget* opener)
     const QSize room = area.size().shrunkBy(frame);
     window.resize(window.size().expandedTo(window.minimumSizeHint()).boundedTo(room));
     QRect outer(QPoint(), window.size().grownBy(frame));
-    outer.moveCenter(opener && opener->isVisible() ? opener->frameGeometry().center() : area.center());
+    // A maximised opener may still be on its way to filling the screen.
+    outer.moveCenter(overOpener && !opener->isMaximized() ? opener->frameGeometry().center() : area.center());
     // Wholly on the screen, the title bar first when it cannot be.
     outer.moveRight(std::min(outer.right(), area.right()));
     outer.moveBottom(std::min(outer.bottom(), area.bottom()));

@@ -10,7 +10,7 @@
 namespace tork {
 
 // Sizes a window to fit the screen its opener is on and centres it, frame included, over the
-// opener (or the screen), wholly on the screen.
+// opener (over the screen for a maximised opener or none), wholly on the screen.
 void placeOverOpener(QWidget& window, const QWidget* opener);
 
 // Runs `window` modally over the window that opened it (its parent) and returns its result.

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace tork {
 namespace {
@@ -300,17 +301,28 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
     panel.operatorBox()->setChecked(true);
     EXPECT_TRUE(op.isEnabled());
 
-    // A modal window opens: once it is shown the panel becomes its child, in front of it, so
-    // that it stays usable; it returns when the window closes.
+    // A modal window opens over the home window: it carries the panel, which takes the
+    // operator's clicks all the same; when it closes, the home window carries the panel again.
     home.show();
     panel.show();
+    panel.LiftClick();
     QDialog modal(&home);
-    modal.setModal(true);
-    modal.show();
-    EXPECT_TRUE(processUntil([&] { return panel.parentWidget() == &modal; }));
-    EXPECT_TRUE(panel.isVisible());
-    modal.hide();
-    EXPECT_EQ(panel.parentWidget(), &home);
+    test::ModalDriver driver;
+    driver.onNext("QDialog", [&](QDialog&) {
+        EXPECT_EQ(panel.windowHandle()->transientParent(), modal.windowHandle());
+        EXPECT_TRUE(panel.isVisible());
+        panel.pointBox()->setValue(3);
+        QPushButton* touch = nullptr;
+        for (QPushButton* button : panel.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Touch point")) touch = button;
+        ASSERT_NE(touch, nullptr);
+        QTest::mouseClick(touch, Qt::LeftButton);
+        EXPECT_EQ(sim.touchedPoint(), 3);
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_TRUE(driver.allDone());
+    EXPECT_EQ(panel.windowHandle()->transientParent(), home.windowHandle());
     EXPECT_TRUE(panel.isVisible());
 }
 

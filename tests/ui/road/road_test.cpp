@@ -3,21 +3,10 @@
 // instrument and the virtual operator in virtual time. After every window closes, the window
 // that opened it must be back on top and take input again.
 
-#include "support/scriptedmessages.h"
-#include "support/tempfolder.h"
-#include "ui/modaldriver.h"
+#include "roadfixture.h"
 
-#include "core/app/clock.h"
 #include "core/app/settings.h"
-#include "core/device/simulatedinstrument.h"
-#include "core/records/connection.h"
-#include "core/records/deliveredfiles.h"
-#include "core/records/patients.h"
-#include "core/records/schema.h"
 #include "ui/analysis/tkaany.h"
-#include "ui/app/mainwindow.h"
-#include "ui/app/program.h"
-#include "ui/device/simulatorpanel.h"
 #include "ui/device/statuswindow.h"
 #include "ui/measure/tkadec.h"
 #include "ui/measure/tkadgcf.h"
@@ -33,102 +22,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
 namespace tork::test {
 namespace {
-
-// ME k reads 30 + 2k microamperes: every point measurable, the values easy to tell apart.
-PatientProfile roadProfile()
-{
-    PatientProfile profile;
-    for (int me = 1; me <= kPointCount; ++me) profile.microamps[me - 1] = 30 + 2 * me;
-    return profile;
-}
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void clickRow(QTableView* grid, int row)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
-    activate(grid);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-void clickTab(QTabWidget* pages, int index)
-{
-    QTabBar* bar = pages->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    EXPECT_EQ(pages->currentIndex(), index);
-}
-
-class RoadTest : public ::testing::Test {
-protected:
-    RoadTest()
-    {
-        EXPECT_TRUE(copyMissingDeliveredFiles(folder.folder()).ok());
-        program = std::make_unique<Program>(folder.folder(), clock, sim, &sim);
-        sim.setProfile(roadProfile());  // after the simulator panel chose its first virtual patient
-    }
-
-    TKaForm& main() { return program->mainWindow(); }
-
-    // Shows the program and waits for the start-up check to bring it on-line.
-    void start()
-    {
-        driver.onNext("tork::TKaStatu", [](QDialog&) {});  // it checks, then closes by itself
-        program->show();
-        QTRY_VERIFY_WITH_TIMEOUT(main().isToolBarEnabled(), 20000);
-        expectOnTopAndReacting(main());
-    }
-
-    // The simulator panel follows the modal window on top and stands in front of it, where
-    // the operator can reach it.
-    void expectSimulatorPanelInFrontOf(QWidget& window)
-    {
-        SimulatorPanel* panel = program->simulatorPanel();
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->parentWidget(), &window);
-        EXPECT_TRUE(panel->isVisible());
-        const QPoint middle = panel->frameGeometry().center();
-        ASSERT_TRUE(window.frameGeometry().contains(middle)) << "the panel and the window do not overlap";
-        // Only a real window system stacks windows.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(middle) == panel; }, 5000))
-                << "the panel is behind " << (QApplication::topLevelAt(middle) ? QApplication::topLevelAt(middle)->metaObject()->className() : "nothing");
-    }
-
-    MeasurementRecord onlyStoredMeasurementOf(const QString& number)
-    {
-        Database db;
-        const QString error = db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        QSqlDatabase dbHandle = db.db();
-        const auto rows = measurementsOf(dbHandle, number);
-        EXPECT_EQ(rows.size(), 1u);
-        return rows.empty() ? MeasurementRecord{} : rows.front();
-    }
-
-    TempProgramFolder folder;
-    VirtualClock clock;
-    SimulatedInstrument sim{clock};
-    ScriptedMessages messages;
-    ModalDriver driver;
-    std::unique_ptr<Program> program;
-};
 
 TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
 {
