@@ -26,6 +26,14 @@ QAction* addToolButton(QToolBar* bar, const QString& caption, QStyle::StandardPi
     return action;
 }
 
+QToolButton* addToolMenuButton(QToolBar* bar, const QString& caption, QStyle::StandardPixmap icon)
+{
+    QAction* action = addToolButton(bar, caption, icon);
+    QToolButton* button = toolButtonOf(bar, action);
+    button->setPopupMode(QToolButton::InstantPopup);
+    return button;
+}
+
 QToolButton* toolButtonOf(const QToolBar* bar, QAction* action) { return qobject_cast<QToolButton*>(bar->widgetForAction(action)); }
 
 }  // namespace tork

@@ -14,6 +14,8 @@ namespace tork {
 QToolBar* makeToolBar(QWidget* parent);
 // Adds a button for a new action; the action is what the window connects, enables and hides.
 QAction* addToolButton(QToolBar* bar, const QString& caption, QStyle::StandardPixmap icon, const QString& hint = {});
+// Adds a button that drops down the menu the window gives it later.
+QToolButton* addToolMenuButton(QToolBar* bar, const QString& caption, QStyle::StandardPixmap icon);
 QToolButton* toolButtonOf(const QToolBar* bar, QAction* action);
 
 }  // namespace tork

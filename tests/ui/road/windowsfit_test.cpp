@@ -5,9 +5,12 @@
 #include "roadfixture.h"
 
 #include "ui/analysis/tkaany.h"
+#include "ui/exchange/tkafile.h"
 #include "ui/measure/tkadec.h"
+#include "ui/measure/tkadgcf.h"
 #include "ui/records/tkaread.h"
 #include "ui/records/tkasave.h"
+#include "ui/report/tkacmp.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -105,9 +108,27 @@ TEST_F(RoadTest, EveryWindowFitsTheScreenAtItsDefaultSize)
             });
             click(static_cast<TKadec&>(measure).toolAction("Manual"));
         },
+        [&](QDialog& measure) {
+            driver.onNext("tork::TKaCmp", [&](QDialog& compare) {
+                expectFits(compare, "comparison window");
+                leave(compare);
+            });
+            click(static_cast<TKadec&>(measure).toolAction("Compare"));
+        },
         [&](QDialog& measure) { click(static_cast<TKadec&>(measure).toolAction("Quit")); },
     });
     click(main().toolButton(Function::Measure));
+
+    driver.onNext("tork::TKaDgcF", [&](QDialog& calibration) {
+        expectFits(calibration, "calibration window");
+        leave(calibration);
+    });
+    click(main().toolButton(Function::Calibrate));
+    driver.onNext("tork::TKaFile", [&](QDialog& exchange) {
+        expectFits(exchange, "import and export window");
+        leave(exchange);
+    });
+    click(main().toolButton(Function::ImportExport));
 
     // The about box, from the menu bar.
     driver.onNext("tork::TAboutBox", [&](QDialog& about) {
