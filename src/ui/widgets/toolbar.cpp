@@ -1,10 +1,28 @@
 #include "ui/widgets/toolbar.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace tork {
+
+namespace {
+
+// Some icons of the set come only in small sizes; they are drawn at full size all the same, so
+// every caption stands at the same height.
+QIcon fullSizeIcon(const QIcon& icon)
+{
+    const QSize full(32, 32);
+    const QPixmap pixmap = icon.pixmap(full);
+    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() == full) return icon;
+    QPixmap scaled = pixmap.scaled(full * pixmap.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return QIcon(scaled);
+}
+
+}  // namespace
 
 QToolBar* makeToolBar(QWidget* parent)
 {
@@ -18,7 +36,7 @@ QToolBar* makeToolBar(QWidget* parent)
 
 QAction* addToolButton(QToolBar* bar, const QString& caption, QStyle::StandardPixmap icon, const QString& hint)
 {
-    QAction* action = bar->addAction(bar->style()->standardIcon(icon), caption);
+    QAction* action = bar->addAction(fullSizeIcon(bar->style()->standardIcon(icon)), caption);
     // The caption is shown as written, blanks included (they set the button's width).
     action->setIconText(caption);
     if (!hint.isEmpty()) action->setToolTip(hint);

@@ -40,7 +40,7 @@ void expectFits(QWidget& window, const char* name)
         for (QAction* action : bar->actions()) {
             auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
             if (!button || !action->isVisible()) continue;
-            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            EXPECT_EQ(action->icon().actualSize(QSize(32, 32)), QSize(32, 32)) << action->text().toStdString();
             EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << action->text().toStdString();
             EXPECT_EQ(button->iconSize(), QSize(32, 32)) << action->text().toStdString();
             EXPECT_GE(button->width(), 78) << action->text().toStdString();
