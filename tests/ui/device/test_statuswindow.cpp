@@ -326,9 +326,8 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
     EXPECT_TRUE(panel.isVisible());
 }
 
-}  // namespace
 // The panel follows each modal window on top, but not one opened as its own child (a message
-// raised while the panel was the active window): the two would be each other's parent.
+// raised while the panel was the active window): the two would be each other's owner.
 TEST_F(StatusWindowTest, SimulatorPanelStaysOutOfAModalWindowItOwns)
 {
     VirtualOperator op(sim, clock, {});
@@ -338,20 +337,21 @@ TEST_F(StatusWindowTest, SimulatorPanelStaysOutOfAModalWindowItOwns)
     panel.show();
     QDialog function(&home);
     function.setModal(true);
-    QWidget* ownerWhileMessage = nullptr;
+    QWindow* ownerWhileMessage = nullptr;
     QTimer::singleShot(0, &function, [&] {
-        EXPECT_EQ(panel.parentWidget(), &function);   // followed the function window
+        EXPECT_EQ(panel.windowHandle()->transientParent(), function.windowHandle());  // followed the function window
         QDialog message(&panel);
         QTimer::singleShot(0, &message, [&] {
-            ownerWhileMessage = panel.parentWidget();
+            ownerWhileMessage = panel.windowHandle()->transientParent();
             message.accept();
         });
         message.exec();
         function.accept();
     });
     function.exec();
-    EXPECT_EQ(ownerWhileMessage, &function);
-    EXPECT_EQ(panel.parentWidget(), &home);
+    EXPECT_EQ(ownerWhileMessage, function.windowHandle());
+    EXPECT_EQ(panel.windowHandle()->transientParent(), home.windowHandle());
 }
 
+}  // namespace
 }  // namespace tork

@@ -13,6 +13,7 @@
 #include "ui/report/tkacmp.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
@@ -40,7 +41,9 @@ void expectFits(QWidget& window, const char* name)
         for (QAction* action : bar->actions()) {
             auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
             if (!button || !action->isVisible()) continue;
-            EXPECT_EQ(action->icon().actualSize(QSize(32, 32)), QSize(32, 32)) << action->text().toStdString();
+            // Drawn at full size: 32 pixels on its longer side.
+            const QSize icon = action->icon().actualSize(QSize(32, 32));
+            EXPECT_EQ(std::max(icon.width(), icon.height()), 32) << action->text().toStdString();
             EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << action->text().toStdString();
             EXPECT_EQ(button->iconSize(), QSize(32, 32)) << action->text().toStdString();
             EXPECT_GE(button->width(), 78) << action->text().toStdString();
