@@ -21,6 +21,9 @@ int main(int argc, char** argv)
 {
     // The end-to-end road runs once more under a real X server with a window manager.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, the windows open on the laptop screen the program is laid out for.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TORK_TEST_FIXTURES "/screens/laptop-1366x768.json");
     QLocale::setDefault(QLocale::c());
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,6 +3,8 @@
 #include "core/app/formats.h"
 
 #include <QPolygonF>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 namespace tork::charts {
@@ -15,9 +17,24 @@ struct Slot {
 };
 constexpr std::array<Slot, 6> kSlots{{{LR, GB}, {HT, SI}, {PC, TE}, {SP, ST}, {LU, LI}, {KI, BL}}};
 
+constexpr int kHalfSquare = 6;
+
 double meanDeviation(const AnalysisResult& r, int meridian)
 {
     return (r.deviation[leftPoint(meridian) - 1] + r.deviation[rightPoint(meridian) - 1]) / 2;
+}
+
+// Runs `draw` with `box` cut out of the canvas: the lines it draws pass under the legend
+// instead of through its texts.
+template <typename Draw>
+void around(ChartCanvas& canvas, const QRect& box, Draw draw)
+{
+    QPainter& painter = canvas.painter();
+    painter.save();
+    const QRegion everywhere(QRect(-canvas.width(), -canvas.height(), 3 * canvas.width(), 3 * canvas.height()));
+    painter.setClipRegion(everywhere.subtracted(QRegion(box)), Qt::IntersectClip);
+    draw();
+    painter.restore();
 }
 
 }  // namespace
@@ -30,6 +47,13 @@ BalanceGeometry::BalanceGeometry(int canvasWidth, int canvasHeight)
 int BalanceGeometry::slotCentre(int slot) const { return x0 + rnd(W / 6.0 * slot) - rnd(W / 12.0); }
 int BalanceGeometry::signCentre(int slot) const { return x0 + rnd(W / 6.0) * slot - rnd(W / 12.0); }
 int BalanceGeometry::y(double value) const { return rnd(base - H / 100.0 * value); }
+
+int BalanceGeometry::markY(double value) const
+{
+    const int at = y(value);
+    if (std::abs(value) > 50) return at;
+    return std::clamp(at, kHalfSquare, H - kHalfSquare);
+}
 
 BalanceSeries balanceSeries(const AnalysisResult& r, BalanceSet set)
 {
@@ -71,6 +95,11 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
     const AnalysisResult& r = data.result;
     const BalanceGeometry g(canvas.width(), canvas.height());
     const BalanceSeries series = balanceSeries(r, set);
+    const QString firstName = set == BalanceSet::YinYang ? QStringLiteral("Yin-Zang") : QStringLiteral("Left Side");
+    const QString secondName = set == BalanceSet::YinYang ? QStringLiteral("Yang-Fu") : QStringLiteral("Right Side");
+    const int R = canvas.width() - 50;
+    const QRect legend(QPoint(R - 140, 33),
+                       QPoint(R - 80 + std::max(canvas.textWidth(firstName), canvas.textWidth(secondName)) + 4, 92));
 
     canvas.setPen(colour::black, 3);
     canvas.line(g.x0, 0, g.x0, g.H);
@@ -80,18 +109,20 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
     canvas.text(10, g.base - 8, formatFixed(r.energyAverage, 3, 1));
 
     canvas.setPen(colour::grey, 1, Qt::DotLine);
-    for (int k = 1; k <= 6; ++k) canvas.line(g.slotCentre(k), g.H / 20, g.slotCentre(k), g.H - g.H / 10);
+    around(canvas, legend, [&] {
+        for (int k = 1; k <= 6; ++k) canvas.line(g.slotCentre(k), g.H / 20, g.slotCentre(k), g.H - g.H / 10);
+    });
 
     auto square = [&](int k, int y, bool first) {
-        drawMarker(canvas, g.x0 + rnd(g.W / 6.0 * k - 6) - rnd(g.W / 12.0), y - 6, g.x0 + rnd(g.W / 6.0 * k + 6) - rnd(g.W / 12.0),
-                   y + 6, first);
+        drawMarker(canvas, g.x0 + rnd(g.W / 6.0 * k - 6) - rnd(g.W / 12.0), y - kHalfSquare,
+                   g.x0 + rnd(g.W / 6.0 * k + 6) - rnd(g.W / 12.0), y + kHalfSquare, first);
     };
     for (int pass = 0; pass < 2; ++pass) {
         const bool first = pass == 0;
         const auto& values = first ? series.first : series.second;
         QPolygonF line;
         for (int k = 1; k <= 6; ++k) {
-            const int y = g.y(values[k - 1]);
+            const int y = g.markY(values[k - 1]);
             canvas.setPen(colour::black, 1);
             canvas.setBrush(first ? toColor(ChartColours::poor) : toColor(ChartColours::normal));
             square(k, y, first);
@@ -112,7 +143,7 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
             canvas.setPen(colour::black, 1, Qt::DotLine);
         else
             canvas.setPen(colour::blue, 1);
-        canvas.polyline(line);
+        around(canvas, legend, [&] { canvas.polyline(line); });
     }
 
     struct Line {
@@ -125,7 +156,7 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
                              Line{g.base - g.H / 100.0 * t.excess, colour::olive},
                              Line{g.base + g.H / 100.0 * t.deficiency, colour::olive}}) {
         canvas.setReferencePen(line.colour);
-        canvas.line(g.x0, rnd(line.y), g.x0 + g.W, rnd(line.y));
+        around(canvas, legend, [&] { canvas.line(g.x0, rnd(line.y), g.x0 + g.W, rnd(line.y)); });
     }
 
     canvas.setPen(colour::black, 1);
@@ -154,7 +185,6 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
         canvas.centredText(xk, g.H - 15, "- " + meridianInfo(kSlots[k - 1].yin).element + " -");
     }
 
-    const int R = canvas.width() - 50;
     canvas.setPen(colour::black, 1, Qt::DotLine);
     canvas.line(R - 135, 45, R - 95, 45);
     canvas.setPen(colour::black, 1);
@@ -167,9 +197,9 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
     canvas.rectangle(R - 121, 73, R - 109, 87);
     canvas.setNoBrush();
     canvas.setTextColour(colour::red);
-    canvas.text(R - 80, 39, set == BalanceSet::YinYang ? QStringLiteral("Yin-Zang") : QStringLiteral("Left Side"));
+    canvas.text(R - 80, 39, firstName);
     canvas.setTextColour(colour::green);
-    canvas.text(R - 80, 74, set == BalanceSet::YinYang ? QStringLiteral("Yang-Fu") : QStringLiteral("Right Side"));
+    canvas.text(R - 80, 74, secondName);
 
     return set == BalanceSet::YinYang ? QStringLiteral("Yin-Yang Balance Analysis \u2013 Chart A")
                                       : QStringLiteral("Qi-Blood Balance Analysis \u2013 Chart A");

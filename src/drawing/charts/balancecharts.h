@@ -22,6 +22,9 @@ struct BalanceGeometry {
     int slotCentre(int slot) const;  // xk, slots 1..6
     int signCentre(int slot) const;  // centre of the warning sign (slot width rounded first)
     int y(double value) const;       // one unit is one hundredth of the height
+    // Where a point's square is centred: a value on the scale (-50 to +50) keeps its whole
+    // square on the canvas; a value beyond it stands outside, where the canvas cuts it off.
+    int markY(double value) const;
 };
 
 struct BalanceSeries {

@@ -10,6 +10,7 @@
 #include "drawing/charts/meridiandiagrams.h"
 #include "drawing/charts/ryodoraku.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tork::charts {
@@ -86,6 +87,12 @@ QString drawPaperChart(QPainter& painter, const QRectF& box, ChartKind kind, int
     const ChartData onPaper{data.record, data.result, data.tables, QString()};
     ChartCanvas canvas(painter, target, logical, &paper);
     return drawOnCanvas(canvas, kind, form, onPaper);
+}
+
+double screenScale(const QSizeF& canvas)
+{
+    if (canvas.width() <= 0 || canvas.height() <= 0) return 1.0;
+    return std::min({1.0, canvas.width() / kDesignCanvas.width(), canvas.height() / kDesignCanvas.height()});
 }
 
 QString chartKindName(ChartKind kind)

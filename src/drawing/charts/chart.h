@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -56,6 +57,13 @@ struct PaperStyle;
 // and the report's font size; no background picture is drawn.
 QString drawPaperChart(QPainter& painter, const QRectF& box, ChartKind kind, int form, const ChartData& data,
                        const PaperStyle& paper);
+
+// The screen canvas the charts are laid out for. A smaller canvas shows the chart drawn at
+// least this large and scaled down, so its texts and fixed offsets keep their proportions.
+inline constexpr QSize kDesignCanvas{965, 554};
+// Device pixels per chart pixel for a screen canvas of `canvas` pixels: 1 from the design
+// size up, less below it (the smaller of the two ratios).
+double screenScale(const QSizeF& canvas);
 
 // Name of a chart for the companion tool ("bar", "five-elements", ...), and back.
 QString chartKindName(ChartKind kind);

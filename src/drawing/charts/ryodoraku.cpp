@@ -4,6 +4,8 @@
 #include "drawing/charts/deviationframe.h"
 #include "drawing/charts/meridiandiagrams.h"
 
+#include <algorithm>
+
 namespace tork::charts {
 
 RyodorakuGeometry::RyodorakuGeometry(int canvasWidth, int canvasHeight) : W(canvasWidth - 50), Hp(canvasHeight - 50) {}
@@ -58,7 +60,8 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     for (int i = 0; i <= 15; ++i) {
         const int y = Hp - rnd(Hp / 15.0 * i);
         canvas.line(50, y, 50 + W / 80, y);
-        canvas.text(12, y - 6, formatInteger(10 * i, 3));
+        // The top label ("150") would stand half above the canvas: it starts at its top edge.
+        canvas.text(12, std::max(0, y - 6), formatInteger(10 * i, 3));
     }
 
     for (int k = 1; k <= 12; ++k) {

@@ -27,7 +27,8 @@ void ChartView::redraw()
     QString title;
     if (choice_) {
         QPainter painter(&picture_);
-        title = charts::drawChart(painter, QRectF(picture_.rect()), choice_->kind, choice_->form, data_());
+        const QRectF canvas(picture_.rect());
+        title = charts::drawChart(painter, canvas, choice_->kind, choice_->form, data_(), charts::screenScale(canvas.size()));
     }
     if (title != title_) {
         title_ = title;

@@ -23,7 +23,7 @@ public:
     void redraw();
     QString title() const { return title_; }
     const QImage& picture() const { return picture_; }
-    QSize sizeHint() const override { return {965, 554}; }
+    QSize sizeHint() const override { return charts::kDesignCanvas; }
 
 signals:
     void titleChanged(const QString& title);

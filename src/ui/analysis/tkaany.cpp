@@ -7,11 +7,16 @@
 #include "drawing/charts/ecipie.h"
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
+#include "ui/records/valuegrid.h"
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/segmentedbar.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QFormLayout>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +26,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -60,6 +66,11 @@ const QColor kOlive(128, 128, 0);
 const QColor kScoreGreen(53, 210, 45);
 const QColor kBlue(0, 0, 255);
 const QColor kOrange(238, 149, 21);
+const QColor kFigureShadow(128, 128, 128);
+
+// Column widths of the value table: the side captions, and each meridian's column.
+constexpr int kValueSideWidth = 52;
+constexpr int kValueCellWidth = 46;
 
 // Green for state 0, red for 3 either way, amber between (the autonomic state is 0..3).
 QColor stateBarColour(int state)
@@ -129,6 +140,10 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
 
     openMeasurement();
     connect(pages_, &QTabWidget::currentChanged, this, &TKaany::PageControlChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && now == listTab(ListKind::Analysis).all) focusBeforeAll_ = old;
+    });
+    resize(1120, 700);
 }
 
 TKaany::~TKaany() = default;
@@ -151,11 +166,47 @@ QTableWidget* TKaany::buildHistoryGrid()
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->horizontalHeader()->setDefaultSectionSize(72);
-    grid->setColumnWidth(0, 40);
-    grid->setMinimumWidth(40 + 2 * 72 + 24);
-    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { HistoryGridSelect(row); });
+    // Columns as wide as their texts need in the window's font.
+    const QFontMetrics metrics(grid->font());
+    const int widths[] = {metrics.horizontalAdvance(QStringLiteral("*000")) + 12,
+                          metrics.horizontalAdvance(shortDate(toDayCount(QDate(2028, 12, 28)))) + 16,
+                          metrics.horizontalAdvance(QLocale().toString(QTime(23, 58), QLocale::ShortFormat)) + 16};
+    int total = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < 3; ++column) {
+        grid->setColumnWidth(column, std::max(widths[column], grid->horizontalHeader()->sectionSizeHint(column)));
+        total += grid->columnWidth(column);
+    }
+    grid->setMinimumWidth(total);
+    // A row chosen by the mouse or the keyboard is loaded; so is the row already shown when it
+    // is clicked again. The cursor the grid takes with the focus loads nothing.
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, grid] {
+        const QModelIndexList rows = grid->selectionModel()->selectedRows();
+        if (rows.size() == 1) HistoryGridSelect(rows.front().row());
+    });
+    grid->viewport()->installEventFilter(this);
+    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row == selectedAtPress_) HistoryGridSelect(row);
+    });
     return grid;
+}
+
+bool TKaany::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (QTableWidget* grid : {history_, chartHistory_})
+            if (grid && watched == grid->viewport()) {
+                const QModelIndexList rows = grid->selectionModel()->selectedRows();
+                selectedAtPress_ = rows.size() == 1 ? rows.front().row() : -1;
+            }
+    return ClosingDialog::eventFilter(watched, event);
+}
+
+void TKaany::selectHistoryRow(int row)
+{
+    for (QTableWidget* grid : {history_, chartHistory_}) {
+        const QSignalBlocker quiet(grid->selectionModel());
+        grid->selectRow(row);
+    }
 }
 
 QWidget* TKaany::buildEnergyReport()
@@ -172,53 +223,79 @@ QWidget* TKaany::buildEnergyReport()
     form->addRow(highPotential_);
     layout->addWidget(patient, 0, 0);
 
-    auto* states = new QGroupBox(QStringLiteral(" Body Energy and Mental State  "));
-    auto* grid = new QGridLayout(states);
-    const std::array<const char*, 5> captions{"Body Energy:", "Mental state:", "Musculoskeletal system:", "Metabolism function:",
-                                              "Autonomic nerves balance:"};
-    const std::array<int, 5> parts{150, 20, 20, 20, 40};
-    for (int row = 0; row < 5; ++row) {
-        StateRow& r = stateRows_[row];
-        grid->addWidget(new QLabel(QString::fromLatin1(captions[row])), row * 2, 0);
-        r.figures = new QLabel;
-        r.bar = new SegmentedBar;
-        r.bar->setSegments(parts[row] > 40 ? 30 : parts[row]);
-        r.range = new QLabel;
-        r.statement = new QLabel;
-        r.statement->setWordWrap(true);
-        grid->addWidget(r.figures, row * 2, 1);
-        grid->addWidget(r.bar, row * 2, 2);
-        grid->addWidget(r.range, row * 2, 3);
-        grid->addWidget(r.statement, row * 2 + 1, 0, 1, 4);
-    }
-    fields_.emplace_back(QStringLiteral("Energy Average:"), stateRows_[0].figures);
-    lowEnergyLamp_ = new Lamp;
-    grid->addWidget(lowEnergyLamp_, 0, 4);
-    layout->addWidget(states, 0, 1, 2, 1);
-
     auto* eci = new QGroupBox;
     auto* eciLayout = new QVBoxLayout(eci);
     eciLayout->addWidget(new QLabel(QStringLiteral("Energetic Composite Index E.C.I.")));
     indexFigure_ = new QLabel;
     indexFigure_->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 28pt; font-weight: bold; color: blue"));
+    auto* shadow = new QGraphicsDropShadowEffect(indexFigure_);
+    shadow->setColor(kFigureShadow);
+    shadow->setOffset(3, 3);
+    shadow->setBlurRadius(0);
+    indexFigure_->setGraphicsEffect(shadow);
     indexCaption_ = new QLabel;
     indexSelector_ = new QComboBox;
     indexSelector_->addItems({QStringLiteral(" Disable"), QStringLiteral("  E.C.I."), QStringLiteral("Average")});
     eciLayout->addWidget(indexFigure_);
     eciLayout->addWidget(indexCaption_);
     eciLayout->addWidget(indexSelector_);
+    eciLayout->addStretch();
     layout->addWidget(eci, 1, 0);
+
+    auto* states = new QGroupBox(QStringLiteral(" Body Energy and Mental State  "));
+    auto* grid = new QGridLayout(states);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(new QLabel(QStringLiteral("Energy Average:")), 0, 1);
+    const std::array<const char*, 5> captions{"Body Energy:", "Mental state:", "Musculoskeletal system:", "Metabolism function:",
+                                              "Autonomic nerves balance:"};
+    for (int row = 0; row < 5; ++row) {
+        StateRow& r = stateRows_[row];
+        const int line = 1 + row * 2;
+        grid->addWidget(new QLabel(QString::fromLatin1(captions[row])), line, 0);
+        r.figures = new QLabel;
+        r.bar = new SegmentedBar;
+        // At least a pixel for each of the 150 parts of the body energy bar, inside its edges.
+        r.bar->setMinimumWidth(152);
+        r.bar->setFixedHeight(18);
+        r.range = new QLabel;
+        r.statement = new QLabel;
+        r.statement->setWordWrap(true);
+        r.statement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        r.statement->setMinimumHeight(2 * r.statement->fontMetrics().lineSpacing());
+        grid->addWidget(r.figures, line, 1);
+        grid->addWidget(r.bar, line, 2);
+        grid->addWidget(r.range, line, 3);
+        grid->addWidget(r.statement, line + 1, 0, 1, 5);
+        grid->setRowStretch(line + 1, 1);  // room to spare goes below the statements
+    }
+    grid->setColumnStretch(2, 1);
+    fields_.emplace_back(QStringLiteral("Energy Average:"), stateRows_[0].figures);
+    lowEnergyLamp_ = new Lamp;
+    grid->addWidget(lowEnergyLamp_, 1, 4);
+    layout->addWidget(states, 0, 1, 2, 1);
 
     scores_ = new QTableWidget(14, 4);
     scores_->horizontalHeader()->hide();
     scores_->verticalHeader()->hide();
-    scores_->horizontalHeader()->setDefaultSectionSize(56);
+    scores_->horizontalHeader()->setMinimumSectionSize(1);
+    scores_->verticalHeader()->setMinimumSectionSize(1);
     scores_->verticalHeader()->setDefaultSectionSize(22);
-    scores_->setFixedWidth(4 * 56 + 4);
-    layout->addWidget(scores_, 0, 2, 3, 1);
+    scores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Wide enough for the bold "Average" and a bracketed "[10.0]" in the window's font.
+    QFont bold = scores_->font();
+    bold.setBold(true);
+    const int nameWidth = std::max(54, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Average")) + 12);
+    const int scoreWidth = std::max(54, QFontMetrics(bold).horizontalAdvance(QStringLiteral("[10.0]")) + 12);
+    scores_->setColumnWidth(0, nameWidth);
+    for (int column = 1; column < 4; ++column) scores_->setColumnWidth(column, scoreWidth);
+    scores_->setFixedSize(nameWidth + 3 * scoreWidth + 2 * scores_->frameWidth(), 14 * 22 + 2 * scores_->frameWidth());
+    layout->addWidget(scores_, 0, 2, Qt::AlignTop);
 
     auto* valueBox = new QWidget;
-    auto* valueLayout = new QVBoxLayout(valueBox);
+    auto* valueRow = new QHBoxLayout(valueBox);
+    valueRow->setContentsMargins(0, 0, 0, 0);
+    auto* valueLayout = new QVBoxLayout;
     auto* valueHead = new QHBoxLayout;
     valueCaption_ = new QLabel;
     valueToggle_ = new QPushButton(QStringLiteral("Values / Quality"));
@@ -227,21 +304,22 @@ QWidget* TKaany::buildEnergyReport()
     valueHead->addStretch();
     valueHead->addWidget(valueToggle_);
     valueLayout->addLayout(valueHead);
-    values_ = new QTableWidget(3, 13);
+    values_ = new QTableWidget(3, 13, valueBox);
     values_->horizontalHeader()->hide();
     values_->verticalHeader()->hide();
-    values_->horizontalHeader()->setDefaultSectionSize(48);
-    values_->verticalHeader()->setDefaultSectionSize(22);
-    values_->setColumnWidth(0, 52);
-    values_->setFixedHeight(3 * 22 + 4);
+    fixValueGridSize(values_, kValueSideWidth, kValueCellWidth, 22);
+    valueLayout->addLayout(handAndFootCaptions(values_, kValueSideWidth, kValueCellWidth));
     valueLayout->addWidget(values_);
+    valueRow->addLayout(valueLayout);
     auto* dates = new QFormLayout;
     addField(dates, QStringLiteral("Avg:"));
     addField(dates, QStringLiteral("Measurement Date:"));
     addField(dates, QStringLiteral("Measurement Time:"));
     addField(dates, QStringLiteral("Measurement Age:"));
-    valueLayout->addLayout(dates);
-    layout->addWidget(valueBox, 2, 0, 1, 2);
+    valueRow->addSpacing(12);
+    valueRow->addLayout(dates);
+    valueRow->addStretch();
+    layout->addWidget(valueBox, 2, 0, 1, 2, Qt::AlignBottom);
 
     auto* historyBox = new QGroupBox(QStringLiteral("History Records"));
     auto* historyLayout = new QVBoxLayout(historyBox);
@@ -251,7 +329,9 @@ QWidget* TKaany::buildEnergyReport()
     unfinished_->hide();
     historyLayout->addWidget(history_);
     historyLayout->addWidget(unfinished_);
-    layout->addWidget(historyBox, 0, 3, 3, 1);
+    layout->addWidget(historyBox, 1, 2, 2, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
 
     connect(indexSelector_, &QComboBox::activated, this, &TKaany::IndexSelectorChange);
     return page;
@@ -406,10 +486,11 @@ void TKaany::loadHistory()
             grid->setItem(row, 0, new QTableWidgetItem(number));
             grid->setItem(row, 1, new QTableWidgetItem(shortDate(m.dateTime)));
             grid->setItem(row, 2, new QTableWidgetItem(QLocale().toString(fromDayCount(m.dateTime).time(), QLocale::ShortFormat)));
-            if (m.key == record_.measurementKey && record_.measurementKey > 0) grid->selectRow(row);
         }
         grid->setEnabled(!historyRows_.empty());
     }
+    for (int row = 0; row < int(historyRows_.size()); ++row)
+        if (historyRows_[row].key == record_.measurementKey && record_.measurementKey > 0) selectHistoryRow(row);
     categoryButtons_[0]->setEnabled(!historyRows_.empty());
 }
 
@@ -437,22 +518,24 @@ void TKaany::fillEnergyReport()
             if (name == caption) return label;
         return static_cast<QLabel*>(nullptr);
     };
+    // Without a current patient the patient block stays empty.
+    const bool patient = !r.patientNo.isEmpty();
     field("No:")->setText(r.patientNo);
-    field("Name:")->setText(r.name);
-    field("D.O.B.")->setText(known ? shortDate(r.birthDate) : QString());
-    field("Tel No.:")->setText(r.telephone);
-    field("Age:")->setText(known ? fixed(ageInYears(r.birthDate, toDayCount(QDate::currentDate())), 3, 1) : QString());
+    field("Name:")->setText(patient ? r.name : QString());
+    field("D.O.B.")->setText(patient && known ? shortDate(r.birthDate) : QString());
+    field("Tel No.:")->setText(patient ? r.telephone : QString());
+    field("Age:")->setText(patient && known ? fixed(ageInYears(r.birthDate, toDayCount(QDate::currentDate())), 3, 1) : QString());
     QLabel* potential = field("Potential:");
-    potential->setText(r.highPotential ? QStringLiteral("HI (extended method)") : QStringLiteral("NRM (normal method)"));
+    potential->setText(!patient ? QString() : r.highPotential ? QStringLiteral("HI (extended method)") : QStringLiteral("NRM (normal method)"));
     potential->setStyleSheet(r.highPotential ? QStringLiteral("color: red") : QStringLiteral("color: green"));
-    highPotential_->setVisible(r.highPotential);
+    highPotential_->setVisible(patient && r.highPotential);
     QLabel* gender = field("Gender:");
-    gender->setText(r.isMale ? QStringLiteral("Male") : QStringLiteral("Female"));
+    gender->setText(!patient ? QString() : r.isMale ? QStringLiteral("Male") : QStringLiteral("Female"));
     gender->setStyleSheet(r.isMale ? QStringLiteral("color: green") : QStringLiteral("color: red"));
 
     struct Row {
         QString figures;
-        double filled;
+        int filled;
         int parts;
         QString range;
         int state;
@@ -461,21 +544,21 @@ void TKaany::fillEnergyReport()
         return QString::fromLatin1(a1) + fixed(v1, 6, 1) + QString::fromLatin1(a2) + fixed(v2, 6, 1) + " =" + fixed(v1 / v2, 5, 2);
     };
     const std::array<Row, 5> rows{{
-        {fixed(a.energyAverage, 5, 1), double(roundHalfEven(a.energyAverage)), 150,
+        {fixed(a.energyAverage, 5, 1), int(roundHalfEven(a.energyAverage)), 150,
          r.isMale ? QStringLiteral("(30 - 64)") : QStringLiteral("(28 - 61)"), a.bodyEnergyState},
-        {ratioRow("Up", a.upperMean, " / Down", a.lowerMean), double(roundHalfEven(a.upperMean / a.lowerMean * 10)), 20,
+        {ratioRow("Up", a.upperMean, " / Down", a.lowerMean), int(roundHalfEven(a.upperMean / a.lowerMean * 10)), 20,
          r.isMale ? QStringLiteral("(0.88-1.19)") : QStringLiteral("(0.78-1.09)"), a.mentalState},
-        {ratioRow("Left", a.leftMean, " / Right", a.rightMean), double(roundHalfEven(a.leftMean / a.rightMean * 10)), 20,
+        {ratioRow("Left", a.leftMean, " / Right", a.rightMean), int(roundHalfEven(a.leftMean / a.rightMean * 10)), 20,
          QStringLiteral("(0.88-1.14)"), a.musculoskeletalState},
-        {ratioRow("Yin", a.yinMean, " / Yang", a.yangMean), double(roundHalfEven(a.yinMean / a.yangMean * 10)), 20,
+        {ratioRow("Yin", a.yinMean, " / Yang", a.yangMean), int(roundHalfEven(a.yinMean / a.yangMean * 10)), 20,
          QStringLiteral("(0.82-1.24)"), a.metabolismState},
-        {ratioRow("Hi", a.tripleMax, " / Low", a.tripleMin), double(roundHalfEven(a.tripleMax / a.tripleMin * 10)), 40,
+        {ratioRow("Hi", a.tripleMax, " / Low", a.tripleMin), int(roundHalfEven(a.tripleMax / a.tripleMin * 10)), 40,
          QStringLiteral("(1.0-1.5)"), a.autonomicState},
     }};
     for (int i = 0; i < 5; ++i) {
         StateRow& s = stateRows_[i];
         s.figures->setText(rows[i].figures);
-        s.bar->setPercent(int(std::lround(rows[i].filled * 100 / rows[i].parts)));
+        s.bar->setLevel(rows[i].filled, rows[i].parts);
         s.bar->setColour(stateBarColour(rows[i].state));
         s.range->setText(rows[i].range);
         s.statement->setText(lists_.statements[i]);
@@ -658,8 +741,17 @@ QString TKaany::valueTableCaption() const { return valueCaption_->text(); }
 void TKaany::HistoryGridSelect(int row)
 {
     if (row < 0 || row >= int(historyRows_.size())) return;
+    saveNotes();  // before the history cursor moves, also onto the row it is on
+    // The row as it is stored now, even when it is the one shown.
+    if (context_.db.isOpen()) {
+        const Lookup<MeasurementRecord> stored = findMeasurement(context_.db, historyRows_[row].key);
+        if (stored.found())
+            historyRows_[row] = *stored;
+        else if (stored.failed())
+            showMessage(MessageKind::CautionNotice, QStringLiteral("The measurement could not be read again:\n") + stored.error());
+    }
     const MeasurementRecord& m = historyRows_[row];
-    for (QTableWidget* grid : {history_, chartHistory_}) grid->selectRow(row);
+    selectHistoryRow(row);
     const QString highlight = isUnfinished(m) ? QStringLiteral("red") : QStringLiteral("blue");
     for (QTableWidget* grid : {history_, chartHistory_})
         grid->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: %1; }").arg(highlight));
@@ -668,8 +760,6 @@ void TKaany::HistoryGridSelect(int row)
         return;
     }
     unfinished_->hide();
-    if (m.key == record_.measurementKey) return;
-    saveNotes();  // before the history moves to another row
 
     record_.measuredAt = m.dateTime;
     record_.highPotential = m.highPotential;
@@ -784,9 +874,12 @@ void TKaany::AllClick(ListKind kind)
 {
     std::vector<QTextEdit*> boxes{explanation(kind)};
     if (kind == ListKind::Analysis) {
-        if (ryodoraku_->hasFocus())
+        // The button takes the focus when it is pressed: what counts is where it was before.
+        QWidget* focus = focusWidget();
+        if (focus == listTab(kind).all) focus = focusBeforeAll_;
+        if (focus == ryodoraku_)
             boxes = {ryodoraku_};
-        else if (!explanation(kind)->hasFocus())
+        else if (focus != explanation(kind))
             boxes.push_back(ryodoraku_);
     }
     for (QTextEdit* box : boxes) box->selectAll();

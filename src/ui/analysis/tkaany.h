@@ -11,6 +11,7 @@
 #include "ui/widgets/modal.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
 protected:
     // Remembers the active tab and saves changed notes, however the window is closed.
     bool closingSteps() override;
+    // Notes which history row was selected when the mouse pressed into a history grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ListTab {
@@ -118,6 +121,7 @@ private:
     QWidget* buildNotes();
     QLabel* addField(QFormLayout* form, const QString& caption);
     QTableWidget* buildHistoryGrid();
+    void selectHistoryRow(int row);  // in both grids, without loading it
 
     void openMeasurement();
     void loadHistory();
@@ -146,6 +150,8 @@ private:
     bool notesChanged_ = false;
     bool suppressSync_ = false;
     bool qualityMode_ = false;
+    int selectedAtPress_ = -1;
+    QPointer<QWidget> focusBeforeAll_;  // the box that had the focus before "All" took it
 
     QTabWidget* pages_ = nullptr;
     QStatusBar* status_ = nullptr;

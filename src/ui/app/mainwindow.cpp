@@ -5,6 +5,7 @@
 #include "core/app/launch.h"
 #include "core/app/messages.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,31 +73,15 @@ TKaForm::TKaForm(ProgramState& state, MainWindowHooks hooks, QWidget* parent)
 
 TKaForm::~TKaForm() = default;
 
-QToolButton* TKaForm::addToolButton(const QString& caption, const QIcon& icon)
-{
-    auto* button = new QToolButton(toolBar_);
-    button->setText(caption);
-    button->setIcon(icon);
-    button->setIconSize(QSize(32, 32));
-    button->setFixedSize(78, 52);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // A widget in a tool bar is shown and hidden through its action.
-    button->setProperty("tork_action", QVariant::fromValue(toolBar_->addWidget(button)));
-    return button;
-}
-
 void TKaForm::buildLayout()
 {
     resize(1000, 682);
     setWindowIcon(programIcon());
 
-    toolBar_ = new QToolBar(QStringLiteral("Functions"), this);
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(32, 32));
+    toolBar_ = makeToolBar(this);
+    toolBar_->setWindowTitle(QStringLiteral("Functions"));
     addToolBar(Qt::TopToolBarArea, toolBar_);
 
-    QStyle* s = style();
     struct Entry { Function function; const char* caption; QStyle::StandardPixmap icon; };
     const Entry entries[] = {
         {Function::Measure, "  Measure  ", QStyle::SP_MediaPlay},
@@ -107,17 +92,17 @@ void TKaForm::buildLayout()
         {Function::ImportExport, "Import/Export", QStyle::SP_DriveNetIcon},
     };
     for (const Entry& e : entries) {
-        QToolButton* button = addToolButton(QString::fromLatin1(e.caption), s->standardIcon(e.icon));
-        functionButtons_[e.function] = button;
-        connect(button, &QToolButton::clicked, this, [this, f = e.function] { openFunction(f); });
+        QAction* action = addToolButton(toolBar_, QString::fromLatin1(e.caption), e.icon);
+        functionActions_[e.function] = action;
+        connect(action, &QAction::triggered, this, [this, f = e.function] { openFunction(f); });
     }
     for (int n = 1; n <= 6; ++n) {
-        QToolButton* button = addToolButton(QString("Fn%1").arg(n), s->standardIcon(QStyle::SP_CommandLink));
-        fnButtons_[n - 1] = button;
-        connect(button, &QToolButton::clicked, this, [this, n] { FnButtonClick(n); });
+        QAction* action = addToolButton(toolBar_, QString("Fn%1").arg(n), QStyle::SP_CommandLink);
+        fnActions_[n - 1] = action;
+        connect(action, &QAction::triggered, this, [this, n] { FnButtonClick(n); });
     }
-    quitButton_ = addToolButton(QStringLiteral("    Quit    "), s->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
+    quitAction_ = addToolButton(toolBar_, QStringLiteral("    Quit    "), QStyle::SP_DialogCloseButton);
+    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
 
     auto* spacer = new QWidget(toolBar_);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -255,8 +240,8 @@ void TKaForm::applyFnSettings()
     for (int n = 1; n <= 6; ++n) {
         // Character n "0" (or no character n) hides button n.
         const bool visible = n <= flags.size() && flags.at(n - 1) != u'0';
-        fnButtons_[n - 1]->property("tork_action").value<QAction*>()->setVisible(visible);
-        fnButtons_[n - 1]->setToolTip(state_.settings.text(SettingLine::FnHint1 + n - 1));
+        fnActions_[n - 1]->setVisible(visible);
+        fnActions_[n - 1]->setToolTip(state_.settings.text(SettingLine::FnHint1 + n - 1));
     }
 }
 
@@ -321,9 +306,9 @@ void TKaForm::setFunctionWindow(Function function, WindowFactory factory) { wind
 void TKaForm::setToolBarEnabled(bool enabled)
 {
     toolBarEnabled_ = enabled;
-    for (auto& [function, button] : functionButtons_) button->setEnabled(enabled);
-    for (QToolButton* button : fnButtons_) button->setEnabled(enabled);
-    quitButton_->setEnabled(enabled);
+    for (auto& [function, action] : functionActions_) action->setEnabled(enabled);
+    for (QAction* action : fnActions_) action->setEnabled(enabled);
+    quitAction_->setEnabled(enabled);
 }
 
 QString TKaForm::offlineMessage()
@@ -376,9 +361,12 @@ void TKaForm::AboutClick()
 
 QToolButton* TKaForm::toolButton(Function function) const
 {
-    auto it = functionButtons_.find(function);
-    return it == functionButtons_.end() ? nullptr : it->second;
+    auto it = functionActions_.find(function);
+    return it == functionActions_.end() ? nullptr : toolButtonOf(toolBar_, it->second);
 }
+
+QToolButton* TKaForm::fnButton(int n) const { return toolButtonOf(toolBar_, fnActions_.at(n - 1)); }
+QToolButton* TKaForm::quitButton() const { return toolButtonOf(toolBar_, quitAction_); }
 
 QString TKaForm::statusText() const { return userNameLabel_->text(); }
 

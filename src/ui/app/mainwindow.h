@@ -74,8 +74,8 @@ public:
 
     // For tests and the start-up wiring.
     QToolButton* toolButton(Function function) const;
-    QToolButton* fnButton(int n) const { return fnButtons_.at(n - 1); }
-    QToolButton* quitButton() const { return quitButton_; }
+    QToolButton* fnButton(int n) const;
+    QToolButton* quitButton() const;
     QAction* menuAction(const QString& name) const;
     QString statusText() const;   // the "User Name 1" line of the status bar
     QString noticeText() const;   // a notice shown in the status bar when there is no tray
@@ -90,16 +90,15 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
-    QToolButton* addToolButton(const QString& caption, const QIcon& icon);
     void setMenusVisible(bool visible);
 
     ProgramState& state_;
     MainWindowHooks hooks_;
     FunctionWindows<Function> windows_;
-    std::map<Function, QToolButton*> functionButtons_;
+    std::map<Function, QAction*> functionActions_;
     std::map<QString, QAction*> menuActions_;
-    std::array<QToolButton*, 6> fnButtons_{};
-    QToolButton* quitButton_ = nullptr;
+    std::array<QAction*, 6> fnActions_{};
+    QAction* quitAction_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* versionLine_ = nullptr;
     QLabel* webLink_ = nullptr;

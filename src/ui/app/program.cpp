@@ -18,6 +18,7 @@
 #include "ui/report/tkacmp.h"
 
 #include <QPointer>
+#include <QScreen>
 
 namespace tork {
 
@@ -34,8 +35,9 @@ Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport
             databases_ = runDatabaseStartup(state_, display);
             if (!databases_ || !state_.online) link_.setOnline(false);
         };
-        runModal(check);
+        // The check is under way: an instrument plugged in from now on is announced.
         link_.setStartupCheckPending(false);
+        runModal(check);
         return check.online() && link_.isOnline();
     };
     hooks.playSound = [this](int n) { link_.playSound(n); };
@@ -124,8 +126,11 @@ void Program::show()
 {
     window_->showMaximized();
     if (panel_) {
+        // In the screen's bottom right corner, where it hides the least of the program's windows.
+        panel_->adjustSize();
+        const QRect screen = window_->screen()->availableGeometry();
+        panel_->move(screen.right() - panel_->width() - 12, screen.bottom() - panel_->height() - 40);
         panel_->show();
-        panel_->move(window_->geometry().topRight() - QPoint(panel_->width() + 40, -120));
     }
 }
 

@@ -14,15 +14,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tork {
 
 SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator& virtualOperator,
                                std::vector<PatientProfile> profiles, QWidget* parent)
-    : QWidget(parent, Qt::Tool), instrument_(instrument), operator_ref_(virtualOperator),
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), instrument_(instrument), operator_ref_(virtualOperator),
       profiles_(std::move(profiles)), homeParent_(parent)
 {
     setWindowTitle(QStringLiteral("Simulated instrument"));
+    // In front of the program's windows, also of each window opened after it.
     // The panel follows the windows of the program without taking the keyboard from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
@@ -107,7 +109,7 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     operator_->setChecked(operator_ref_.isEnabled());
     if (!profiles_.empty()) ProfileChange(0);
     refresh();
-    // The program's windows are modal; the panel follows each one so it stays usable.
+    // The program's windows are modal; the panel goes with each one so it stays usable.
     qApp->installEventFilter(this);
 }
 
@@ -186,7 +188,7 @@ bool SimulatorPanel::eventFilter(QObject* watched, QEvent* event)
 bool SimulatorPanel::ownsWindow(const QWidget* window) const
 {
     // A message opened while the panel was the active window has the panel as its parent; the
-    // panel following it would make each the other's parent, and Qt loops for ever on that.
+    // panel following it would make each the other's owner, and Qt loops for ever on that.
     for (const QWidget* p = window->parentWidget(); p; p = p->parentWidget())
         if (p == this) return true;
     return false;
@@ -194,23 +196,30 @@ bool SimulatorPanel::ownsWindow(const QWidget* window) const
 
 void SimulatorPanel::followModalWindow(QWidget* window, bool shown)
 {
-    // A modal window blocks every window but its own children: the panel becomes a child of
-    // the modal window on top, and returns to the one below when it closes.
     if (shown) {
         if (modalStack_.contains(window)) return;
         modalStack_.append(window);
     } else {
         if (!modalStack_.removeOne(window)) return;
     }
-    QWidget* owner = modalStack_.isEmpty() ? homeParent_ : modalStack_.constLast();
-    const bool visible = isVisible();
-    const QPoint at = pos();
-    setParent(owner, Qt::Tool);
-    move(at);
-    if (!visible) return;
-    show();
-    // Some window systems activate every window shown; the keyboard stays with the program.
-    if (owner && owner->isVisible() && owner != this) owner->activateWindow();
+    carryByOwner();
+}
+
+void SimulatorPanel::carryByOwner()
+{
+    // A modal window blocks every window but those it carries: the modal window on top carries
+    // the panel, and the one below when that closes. Only the window system's owner changes;
+    // the panel is never hidden and shown again, which a window manager may lose track of.
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    const QWidget* owner = modalStack_.isEmpty() ? homeParent_ : modalStack_.constLast();
+    handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+}
+
+void SimulatorPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    carryByOwner();
 }
 
 }  // namespace tork

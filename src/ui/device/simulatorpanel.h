@@ -51,11 +51,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();
     void followModalWindow(QWidget* window, bool shown);
     bool ownsWindow(const QWidget* window) const;
+    void carryByOwner();
 
     SimulatedInstrument& instrument_;
     VirtualOperator& operator_ref_;

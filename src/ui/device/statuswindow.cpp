@@ -3,6 +3,7 @@
 #include "core/app/clock.h"
 #include "core/device/link.h"
 #include "ui/widgets/fade.h"
+#include "ui/widgets/modal.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ private:
 TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(link)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(503, 271);
+    setFixedWidth(503);
     setObjectName(QStringLiteral("TKaStatu"));
     setStyleSheet(QStringLiteral("QDialog#TKaStatu { background: rgb(214, 226, 245); border: 2px solid rgb(1, 47, 155); }"));
 
@@ -136,17 +137,28 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
         "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(0, 160, 0), stop:1 rgb(200, 255, 200)); }"));
     layout->addWidget(progress_);
 
+    // One line of two text lines under the progress bar: the outcome, and Exit when the
+    // program cannot run. Room for both is kept, so the window never changes its size.
     auto* bottom = new QHBoxLayout;
     status_ = new QLabel(this);
-    status_->setFrameShape(QFrame::StyledPanel);
-    status_->setFrameShadow(QFrame::Sunken);
     status_->setWordWrap(true);
     exit_ = new QPushButton(QStringLiteral("Exit"), this);
     exit_->hide();
+    status_->setMinimumHeight(std::max(2 * status_->fontMetrics().lineSpacing(), exit_->sizeHint().height()));
     connect(exit_, &QPushButton::clicked, this, &TKaStatu::ExitClick);
     bottom->addWidget(status_, 1);
     bottom->addWidget(exit_);
     layout->addLayout(bottom);
+    setFixedHeight(sizeHint().height());
+}
+
+
+bool TKaStatu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        placeOverOpener(*this, parentWidget());
+    return QDialog::eventFilter(watched, event);
 }
 
 TKaStatu::~TKaStatu() = default;
@@ -154,7 +166,8 @@ TKaStatu::~TKaStatu() = default;
 void TKaStatu::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
+    if (parentWidget()) placeOverOpener(*this, parentWidget());
+    if (QWidget* owner = parentWidget()) owner->installEventFilter(this);
     if (!activated_) QTimer::singleShot(0, this, &TKaStatu::FormActivate);
 }
 

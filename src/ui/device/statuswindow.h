@@ -60,6 +60,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Keeps the window centred on the main window while that one still moves or grows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

@@ -3,6 +3,7 @@
 #include "core/app/messages.h"
 #include "core/exchange/csvexport.h"
 #include "ui/exchange/exchangepanels.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,16 +58,14 @@ TKaFile::TKaFile(ProgramState& state, QSqlDatabase main, std::function<void(int)
     setWindowTitle(QStringLiteral("File Import and Export"));
     resize(940, 660);
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    export_ = toolBar->addAction(QStringLiteral("Export"));
-    export_->setToolTip(QStringLiteral("Export selected data to a designated directory"));
-    import_ = toolBar->addAction(QStringLiteral("Import"));
-    import_->setToolTip(QStringLiteral("Import data into T.O.R.K."));
-    exportCsv_ = toolBar->addAction(QStringLiteral("Export CSV…"));
-    exportCsv_->setToolTip(QStringLiteral("Write the patients and their measurements as CSV files into the designated directory"));
-    exit_ = toolBar->addAction(QStringLiteral("      Exit      "));
-    exit_->setToolTip(QStringLiteral("Exit File Import and Export menu"));
+    QToolBar* toolBar = makeToolBar(this);
+    export_ = addToolButton(toolBar, QStringLiteral("Export"), QStyle::SP_ArrowUp,
+                            QStringLiteral("Export selected data to a designated directory"));
+    import_ = addToolButton(toolBar, QStringLiteral("Import"), QStyle::SP_ArrowDown, QStringLiteral("Import data into T.O.R.K."));
+    exportCsv_ = addToolButton(toolBar, QStringLiteral("Export CSV…"), QStyle::SP_FileDialogDetailedView,
+                               QStringLiteral("Write the patients and their measurements as CSV files into the designated directory"));
+    exit_ = addToolButton(toolBar, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton,
+                          QStringLiteral("Exit File Import and Export menu"));
     connect(export_, &QAction::triggered, this, &TKaFile::ExportClick);
     connect(import_, &QAction::triggered, this, &TKaFile::ImportClick);
     connect(exportCsv_, &QAction::triggered, this, &TKaFile::ExportCsvClick);

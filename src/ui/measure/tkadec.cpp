@@ -8,6 +8,7 @@
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/leddisplay.h"
 #include "ui/widgets/segmentedbar.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -78,6 +79,12 @@ QString locationText(const MeridianTables& tables, int position)
 
 QString oneDecimal(double value) { return formatFixed(value, 1, 1); }
 
+QString meridianName(int meridian)
+{
+    const MeridianInfo& info = meridianInfo(meridian);
+    return info.name + QStringLiteral(" of ") + info.channelName;
+}
+
 int percentOf200(double microamps) { return static_cast<int>(microamps / 200 * 100); }
 
 }  // namespace
@@ -136,17 +143,25 @@ void TKadec::buildLayout()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 0);
 
-    auto* tools = new QToolBar;
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const std::vector<std::pair<QString, void (TKadec::*)()>> toolButtons{
-        {"Start", &TKadec::ToolStartClick},     {"Stop", &TKadec::ToolStopClick},
-        {"Analyze", &TKadec::ToolAnalyzeClick}, {"Save", &TKadec::ToolSaveClick},
-        {"Recall", &TKadec::ToolRecallClick},   {"Clear", &TKadec::ToolClearClick},
-        {"Manual", &TKadec::ToolManualClick},   {"Compare", &TKadec::ToolCompareClick},
-        {"Quit", &TKadec::ToolQuitClick}};
-    for (const auto& [caption, handler] : toolButtons) {
-        QAction* action = tools->addAction(caption);
-        connect(action, &QAction::triggered, this, handler);
+    QToolBar* tools = makeToolBar(this);
+    const struct {
+        const char* caption;
+        QStyle::StandardPixmap icon;
+        void (TKadec::*handler)();
+    } toolButtons[] = {
+        {"Start", QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
+        {"Stop", QStyle::SP_MediaStop, &TKadec::ToolStopClick},
+        {"Analyze", QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
+        {"Save", QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
+        {"Recall", QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
+        {"Clear", QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
+        {"Manual", QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
+        {"Compare", QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
+        {"Quit", QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
+    for (const auto& b : toolButtons) {
+        const QString caption = QString::fromLatin1(b.caption);
+        QAction* action = addToolButton(tools, caption, b.icon);
+        connect(action, &QAction::triggered, this, b.handler);
         actions_[caption] = action;
     }
     root->addWidget(tools);
@@ -220,6 +235,12 @@ void TKadec::buildLayout()
     pictureLabels->addStretch();
     pictureLabels->addWidget(pictureLower_);
     guideLayout->addWidget(picture_, row++, 0, 1, 2, Qt::AlignCenter);
+    // As wide as the longest meridian name needs, so the graph beside it holds still.
+    int longestName = 0;
+    for (int m = 1; m <= kMeridianCount; ++m)
+        longestName = std::max(longestName, fontMetrics().horizontalAdvance(meridianName(m)));
+    fields_[QStringLiteral("Meridian Name:")]->setMinimumWidth(longestName);
+    guide->setFixedWidth(guide->sizeHint().width());
     middle->addWidget(guide);
 
     auto* graphBox = new QVBoxLayout;
@@ -479,12 +500,11 @@ void TKadec::showGuide(int position)
     const int me = state_.tables.positionPoint(position);
     const MeridianInfo& info = meridianInfo(state_.tables.positionMeridian(position));
     fields_[QStringLiteral("Location:")]->setText(locationText(state_.tables, position));
-    fields_[QStringLiteral("Meridian Name:")]->setText(info.name + QStringLiteral(" of ") + info.channelName);
+    fields_[QStringLiteral("Meridian Name:")]->setText(meridianName(state_.tables.positionMeridian(position)));
     fields_[QStringLiteral("Point Name:")]->setText(info.sourcePoint);
     pictureUpper_->setText(info.nameWithAbbreviation);
     pictureLower_->setText(info.sourcePoint);
     loadPicture(me);
-    picture_->show();
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= kMeridianCount; ++c)
             if (MeridianTables::tablePosition(c, r) == position) table_->setCurrentCell(r, c);
@@ -502,8 +522,7 @@ void TKadec::clearGuide()
     for (const char* caption : {"Location:", "Meridian Name:", "Point Name:"}) fields_[caption]->setText(QString());
     pictureUpper_->clear();
     pictureLower_->clear();
-    picture_->setPixmap(QPixmap());
-    picture_->hide();
+    picture_->setPixmap(QPixmap());  // the empty frame stays
 }
 
 bool TKadec::refuseOffline()

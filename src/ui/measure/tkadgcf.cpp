@@ -7,6 +7,7 @@
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/leddisplay.h"
 #include "ui/widgets/segmentedbar.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -127,23 +128,17 @@ void TKaDgcF::buildLayout()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 0);
 
-    auto* tools = new QToolBar;
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto addTool = [this, tools](const QString& caption, void (TKaDgcF::*handler)()) {
-        QAction* action = tools->addAction(caption);
+    QToolBar* tools = makeToolBar(this);
+    const auto addTool = [this, tools](const QString& caption, QStyle::StandardPixmap icon, void (TKaDgcF::*handler)()) {
+        QAction* action = addToolButton(tools, caption, icon);
         connect(action, &QAction::triggered, this, handler);
         actions_[caption] = action;
     };
-    addTool(QStringLiteral("Start"), &TKaDgcF::ToolStartClick);
-    addTool(QStringLiteral("Stop"), &TKaDgcF::ToolStopClick);
-    for (const QString& caption : {kModeMenu, kSoundMenu}) {
-        auto* button = new QToolButton;
-        button->setText(caption);
-        button->setPopupMode(QToolButton::InstantPopup);
-        tools->addWidget(button);
-        menuButtons_[caption] = button;
-    }
-    addTool(QStringLiteral("Exit"), &TKaDgcF::ToolExitClick);
+    addTool(QStringLiteral("Start"), QStyle::SP_MediaPlay, &TKaDgcF::ToolStartClick);
+    addTool(QStringLiteral("Stop"), QStyle::SP_MediaStop, &TKaDgcF::ToolStopClick);
+    menuButtons_[kModeMenu] = addToolMenuButton(tools, kModeMenu, QStyle::SP_BrowserReload);
+    menuButtons_[kSoundMenu] = addToolMenuButton(tools, kSoundMenu, QStyle::SP_MediaVolume);
+    addTool(QStringLiteral("Exit"), QStyle::SP_DialogCloseButton, &TKaDgcF::ToolExitClick);
     root->addWidget(tools);
 
     auto* top = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "core/app/messages.h"
 #include "core/records/recordedits.h"
 #include "ui/records/valuegrid.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,14 +72,12 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
 {
     if (mode_ == ManualEntryMode::Modify && !row_) mode_ = ManualEntryMode::New;
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    save_ = toolBar->addAction(QStringLiteral("    Save    "));
-    save_->setToolTip(QStringLiteral("Save entered values and exit"));
-    clear_ = toolBar->addAction(QStringLiteral("Clear"));
-    clear_->setToolTip(QStringLiteral("Clear table values"));
-    QAction* exit = toolBar->addAction(QStringLiteral("    Exit    "));
-    exit->setToolTip(QStringLiteral("Abort and exit this menu"));
+    QToolBar* toolBar = makeToolBar(this);
+    save_ = addToolButton(toolBar, QStringLiteral("    Save    "), QStyle::SP_DialogSaveButton,
+                          QStringLiteral("Save entered values and exit"));
+    clear_ = addToolButton(toolBar, QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear table values"));
+    QAction* exit = addToolButton(toolBar, QStringLiteral("    Exit    "), QStyle::SP_DialogCloseButton,
+                                  QStringLiteral("Abort and exit this menu"));
     connect(save_, &QAction::triggered, this, &TKamnu::SaveClick);
     connect(clear_, &QAction::triggered, this, &TKamnu::ClearClick);
     connect(exit, &QAction::triggered, this, &TKamnu::ExitClick);
@@ -91,12 +90,7 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
 
     grid_ = new QTableWidget(this);
     setUpValueGrid(grid_, context_.state->tables, true);
-    grid_->horizontalHeader()->setDefaultSectionSize(kCellWidth);
-    grid_->setColumnWidth(0, kSideWidth);
-    grid_->verticalHeader()->setDefaultSectionSize(28);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setFixedSize(kSideWidth + 12 * kCellWidth + 2 * grid_->frameWidth(), 3 * 28 + 2 * grid_->frameWidth());
+    fixValueGridSize(grid_, kSideWidth, kCellWidth, 28);
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     grid_->setItemDelegate(new CellDelegate(
         [this](const QString& text) {
@@ -109,16 +103,7 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
         },
         grid_));
     grid_->installEventFilter(this);
-    auto* sideLabels = new QHBoxLayout;
-    sideLabels->setSpacing(0);
-    sideLabels->addSpacing(kSideWidth + grid_->frameWidth());
-    for (const char* group : {"Hand", "Foot"}) {
-        auto* label = new QLabel(QString::fromLatin1(group), this);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFixedWidth(6 * kCellWidth);
-        sideLabels->addWidget(label);
-    }
-    sideLabels->addStretch(1);
+    QHBoxLayout* sideLabels = handAndFootCaptions(grid_, kSideWidth, kCellWidth);
 
     dateKnown_ = new QCheckBox(this);
     date_ = new QDateEdit(this);

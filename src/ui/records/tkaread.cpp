@@ -7,6 +7,7 @@
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaredit.h"
 #include "ui/records/valuegrid.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -32,28 +33,27 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     setWindowTitle(QStringLiteral("Load Patient and Measurement Record"));
     resize(1100, 720);
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QToolBar* toolBar = makeToolBar(this);
     const struct {
         Button button;
         const char* caption;
+        QStyle::StandardPixmap icon;
         const char* hint;
         void (TKaread::*handler)();
     } actions[] = {
-        {Button::Recall, "Recall", "Recall energy data", &TKaread::RecallClick},
-        {Button::NewPatient, "New Pat.", "Add new patient record", &TKaread::NewPatientClick},
-        {Button::EditPatient, "Edit Pat.", "Edit Patient Record", &TKaread::EditPatientClick},
-        {Button::DeletePatient, "Delete Pat.", "Delete Patient Record", &TKaread::DeletePatientClick},
-        {Button::NewValue, "New Value", "Manually enter new meridian energy values", &TKaread::NewValueClick},
-        {Button::EditValue, "Edit Value", "Edit measurement record", &TKaread::EditValueClick},
-        {Button::DeleteValue, "Delete Value", "Delete measurement record", &TKaread::DeleteValueClick},
-        {Button::DisplayMode, "Display Mode", "Display detailed Value", &TKaread::DisplayModeClick},
-        {Button::Memo, "MEMO", "Display Memo Field", &TKaread::MemoClick},
-        {Button::Exit, "Exit", "Exit read data menu", &TKaread::ExitClick},
+        {Button::Recall, "Recall", QStyle::SP_DialogOpenButton, "Recall energy data", &TKaread::RecallClick},
+        {Button::NewPatient, "New Pat.", QStyle::SP_FileDialogNewFolder, "Add new patient record", &TKaread::NewPatientClick},
+        {Button::EditPatient, "Edit Pat.", QStyle::SP_FileDialogDetailedView, "Edit Patient Record", &TKaread::EditPatientClick},
+        {Button::DeletePatient, "Delete Pat.", QStyle::SP_TrashIcon, "Delete Patient Record", &TKaread::DeletePatientClick},
+        {Button::NewValue, "New Value", QStyle::SP_FileIcon, "Manually enter new meridian energy values", &TKaread::NewValueClick},
+        {Button::EditValue, "Edit Value", QStyle::SP_FileDialogContentsView, "Edit measurement record", &TKaread::EditValueClick},
+        {Button::DeleteValue, "Delete Value", QStyle::SP_DialogDiscardButton, "Delete measurement record", &TKaread::DeleteValueClick},
+        {Button::DisplayMode, "Display Mode", QStyle::SP_FileDialogListView, "Display detailed Value", &TKaread::DisplayModeClick},
+        {Button::Memo, "MEMO", QStyle::SP_FileDialogInfoView, "Display Memo Field", &TKaread::MemoClick},
+        {Button::Exit, "Exit", QStyle::SP_DialogCloseButton, "Exit read data menu", &TKaread::ExitClick},
     };
     for (const auto& a : actions) {
-        QAction* action = toolBar->addAction(QString::fromLatin1(a.caption));
-        action->setToolTip(QString::fromLatin1(a.hint));
+        QAction* action = addToolButton(toolBar, QString::fromLatin1(a.caption), a.icon, QString::fromLatin1(a.hint));
         connect(action, &QAction::triggered, this, a.handler);
         buttons_[a.button] = action;
     }

@@ -3,6 +3,7 @@
 #include "core/app/formats.h"
 #include "core/app/messages.h"
 #include "core/records/recordedits.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,12 +33,10 @@ TKaREdit::TKaREdit(PatientEditMode mode, QSqlDatabase db, const ProgramState& st
     if (mode_ == PatientEditMode::Edit && !row_) mode_ = PatientEditMode::NewFromBrowser;
     const bool editing = mode_ == PatientEditMode::Edit;
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    save_ = toolBar->addAction(QStringLiteral("Save"));
-    save_->setToolTip(QStringLiteral("Save and exit"));
-    QAction* exit = toolBar->addAction(QStringLiteral("     Exit     "));
-    exit->setToolTip(QStringLiteral("Abort and exit"));
+    QToolBar* toolBar = makeToolBar(this);
+    save_ = addToolButton(toolBar, QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save and exit"));
+    QAction* exit = addToolButton(toolBar, QStringLiteral("     Exit     "), QStyle::SP_DialogCloseButton,
+                                  QStringLiteral("Abort and exit"));
     connect(save_, &QAction::triggered, this, &TKaREdit::SaveClick);
     connect(exit, &QAction::triggered, this, &TKaREdit::ExitClick);
 

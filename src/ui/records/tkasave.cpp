@@ -6,6 +6,7 @@
 #include "core/records/recordedits.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkaredit.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -31,14 +32,12 @@ TKasave::TKasave(RecordsContext context, QWidget* parent) : QDialog(parent), con
     setWindowTitle(QStringLiteral("Save Meridian Energy Values"));
     resize(1000, 640);
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    newPatient_ = toolBar->addAction(QStringLiteral("New patient"));
-    newPatient_->setToolTip(QStringLiteral("Add new patient record"));
-    save_ = toolBar->addAction(QStringLiteral("Save Value"));
-    save_->setToolTip(QStringLiteral("Save measurement data and exit"));
-    QAction* exit = toolBar->addAction(QStringLiteral("Exit"));
-    exit->setToolTip(QStringLiteral("Abort and exit"));
+    QToolBar* toolBar = makeToolBar(this);
+    newPatient_ = addToolButton(toolBar, QStringLiteral("New patient"), QStyle::SP_FileDialogNewFolder,
+                                QStringLiteral("Add new patient record"));
+    save_ = addToolButton(toolBar, QStringLiteral("Save Value"), QStyle::SP_DialogSaveButton,
+                          QStringLiteral("Save measurement data and exit"));
+    QAction* exit = addToolButton(toolBar, QStringLiteral("Exit"), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
     connect(newPatient_, &QAction::triggered, this, &TKasave::NewPatientClick);
     connect(save_, &QAction::triggered, this, &TKasave::SaveValueClick);
     connect(exit, &QAction::triggered, this, &TKasave::ExitClick);

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace tork {
@@ -40,6 +42,33 @@ void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideL
             grid->setItem(row, column, item);
         }
     }
+}
+
+void fixValueGridSize(QTableWidget* grid, int sideWidth, int cellWidth, int rowHeight)
+{
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+    grid->horizontalHeader()->setDefaultSectionSize(cellWidth);
+    grid->setColumnWidth(0, sideWidth);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFixedSize(sideWidth + 12 * cellWidth + 2 * grid->frameWidth(), 3 * rowHeight + 2 * grid->frameWidth());
+}
+
+QHBoxLayout* handAndFootCaptions(QTableWidget* grid, int sideWidth, int cellWidth)
+{
+    auto* captions = new QHBoxLayout;
+    captions->setSpacing(0);
+    captions->addSpacing(sideWidth + grid->frameWidth());
+    for (const char* group : {"Hand", "Foot"}) {
+        auto* label = new QLabel(QString::fromLatin1(group), grid->parentWidget());
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(6 * cellWidth);
+        captions->addWidget(label);
+    }
+    captions->addStretch(1);
+    return captions;
 }
 
 void fillValueGrid(QTableWidget* grid, const MeridianTables& tables, const std::array<double, kPointCount>& values,

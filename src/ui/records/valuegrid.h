@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class QHBoxLayout;
 class QTableWidget;
 
 namespace tork {
@@ -18,6 +19,12 @@ void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideL
 // Writes the 24 values (by ME number) with TEXT_OF into their cells.
 void fillValueGrid(QTableWidget* grid, const MeridianTables& tables, const std::array<double, kPointCount>& values,
                    const std::function<QString(double)>& textOf);
+// Gives the columns and rows these sizes and the grid the size that shows them all, without
+// scroll bars.
+void fixValueGridSize(QTableWidget* grid, int sideWidth, int cellWidth, int rowHeight);
+// The captions "Hand" over the six hand columns and "Foot" over the six foot columns of a
+// grid sized by fixValueGridSize, to be placed right above it.
+QHBoxLayout* handAndFootCaptions(QTableWidget* grid, int sideWidth, int cellWidth);
 // The ME number shown in a cell (column 1..12, row 1..2).
 int pointOfCell(const MeridianTables& tables, int column, int row);
 

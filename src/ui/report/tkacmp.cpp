@@ -5,6 +5,7 @@
 #include "drawing/report/reportsections.h"
 #include "ui/records/gridheading.h"
 #include "ui/widgets/paintbox.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,27 +44,26 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
     setWindowTitle(QStringLiteral("Meridian Energy Comparison"));
     resize(1320, 700);
 
-    auto* toolBar = new QToolBar(this);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QToolBar* toolBar = makeToolBar(this);
     const struct {
         Button button;
         const char* caption;
+        QStyle::StandardPixmap icon;
         const char* hint;
         void (TKaCmp::*handler)();
     } actions[] = {
-        {Button::BarDiagram, "Bar Diagram", "Show the data as bars", &TKaCmp::ToolButton5Click},
-        {Button::LineDiagram, "Line Diagram", "Show the data as a line", &TKaCmp::ToolButton6Click},
-        {Button::Print, "Print", "Print Comparison Report", &TKaCmp::ToolButton1Click},
-        {Button::Preview, "Preview", "Show the report as it will be printed", &TKaCmp::PreviewClick},
-        {Button::SaveAsPdf, "Save as PDF\u2026", "Save the report as a PDF file", &TKaCmp::SaveAsPdfClick},
-        {Button::PrinterSetup, "Printer Setup", "Set up printer parameters", &TKaCmp::ToolButton2Click},
-        {Button::Exit, "Exit", "Exit comparison function", &TKaCmp::ToolButton3Click},
+        {Button::BarDiagram, "Bar Diagram", QStyle::SP_FileDialogListView, "Show the data as bars", &TKaCmp::ToolButton5Click},
+        {Button::LineDiagram, "Line Diagram", QStyle::SP_FileDialogContentsView, "Show the data as a line", &TKaCmp::ToolButton6Click},
+        {Button::Print, "Print", QStyle::SP_FileDialogDetailedView, "Print Comparison Report", &TKaCmp::ToolButton1Click},
+        {Button::Preview, "Preview", QStyle::SP_FileDialogInfoView, "Show the report as it will be printed", &TKaCmp::PreviewClick},
+        {Button::SaveAsPdf, "Save as PDF\u2026", QStyle::SP_DialogSaveButton, "Save the report as a PDF file", &TKaCmp::SaveAsPdfClick},
+        {Button::PrinterSetup, "Printer Setup", QStyle::SP_ComputerIcon, "Set up printer parameters", &TKaCmp::ToolButton2Click},
+        {Button::Exit, "Exit", QStyle::SP_DialogCloseButton, "Exit comparison function", &TKaCmp::ToolButton3Click},
     };
     auto* styles = new QActionGroup(this);
     for (const auto& a : actions) {
         if (a.button == Button::Print || a.button == Button::Exit) toolBar->addSeparator();
-        QAction* action = toolBar->addAction(QString::fromUtf8(a.caption));
-        action->setToolTip(QString::fromLatin1(a.hint));
+        QAction* action = addToolButton(toolBar, QString::fromUtf8(a.caption), a.icon, QString::fromLatin1(a.hint));
         connect(action, &QAction::triggered, this, a.handler);
         buttons_[a.button] = action;
     }

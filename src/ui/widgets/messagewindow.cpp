@@ -4,6 +4,7 @@
 #include "ui/widgets/pictures.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -13,31 +14,31 @@
 
 namespace tork {
 
+namespace {
+constexpr int kWidth = 385;
+}  // namespace
+
 TKaMsag::TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(messageTitle(kind));
     setModal(true);
-    setFixedSize(385, 200);
 
     auto* icon = new QLabel(this);
     const QStyle::StandardPixmap pixmap = kind == 1 || kind == 4   ? QStyle::SP_MessageBoxInformation
                                           : kind == 2 || kind == 5 ? QStyle::SP_MessageBoxWarning
                                                                    : QStyle::SP_MessageBoxCritical;
     icon->setPixmap(style()->standardIcon(pixmap).pixmap(48, 48));
-    icon->setAlignment(Qt::AlignTop);
 
     auto* logo = new QLabel(this);
     logo->setPixmap(programLogo().scaledToHeight(24, Qt::SmoothTransformation));
-    logo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    // The text wraps over the whole width between icon and logo and sits in the middle of
-    // the space above the buttons; it can be selected and copied.
+    // The text runs from the icon to the window's right edge, under the small logo, and can
+    // be selected and copied.
     textArea_ = new QLabel(text, this);
     textArea_->setTextFormat(Qt::PlainText);
     textArea_->setWordWrap(true);
     textArea_->setAlignment(Qt::AlignCenter);
     textArea_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    textArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     yesButton_ = new QPushButton(QStringLiteral("YES"), this);
     noButton_ = new QPushButton(QStringLiteral("NO"), this);
@@ -50,10 +51,12 @@ TKaMsag::TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer, QWi
     connect(noButton_, &QPushButton::clicked, this, &TKaMsag::NoButtonClick);
     connect(okButton_, &QPushButton::clicked, this, &TKaMsag::OkButtonClick);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(icon);
-    top->addWidget(textArea_, 1);
-    top->addWidget(logo);
+    auto* body = new QGridLayout;
+    body->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    body->addWidget(logo, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    body->addWidget(textArea_, 1, 1);
+    body->setColumnStretch(1, 1);
+    body->setRowStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(yesButton_);
@@ -61,8 +64,12 @@ TKaMsag::TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer, QWi
     buttons->addWidget(okButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
+
+    // 385 wide and as high as the text needs: a short text leaves no hole above the buttons,
+    // a long one is shown whole.
+    setFixedSize(kWidth, std::max(minimumSizeHint().height(), heightForWidth(kWidth)));
 
     QPushButton* first = !question ? okButton_ : defaultAnswer == DefaultAnswer::No ? noButton_ : yesButton_;
     first->setDefault(true);

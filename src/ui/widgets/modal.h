@@ -9,7 +9,12 @@
 
 namespace tork {
 
+// Sizes a window to fit the screen its opener is on and centres it, frame included, over the
+// opener (over the screen for a maximised opener or none), wholly on the screen.
+void placeOverOpener(QWidget& window, const QWidget* opener);
+
 // Runs `window` modally over the window that opened it (its parent) and returns its result.
+// It opens at its own size, made smaller where the screen is smaller, centred over the opener.
 // The opener stays shown behind it: hiding a dialog ends its own exec(), which would unwind
 // the opener's caller while the new window is still open. When `window` has closed, the
 // opener is raised and activated again and its keyboard focus returns to where it was.

@@ -2,8 +2,14 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace tork {
+
+namespace {
+const QColor kFace(32, 32, 32);
+const QColor kDark(70, 70, 70);
+}  // namespace
 
 SegmentedBar::SegmentedBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -12,7 +18,24 @@ void SegmentedBar::setPercent(int percent)
     percent = std::clamp(percent, 0, 100);
     if (percent_ == percent) return;
     percent_ = percent;
+    lit_ = percent_ / 100.0 * segments_;
     update();
+}
+
+void SegmentedBar::setLevel(int filled, int parts)
+{
+    segments_ = std::max(1, parts);
+    lit_ = std::clamp(filled, 0, segments_);
+    percent_ = int(std::lround(lit_ * 100 / segments_));
+    update();
+}
+
+int SegmentedBar::litSegments() const
+{
+    // A segment lights when the position reaches its middle.
+    int lit = 0;
+    while (lit < segments_ && lit + 0.5 <= lit_) ++lit;
+    return lit;
 }
 
 void SegmentedBar::setColour(const QColor& colour)
@@ -25,19 +48,26 @@ void SegmentedBar::setColour(const QColor& colour)
 void SegmentedBar::setSegments(int segments)
 {
     segments_ = std::max(1, segments);
+    lit_ = percent_ / 100.0 * segments_;
     update();
 }
 
 void SegmentedBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(32, 32, 32));
-    const double step = double(width() - 2) / segments_;
-    // A segment lights when the position reaches its middle.
-    const double lit = percent_ / 100.0 * segments_;
+    painter.fillRect(rect(), kFace);
+    const QRectF inner(1, 2, width() - 2, height() - 4);
+    const double step = inner.width() / segments_;
+    const int lit = litSegments();
+    if (step < 4) {
+        // Too narrow for gaps: one run of light, as long as the lit segments are.
+        painter.fillRect(inner, kDark);
+        painter.fillRect(QRectF(inner.left(), inner.top(), step * lit, inner.height()), colour_);
+        return;
+    }
     for (int i = 0; i < segments_; ++i) {
-        const QRectF segment(1 + i * step + 1, 2, step - 2, height() - 4);
-        painter.fillRect(segment, i + 0.5 <= lit ? colour_ : QColor(70, 70, 70));
+        const QRectF segment(inner.left() + i * step + 1, inner.top(), step - 2, inner.height());
+        painter.fillRect(segment, i < lit ? colour_ : kDark);
     }
 }
 

@@ -14,6 +14,11 @@ public:
     // Percent 0..100; values outside are held at the ends.
     void setPercent(int percent);
     int percent() const { return percent_; }
+    // A bar of PARTS segments with the first FILLED lit (held between 0 and PARTS).
+    void setLevel(int filled, int parts);
+    int segments() const { return segments_; }
+    // Segments lit: those whose middle the position reaches.
+    int litSegments() const;
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
     void setSegments(int segments);
@@ -25,6 +30,7 @@ protected:
 
 private:
     int percent_ = 0;
+    double lit_ = 0;  // in segments
     int segments_ = 20;
     QColor colour_{0, 128, 0};
 };

@@ -73,6 +73,47 @@ TEST(BalanceCharts, QiBloodComparesTheLeftAndRightPairs)
     EXPECT_EQ(pixel(chart.image, g.slotCentre(2) - 4, y - 3).name(), toColor(ChartColours::poor).name());
 }
 
+TEST(BalanceCharts, PointsOnTheScaleStayWholeAndLinesPassUnderTheLegend)
+{
+    // Yin-yang: every deviation 0 but the yang meridians of Metal (LI, slot 5) and Water (BL,
+    // slot 6): LI stays 0, BL stands near the top of the scale. Its line from slot 5 climbs
+    // through the legend's "Yang-Fu".
+    Measurement m = measurementOf(50);
+    m.result.deviation.fill(0);
+    const auto setMeridian = [&](int meridian, double d) {
+        m.result.deviation[leftPoint(meridian) - 1] = d;
+        m.result.deviation[rightPoint(meridian) - 1] = d;
+    };
+    setMeridian(BL, 49.5);
+    const Rendered chart = render(ChartKind::BalanceYinYang, m);
+    const BalanceGeometry g(kScreenCanvas.width(), kScreenCanvas.height());
+    const QColor normal = toColor(ChartColours::normal);
+    // 49.5 lies on the scale: its square's top edge is the canvas's top row, its fill below.
+    const int x = g.slotCentre(6) - 4;
+    EXPECT_EQ(pixel(chart.image, x, 0).name(), colour::black.name());
+    EXPECT_EQ(pixel(chart.image, x, 1).name(), normal.name());
+    EXPECT_EQ(pixel(chart.image, x, 11).name(), normal.name());
+
+    // No blue of the line inside the text "Yang-Fu" (legend text at R - 80, 74).
+    const int R = kScreenCanvas.width() - 50;
+    int blueInText = 0;
+    for (int px = R - 80; px < R - 50; ++px)
+        for (int py = 74; py < 88; ++py) blueInText += pixel(chart.image, px, py) == colour::blue;
+    EXPECT_EQ(blueInText, 0);
+    // The line itself is drawn: halfway between slots 5 and 6, and in the legend its sample.
+    const int midX = (g.slotCentre(5) + g.slotCentre(6)) / 2;
+    const int midY = (g.y(0) + g.markY(49.5)) / 2;
+    int blueNearMiddle = 0;
+    for (int py = midY - 3; py <= midY + 3; ++py) blueNearMiddle += pixel(chart.image, midX, py) == colour::blue;
+    EXPECT_GT(blueNearMiddle, 0);
+    EXPECT_EQ(pixel(chart.image, R - 130, 80).name(), colour::blue.name());
+
+    // Beyond +50 a point stands outside the canvas: nothing of its square is drawn.
+    setMeridian(BL, 60);
+    const Rendered beyond = render(ChartKind::BalanceYinYang, m);
+    for (int py = 0; py < 12; ++py) EXPECT_NE(pixel(beyond.image, x, py).name(), normal.name()) << py;
+}
+
 struct MarkerCase {
     const char* name;
     Measurement measurement;

@@ -8,8 +8,13 @@
 #include "core/records/referencetexts.h"
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/tkaany.h"
+#include "ui/modaldriver.h"
+#include "ui/widgets/segmentedbar.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -76,6 +81,37 @@ protected:
     PatientRecord patient;
 };
 
+// The window as the program opens it: at its default size, under its own exec(), driven by
+// STEPS; the last step leaves it with Escape.
+void runWindow(TKaany& window, std::vector<ModalDriver::Step> steps)
+{
+    ModalDriver driver;
+    steps.push_back([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    driver.onNext("tork::TKaany", std::move(steps));
+    runModal(window);
+    EXPECT_TRUE(driver.allDone());
+}
+
+// The visible child of WINDOW of type T that shows TEXT.
+template <typename T>
+T* shown(QWidget& window, const QString& text)
+{
+    for (T* widget : window.findChildren<T*>())
+        if (widget->text() == text && widget->isVisible()) return widget;
+    return nullptr;
+}
+QLabel* labelWithText(QWidget& window, const QString& text) { return shown<QLabel>(window, text); }
+
+// The bar's pixels along its middle in COLOUR, from its left edge up to the last one.
+int litLength(SegmentedBar* bar, const QColor& colour)
+{
+    const QImage image = bar->grab().toImage();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, image.height() / 2) == colour) last = x;
+    return last;
+}
+
 // HT in excess on both sides: atypical in all three lists.
 const auto kHeartHigh = std::initializer_list<std::pair<int, double>>{{3, 75}, {9, 75}};
 
@@ -106,6 +142,174 @@ TEST_F(AnalysisWindowTest, FreshMeasurementOpensOnTheEnergyReportWithTheBodyEner
     EXPECT_EQ(window->valueTableCaption(), "Data Quality Score");
     EXPECT_EQ(window->valueTable()->item(1, 1)->text(), "85.0");
     EXPECT_EQ(window->fieldText("Avg:"), "85.0");
+}
+
+TEST_F(AnalysisWindowTest, EnergyReportAtItsDefaultSizeShowsEveryBarAndTheWholeValueTable)
+{
+    // Every point at 50: the energy average is 50 and every ratio 1.0, all states normal.
+    holdMeasurement(valuesOf(50));
+    TKaany window(context(), texts);
+    runWindow(window, {[&](QDialog&) {
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+            << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
+            << window.frameGeometry().height();
+        ASSERT_EQ(window.activeTab(), AnalysisTab::EnergyReport);
+
+        // The five bars, green, lit to their part of the whole: 50 of the body energy's 150
+        // parts, 10 of 20 for the three ratios of 1.0 and 10 of 40 for the autonomic one.
+        const QList<SegmentedBar*> bars = window.pages()->widget(0)->findChildren<SegmentedBar*>();
+        ASSERT_EQ(bars.size(), 5);
+        const int parts[] = {150, 20, 20, 20, 40};
+        const int lit[] = {50, 10, 10, 10, 10};
+        for (int row = 0; row < 5; ++row) {
+            SegmentedBar* bar = bars[row];
+            ASSERT_TRUE(bar->isVisible()) << row;
+            EXPECT_EQ(bar->segments(), parts[row]) << row;
+            EXPECT_EQ(bar->litSegments(), lit[row]) << row;
+            const double inner = bar->width() - 2;
+            EXPECT_GE(inner, parts[row]) << "row " << row << ": less than a pixel a part";
+            EXPECT_NEAR(litLength(bar, QColor(0, 128, 0)), 1 + inner * lit[row] / parts[row], 3) << row;
+        }
+
+        // All 13 columns and 3 rows of the value table, without scroll bars, under "Hand" and
+        // "Foot" over the hand and the foot columns.
+        QTableWidget* values = window.valueTable();
+        EXPECT_FALSE(values->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(values->verticalScrollBar()->isVisible());
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 13; ++column)
+                EXPECT_TRUE(values->viewport()->rect().contains(values->visualItemRect(values->item(row, column))))
+                    << row << "," << column;
+        const auto columnSpan = [&](int first, int last) {
+            const QPoint left = values->viewport()->mapTo(&window, values->visualItemRect(values->item(0, first)).topLeft());
+            const QPoint right = values->viewport()->mapTo(&window, values->visualItemRect(values->item(0, last)).topRight());
+            return std::pair{left.x(), right.x()};
+        };
+        for (const auto& [caption, first, last] : {std::tuple{"Hand", 1, 6}, std::tuple{"Foot", 7, 12}}) {
+            QLabel* label = labelWithText(window, caption);
+            ASSERT_NE(label, nullptr) << caption;
+            const QRect at(label->mapTo(&window, QPoint()), label->size());
+            const auto [left, right] = columnSpan(first, last);
+            EXPECT_NEAR(at.center().x(), (left + right) / 2, 3) << caption;
+            EXPECT_LE(at.bottom(), values->mapTo(&window, QPoint()).y()) << caption;
+        }
+
+        // "Energy Average:" heads the body energy figure.
+        QLabel* heading = labelWithText(window, "Energy Average:");
+        QLabel* figure = labelWithText(window, " 50.0");
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(figure, nullptr);
+        const QRect headingAt(heading->mapTo(&window, QPoint()), heading->size());
+        const QRect figureAt(figure->mapTo(&window, QPoint()), figure->size());
+        EXPECT_LE(headingAt.bottom(), figureAt.top());
+        EXPECT_LE(headingAt.left(), figureAt.left() + 2);
+
+        // The E.C.I. figure: blue, with its grey shadow.
+        const QImage eci = window.indexFigure()->grab().toImage();
+        int blue = 0, shadow = 0;
+        for (int y = 0; y < eci.height(); ++y)
+            for (int x = 0; x < eci.width(); ++x) {
+                blue += eci.pixelColor(x, y) == QColor(0, 0, 255);
+                shadow += eci.pixelColor(x, y) == QColor(128, 128, 128);
+            }
+        EXPECT_GT(blue, 50);
+        EXPECT_GT(shadow, 50);
+    }});
+}
+
+TEST_F(AnalysisWindowTest, WithoutACurrentPatientThePatientBlockIsEmpty)
+{
+    state.clearCurrentPatient();
+    holdMeasurement(valuesOf(50));
+    state.highPotential = true;
+    auto window = open();
+    for (const char* caption : {"No:", "Name:", "D.O.B.", "Tel No.:", "Potential:", "Gender:", "Age:"})
+        EXPECT_EQ(window->fieldText(caption), "") << caption;
+    EXPECT_EQ(labelWithText(*window, "HI Potential"), nullptr);
+    EXPECT_EQ(window->historyGrid()->rowCount(), 0);
+    EXPECT_FALSE(window->historyGrid()->isEnabled());
+    EXPECT_FALSE(window->categoryButton(0)->isEnabled());
+    // The measurement is analysed all the same.
+    EXPECT_EQ(window->fieldText("Energy Average:"), " 50.0");
+}
+
+TEST_F(AnalysisWindowTest, HistoryLoadsTheRowTheKeyboardMovesToAndReloadsTheShownRowWhenClicked)
+{
+    const MeasurementRecord older = addMeasurement("P1", 45000.5, 40);
+    const MeasurementRecord newest = addMeasurement("P1", 46000.5, 60);
+    holdMeasurement(newest.values, int(newest.key), "as measured");
+    TKaany window(context(), texts);
+    QTableWidget* history = window.historyGrid();
+    runWindow(window, {[&](QDialog&) {
+        ASSERT_EQ(history->rowCount(), 2);
+        EXPECT_DOUBLE_EQ(window.result().energyAverage, 60);
+        // The row shown, clicked again, is loaded again: notes stored meanwhile come in, and
+        // the value table returns to the measured values.
+        MeasurementRecord changed = *findMeasurement(db, newest.key);
+        changed.memo = "written elsewhere";
+        ASSERT_EQ(updateMeasurement(db, changed), QString());
+        test::click(shown<QPushButton>(window, "Values / Quality"));
+        ASSERT_EQ(window.valueTableCaption(), "Data Quality Score");
+        test::activate(history);
+        QTest::mouseClick(history->viewport(), Qt::LeftButton, {}, history->visualItemRect(history->item(0, 1)).center());
+        EXPECT_EQ(window.notes()->toPlainText(), "written elsewhere");
+        EXPECT_EQ(window.valueTableCaption(), "Meridian Energy Values");
+
+        // The cursor moved down with the keyboard loads the older measurement.
+        QTest::keyClick(history, Qt::Key_Down);
+        EXPECT_EQ(window.record().measurementKey, older.key);
+        EXPECT_DOUBLE_EQ(window.result().energyAverage, 40);
+        EXPECT_EQ(window.fieldText("Energy Average:"), " 40.0");
+        QTest::keyClick(history, Qt::Key_Up);
+        EXPECT_EQ(window.record().measurementKey, newest.key);
+    }});
+}
+
+TEST_F(AnalysisWindowTest, AllSelectsTheBoxThatHadTheFocusBeforeTheButtonWasPressed)
+{
+    holdMeasurement(valuesOf(50, kHeartHigh));
+    TKaany window(context(), texts);
+    runWindow(window, {[&](QDialog&) {
+        window.showTab(AnalysisTab::Analysis);
+        QListWidget* list = window.list(ListKind::Analysis);
+        const int heart = list->row(list->findItems(atypicalEntryText(HT), Qt::MatchExactly).value(0));
+        ASSERT_GE(heart, 0);
+        test::activate(list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(heart)).center());
+        QTextEdit* explanation = window.explanation(ListKind::Analysis);
+        QTextEdit* ryodoraku = window.ryodorakuBox();
+        ASSERT_FALSE(explanation->toPlainText().isEmpty());
+        ASSERT_FALSE(ryodoraku->toPlainText().isEmpty());
+        QPushButton* all = shown<QPushButton>(window, "All");
+        ASSERT_NE(all, nullptr);
+
+        const auto selected = [](QTextEdit* box) { return box->textCursor().hasSelection(); };
+        const auto clear = [&] {
+            for (QTextEdit* box : {explanation, ryodoraku}) {
+                QTextCursor cursor = box->textCursor();
+                cursor.clearSelection();
+                box->setTextCursor(cursor);
+            }
+        };
+        // Into the Ryodoraku box, then All: that box only.
+        QTest::mouseClick(ryodoraku->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        test::click(all);
+        EXPECT_TRUE(selected(ryodoraku));
+        EXPECT_FALSE(selected(explanation));
+        // Into the explanation: that one only.
+        clear();
+        QTest::mouseClick(explanation->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        test::click(all);
+        EXPECT_TRUE(selected(explanation));
+        EXPECT_FALSE(selected(ryodoraku));
+        // From the list: neither box had the focus, both are selected.
+        clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(heart)).center());
+        test::click(all);
+        EXPECT_TRUE(selected(explanation));
+        EXPECT_TRUE(selected(ryodoraku));
+        EXPECT_TRUE(window.pasteButton(ListKind::Analysis)->isEnabled());
+    }});
 }
 
 TEST_F(AnalysisWindowTest, ScoresAndValuesTakeTheirClassColours)

@@ -1,9 +1,13 @@
 #include "ui/widgets/messagewindow.h"
 
+#include "ui/modaldriver.h"
+
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace tork;
@@ -59,5 +63,40 @@ TEST(MessageWindow, Answers)
     {
         TKaMsag window(1, "Go on?");
         EXPECT_FALSE(answer(window, nullptr));  // closed by its close button
+    }
+}
+
+TEST(MessageWindow, TextRunsOverTheWidthWithNoHoleAboveTheButtonsInTheScreenCentre)
+{
+    const QString path = QStringLiteral("/home/practitioner/.local/share/tork/backups/tork6-2026-12-12.mdb");
+    const QString texts[] = {
+        QStringLiteral("Go on?"),
+        QStringLiteral("Are you sure you want to clear the table values?\nThis action will not affect saved measurements."),
+        QStringLiteral("The database could not be copied to ") + path + QStringLiteral(": the disk is full. Free some space and ") +
+            QStringLiteral("try again; nothing was changed, and the measurement you took is still in the measurement window."),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TKaMsag window(1, text);
+        test::ModalDriver driver;
+        driver.onNext("tork::TKaMsag", [&](QDialog&) {
+            const QRect screen = window.screen()->availableGeometry();
+            EXPECT_EQ(window.width(), 385);
+            EXPECT_TRUE(screen.contains(window.frameGeometry()));
+            EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 4);
+            QLabel* area = nullptr;
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->text() == text) area = label;
+            ASSERT_NE(area, nullptr);
+            // Over the width beside the icon, the whole text, and no empty band under it.
+            EXPECT_GE(area->width(), 290);
+            EXPECT_GE(area->height(), area->heightForWidth(area->width()));
+            const int below = window.yesButton()->y() - (area->y() + area->height());
+            EXPECT_LE(below, 16);
+            EXPECT_LE(area->height() - area->heightForWidth(area->width()), 30);
+            test::click(window.noButton());
+        });
+        window.exec();
+        EXPECT_TRUE(driver.allDone());
     }
 }

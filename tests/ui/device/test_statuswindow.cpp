@@ -7,6 +7,7 @@
 #include "core/device/virtualoperator.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
+#include "ui/modaldriver.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace tork {
 namespace {
@@ -188,6 +190,37 @@ TEST_F(StatusWindowTest, DatabaseFailureEndsOffLine)
     EXPECT_FALSE(window.online());
 }
 
+TEST_F(StatusWindowTest, StaysCentredOnTheMainWindowWhileThatOneMovesOrGrows)
+{
+    // No instrument: the check ends with Exit shown, and the window waits for it.
+    sim.unplug();
+    start();
+    QWidget main;
+    main.setGeometry(100, 80, 800, 500);
+    main.show();
+    TKaStatu window(link, &main);
+    const auto centredOnMain = [&] { return (window.frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 1; };
+    test::ModalDriver driver;
+    driver.onNext("tork::TKaStatu", {
+        [&](QDialog&) {
+            EXPECT_TRUE(centredOnMain());
+            EXPECT_TRUE(processUntil([&] { return window.isExitVisible(); }));  // the check runs
+        },
+        [&](QDialog&) {
+            // The outcome and Exit share one line under the progress bar.
+            EXPECT_FALSE(window.statusText().isEmpty());
+            EXPECT_GE(window.height(), window.minimumSizeHint().height());
+            main.setGeometry(300, 150, 1000, 600);
+            EXPECT_TRUE(processUntil(centredOnMain));
+            main.showMaximized();
+            EXPECT_TRUE(processUntil(centredOnMain));
+            test::click(window.exitButton());
+        },
+    });
+    window.exec();
+    EXPECT_TRUE(driver.allDone());
+}
+
 // The main window enables its functions after an on-line check and ends after an off-line one.
 TEST_F(StatusWindowTest, MainWindowFollowsTheOutcome)
 {
@@ -268,22 +301,33 @@ TEST_F(StatusWindowTest, SimulatorPanelDrivesTheInstrument)
     panel.operatorBox()->setChecked(true);
     EXPECT_TRUE(op.isEnabled());
 
-    // A modal window opens: the panel becomes its child so that it stays usable, and returns after.
+    // A modal window opens over the home window: it carries the panel, which takes the
+    // operator's clicks all the same; when it closes, the home window carries the panel again.
     home.show();
     panel.show();
+    panel.LiftClick();
     QDialog modal(&home);
-    modal.setModal(true);
-    modal.show();
-    EXPECT_EQ(panel.parentWidget(), &modal);
-    EXPECT_TRUE(panel.isVisible());
-    modal.hide();
-    EXPECT_EQ(panel.parentWidget(), &home);
+    test::ModalDriver driver;
+    driver.onNext("QDialog", [&](QDialog&) {
+        EXPECT_EQ(panel.windowHandle()->transientParent(), modal.windowHandle());
+        EXPECT_TRUE(panel.isVisible());
+        panel.pointBox()->setValue(3);
+        QPushButton* touch = nullptr;
+        for (QPushButton* button : panel.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Touch point")) touch = button;
+        ASSERT_NE(touch, nullptr);
+        QTest::mouseClick(touch, Qt::LeftButton);
+        EXPECT_EQ(sim.touchedPoint(), 3);
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_TRUE(driver.allDone());
+    EXPECT_EQ(panel.windowHandle()->transientParent(), home.windowHandle());
     EXPECT_TRUE(panel.isVisible());
 }
 
-}  // namespace
 // The panel follows each modal window on top, but not one opened as its own child (a message
-// raised while the panel was the active window): the two would be each other's parent.
+// raised while the panel was the active window): the two would be each other's owner.
 TEST_F(StatusWindowTest, SimulatorPanelStaysOutOfAModalWindowItOwns)
 {
     VirtualOperator op(sim, clock, {});
@@ -293,20 +337,21 @@ TEST_F(StatusWindowTest, SimulatorPanelStaysOutOfAModalWindowItOwns)
     panel.show();
     QDialog function(&home);
     function.setModal(true);
-    QWidget* ownerWhileMessage = nullptr;
+    QWindow* ownerWhileMessage = nullptr;
     QTimer::singleShot(0, &function, [&] {
-        EXPECT_EQ(panel.parentWidget(), &function);   // followed the function window
+        EXPECT_EQ(panel.windowHandle()->transientParent(), function.windowHandle());  // followed the function window
         QDialog message(&panel);
         QTimer::singleShot(0, &message, [&] {
-            ownerWhileMessage = panel.parentWidget();
+            ownerWhileMessage = panel.windowHandle()->transientParent();
             message.accept();
         });
         message.exec();
         function.accept();
     });
     function.exec();
-    EXPECT_EQ(ownerWhileMessage, &function);
-    EXPECT_EQ(panel.parentWidget(), &home);
+    EXPECT_EQ(ownerWhileMessage, function.windowHandle());
+    EXPECT_EQ(panel.windowHandle()->transientParent(), home.windowHandle());
 }
 
+}  // namespace
 }  // namespace tork

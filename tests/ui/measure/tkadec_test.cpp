@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QSet>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -211,6 +214,35 @@ TEST_F(TKadecTest, AutomaticRunShowsGuideReadingsValuesAndQualities)
     EXPECT_EQ(cell(1, 1), "100.0");
     EXPECT_EQ(cellColour(1, 1), QColor(0x35, 0xD2, 0x2D));
     EXPECT_EQ(window->fieldText("Avg:").trimmed(), "100.0");
+}
+
+TEST_F(TKadecTest, TheGraphHoldsStillAndThePictureFrameStaysAfterTheRun)
+{
+    // Where the graph stands after the guide shows each point's long or short meridian name.
+    QSet<int> graphLefts;
+    QRect frameDuringRun;
+    QObject::connect(&window->run(), &MeasuringRun::pointOpened, window.get(), [&](int) {
+        window->layout()->activate();
+        graphLefts.insert(window->graph()->geometry().left());
+        frameDuringRun = window->pointPicture()->geometry();
+    });
+    window->hide();
+    test::ModalDriver driver;
+    driver.onNext("tork::TKadec", {
+        [&](QDialog&) { test::click(window->toolAction("Start")); },
+        [&](QDialog&) {
+            EXPECT_EQ(window->fieldText("Meridian Name:"), "");
+            window->layout()->activate();
+            EXPECT_TRUE(window->pointPicture()->isVisible());
+            EXPECT_EQ(window->pointPicture()->geometry(), frameDuringRun);
+            graphLefts.insert(window->graph()->geometry().left());
+            test::click(window->toolAction("Quit"));
+        },
+    });
+    window->exec();
+    EXPECT_TRUE(driver.allDone());
+    EXPECT_EQ(graphLefts.size(), 1u);
+    EXPECT_FALSE(frameDuringRun.isEmpty());
 }
 
 TEST_F(TKadecTest, QualityViewColoursAndBlanks)

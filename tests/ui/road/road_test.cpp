@@ -3,21 +3,11 @@
 // instrument and the virtual operator in virtual time. After every window closes, the window
 // that opened it must be back on top and take input again.
 
-#include "support/scriptedmessages.h"
-#include "support/tempfolder.h"
-#include "ui/modaldriver.h"
+#include "roadfixture.h"
 
-#include "core/app/clock.h"
 #include "core/app/settings.h"
-#include "core/device/simulatedinstrument.h"
-#include "core/records/connection.h"
-#include "core/records/deliveredfiles.h"
-#include "core/records/patients.h"
-#include "core/records/schema.h"
 #include "ui/analysis/tkaany.h"
-#include "ui/app/mainwindow.h"
-#include "ui/app/program.h"
-#include "ui/device/simulatorpanel.h"
+#include "ui/device/statuswindow.h"
 #include "ui/measure/tkadec.h"
 #include "ui/measure/tkadgcf.h"
 #include "ui/widgets/leddisplay.h"
@@ -29,87 +19,17 @@
 #include "ui/report/tkacmp.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
 namespace tork::test {
 namespace {
-
-// ME k reads 30 + 2k microamperes: every point measurable, the values easy to tell apart.
-PatientProfile roadProfile()
-{
-    PatientProfile profile;
-    for (int me = 1; me <= kPointCount; ++me) profile.microamps[me - 1] = 30 + 2 * me;
-    return profile;
-}
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void clickRow(QTableView* grid, int row)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
-    activate(grid);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-void clickTab(QTabWidget* pages, int index)
-{
-    QTabBar* bar = pages->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    EXPECT_EQ(pages->currentIndex(), index);
-}
-
-class RoadTest : public ::testing::Test {
-protected:
-    RoadTest()
-    {
-        EXPECT_TRUE(copyMissingDeliveredFiles(folder.folder()).ok());
-        program = std::make_unique<Program>(folder.folder(), clock, sim, &sim);
-        sim.setProfile(roadProfile());  // after the simulator panel chose its first virtual patient
-    }
-
-    TKaForm& main() { return program->mainWindow(); }
-
-    // Shows the program and waits for the start-up check to bring it on-line.
-    void start()
-    {
-        driver.onNext("tork::TKaStatu", [](QDialog&) {});  // it checks, then closes by itself
-        program->show();
-        QTRY_VERIFY_WITH_TIMEOUT(main().isToolBarEnabled(), 20000);
-        expectOnTopAndReacting(main());
-    }
-
-    MeasurementRecord onlyStoredMeasurementOf(const QString& number)
-    {
-        Database db;
-        const QString error = db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        QSqlDatabase dbHandle = db.db();
-        const auto rows = measurementsOf(dbHandle, number);
-        EXPECT_EQ(rows.size(), 1u);
-        return rows.empty() ? MeasurementRecord{} : rows.front();
-    }
-
-    TempProgramFolder folder;
-    VirtualClock clock;
-    SimulatedInstrument sim{clock};
-    ScriptedMessages messages;
-    ModalDriver driver;
-    std::unique_ptr<Program> program;
-};
 
 TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
 {
@@ -120,6 +40,7 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
     driver.onNext("tork::TKadec", {
         [&](QDialog& dialog) {
             TKadec& measure = measureWindow(dialog);
+            expectSimulatorPanelInFrontOf(measure);
             // A whole automatic run: the virtual operator touches every point the window shows.
             click(measure.toolAction("Start"));
             EXPECT_EQ(measure.table()->item(1, 1)->text().trimmed(), "32");  // LU left, ME1
@@ -148,6 +69,7 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
             // Analyze: every tab, notes typed, then Escape.
             driver.onNext("tork::TKaany", [&](QDialog& window) {
                 auto& analysis = static_cast<TKaany&>(window);
+                expectSimulatorPanelInFrontOf(analysis);
                 for (int tab = 0; tab < analysis.pages()->count(); ++tab) clickTab(analysis.pages(), tab);
                 analysis.showTab(AnalysisTab::Notes);
                 analysis.notes()->setFocus();
@@ -210,6 +132,25 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_TRUE(messages.shown().constLast().text.startsWith("Are you sure you want to exit "));
     EXPECT_EQ(sim.commands().constLast(), "X0000");
+    EXPECT_TRUE(driver.allDone());
+}
+
+TEST_F(RoadTest, AnInstrumentPluggedInWhileTheStartupCheckIsOpenIsAnnounced)
+{
+    sim.unplug();
+    driver.onNext("tork::TKaStatu", {
+        [&](QDialog& check) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<TKaStatu&>(check).isExitVisible(); }, 20000));
+        },
+        [&](QDialog& check) {
+            sim.plug();
+            EXPECT_EQ(main().noticeText(), "T.O.R.K. Information: T.O.R.K. is on-line.");
+            click(static_cast<TKaStatu&>(check).exitButton());
+        },
+    });
+    program->show();
+    // The check failed: the program ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main().isVisible(); }, 20000));
     EXPECT_TRUE(driver.allDone());
 }
 

@@ -1,0 +1,148 @@
+// Every window of the road at its default size on the laptop screen the program is laid out
+// for (1366 x 768): wholly on the screen, at least as large as its layout needs, and its tool
+// bar made as the main window's. Under a window manager the frames count as well.
+
+#include "roadfixture.h"
+
+#include "ui/analysis/tkaany.h"
+#include "ui/exchange/tkafile.h"
+#include "ui/measure/tkadec.h"
+#include "ui/measure/tkadgcf.h"
+#include "ui/records/tkaread.h"
+#include "ui/records/tkasave.h"
+#include "ui/report/tkacmp.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tork::test {
+namespace {
+
+// Offscreen windows have no frames: a title bar's height is left for the one a desktop adds.
+constexpr int kTitleBarRoom = 30;
+
+void expectFits(QWidget& window, const char* name)
+{
+    SCOPED_TRACE(name);
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window.isMaximized())
+        EXPECT_LE(frame.height() + kTitleBarRoom, screen.height());
+    const QSize needed = window.minimumSizeHint();
+    EXPECT_GE(window.width(), needed.width());
+    EXPECT_GE(window.height(), needed.height());
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        if (bar->window() != &window) continue;
+        for (QAction* action : bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (!button || !action->isVisible()) continue;
+            // Drawn at full size: 32 pixels on its longer side.
+            const QSize icon = action->icon().actualSize(QSize(32, 32));
+            EXPECT_EQ(std::max(icon.width(), icon.height()), 32) << action->text().toStdString();
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << action->text().toStdString();
+            EXPECT_EQ(button->iconSize(), QSize(32, 32)) << action->text().toStdString();
+            EXPECT_GE(button->width(), 78) << action->text().toStdString();
+            EXPECT_GE(button->height(), 52) << action->text().toStdString();
+        }
+    }
+}
+
+void leave(QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }
+
+TEST_F(RoadTest, EveryWindowFitsTheScreenAtItsDefaultSize)
+{
+    // A whole measurement is held, so every function of the measurement window is open.
+    program->measurement().values.fill(50);
+    program->measurement().quality.fill(90);
+    program->measurement().hasData = true;
+    program->state().measurementDateTime = 46000.5;
+
+    start([](QDialog& check) { expectFits(check, "status window"); });
+    expectFits(main(), "main window");
+    ASSERT_NE(program->simulatorPanel(), nullptr);
+    expectFits(*program->simulatorPanel(), "simulator panel");
+
+    driver.onNext("tork::TKadec", {
+        [&](QDialog& measure) {
+            expectFits(measure, "measurement window");
+            driver.onNext("tork::TKaany", [&](QDialog& window) {
+                auto& analysis = static_cast<TKaany&>(window);
+                for (int tab = 0; tab < analysis.pages()->count(); ++tab) {
+                    clickTab(analysis.pages(), tab);
+                    expectFits(analysis, qPrintable(analysis.pages()->tabText(tab)));
+                }
+                leave(analysis);
+            });
+            click(static_cast<TKadec&>(measure).toolAction("Analyze"));
+        },
+        [&](QDialog& measure) {
+            driver.onNext("tork::TKasave", [&](QDialog& save) {
+                expectFits(save, "save window");
+                driver.onNext("tork::TKaREdit", [&](QDialog& editor) {
+                    expectFits(editor, "patient editor");
+                    leave(editor);
+                });
+                click(static_cast<TKasave&>(save).newPatientButton());
+                leave(save);
+            });
+            click(static_cast<TKadec&>(measure).toolAction("Save"));
+        },
+        [&](QDialog& measure) {
+            driver.onNext("tork::TKaread", [&](QDialog& window) {
+                auto& browser = static_cast<TKaread&>(window);
+                expectFits(browser, "browser");
+                // With the detailed values and both memos shown as well.
+                click(browser.button(TKaread::Button::DisplayMode));
+                click(browser.button(TKaread::Button::Memo));
+                expectFits(browser, "browser with details and memos");
+                leave(browser);
+            });
+            click(static_cast<TKadec&>(measure).toolAction("Recall"));
+        },
+        [&](QDialog& measure) {
+            driver.onNext("tork::TKamnu", [&](QDialog& entry) {
+                expectFits(entry, "manual entry");
+                leave(entry);
+            });
+            click(static_cast<TKadec&>(measure).toolAction("Manual"));
+        },
+        [&](QDialog& measure) {
+            driver.onNext("tork::TKaCmp", [&](QDialog& compare) {
+                expectFits(compare, "comparison window");
+                leave(compare);
+            });
+            click(static_cast<TKadec&>(measure).toolAction("Compare"));
+        },
+        [&](QDialog& measure) { click(static_cast<TKadec&>(measure).toolAction("Quit")); },
+    });
+    click(main().toolButton(Function::Measure));
+
+    driver.onNext("tork::TKaDgcF", [&](QDialog& calibration) {
+        expectFits(calibration, "calibration window");
+        leave(calibration);
+    });
+    click(main().toolButton(Function::Calibrate));
+    driver.onNext("tork::TKaFile", [&](QDialog& exchange) {
+        expectFits(exchange, "import and export window");
+        leave(exchange);
+    });
+    click(main().toolButton(Function::ImportExport));
+
+    // The about box, from the menu bar.
+    driver.onNext("tork::TAboutBox", [&](QDialog& about) {
+        expectFits(about, "about box");
+        leave(about);
+    });
+    QMenuBar* menu = main().menuBar();
+    activate(menu);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(main().menuAction("About")).center());
+    EXPECT_TRUE(driver.allDone());
+}
+
+}  // namespace
+}  // namespace tork::test
