@@ -345,7 +345,7 @@ TEST_F(RecordsBrowser, RecallWithAndWithoutTheQuestion)
     EXPECT_EQ(state.measurementMemo, QStringList({"line 1", "line 2"}));
     EXPECT_EQ(measurement.values, m.values);
     EXPECT_EQ(measurement.quality, m.quality);
-    EXPECT_DOUBLE_EQ(measurement.compensated[2], 12 * state.tables.compensationFactor(HT));
+    EXPECT_DOUBLE_EQ(measurement.compensated[2], 12 * 1.1081);  // the built-in HT factor
     EXPECT_EQ(state.chartChoices, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(state.analysedPointsCounter, 0);
 
