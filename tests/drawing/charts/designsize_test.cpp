@@ -6,7 +6,8 @@
 // Common figures: x0 = 50, W = 915, base = 554 div 2 = 277. One microampere of deviation at
 // an energy average of 50 is 277 / 50 = 5.54 pixels. Columns are W / 24 = 38.125 wide, slots
 // W / 12 = 76.25; "round" takes halves to the even neighbour. Pixels are probed at the whole
-// part of a computed position.
+// part of a computed position, some of them two pixels inside or outside an edge, so that a
+// width or a centre a few pixels off shows.
 
 #include "chartfixture.h"
 
@@ -56,6 +57,8 @@ TEST(ChartsAtTheDesignSize, BarAndSlopeDiagrams)
     // its triangle reaches x = 254 at y = 30.
     expectProbes(ChartKind::Bar, m,
                  {{70, 140, kPoor, "ME1 bar"},
+                  {86, 140, kPoor, "ME1 bar, right edge"},
+                  {90, 140, nullptr, "right of ME1's bar, above ME7's"},
                   {70, 100, nullptr, "above ME1"},
                   {107, 200, kTolerable, "ME7 bar"},
                   {107, 155, nullptr, "above ME7"},
@@ -63,6 +66,8 @@ TEST(ChartsAtTheDesignSize, BarAndSlopeDiagrams)
                   {260, 320, kTolerable, "ME9 bar"},
                   {260, 370, nullptr, "below ME9"},
                   {527, 400, kPoor, "ME13 bar"},
+                  {544, 400, kPoor, "ME13 bar, right edge"},
+                  {548, 400, nullptr, "right of ME13's bar"},
                   {248, 30, kTolerable, "HT arrow, right"},
                   {232, 30, nullptr, "left of HT's arrow"},
                   {95, 30, nullptr, "no arrow for LU"}});
@@ -70,6 +75,8 @@ TEST(ChartsAtTheDesignSize, BarAndSlopeDiagrams)
     // y = 111; ME7's spans 90..125 around 166.
     expectProbes(ChartKind::Slope, m,
                  {{75, 113, kPoor, "ME1 marker"},
+                  {54, 113, kPoor, "ME1 marker, left edge"},
+                  {85, 113, kPoor, "ME1 marker, right edge"},
                   {75, 100, nullptr, "above ME1's marker"},
                   {118, 168, kTolerable, "ME7 marker"},
                   {248, 30, kTolerable, "HT arrow, right"}});
@@ -81,6 +88,8 @@ TEST(ChartsAtTheDesignSize, RyodorakuDiagram)
     // ME2 (45) at 353. Boxes: column 1 x 52..87, column 2 x 90..125, column 3 x 128..163.
     expectProbes(ChartKind::Ryodoraku, designRecord(),
                  {{70, 237, kPoor, "ME1 marker"},
+                  {85, 237, kPoor, "ME1 marker, right edge"},
+                  {90, 237, nullptr, "right of ME1's marker"},
                   {70, 220, nullptr, "above ME1"},
                   {110, 271, kTolerable, "ME7 marker"},
                   {145, 355, kNormal, "ME2 marker"}});
@@ -94,6 +103,9 @@ TEST(ChartsAtTheDesignSize, TwelveBarCharts)
     // carries a gold arrow pointing right, reaching x = 559.
     expectProbes(ChartKind::TimeCycle, m,
                  {{240, 200, kPoor, "LU bar"},
+                  {204, 200, kPoor, "LU bar, left edge"},
+                  {277, 200, kPoor, "LU bar, right edge"},
+                  {281, 200, nullptr, "right of LU's bar"},
                   {240, 130, nullptr, "above LU"},
                   {470, 380, kPoor, "SP bar"},
                   {553, 30, kGold, "HT arrow"}});
@@ -119,6 +131,8 @@ TEST(ChartsAtTheDesignSize, BalanceCharts)
     // and ST 22.5 apart); slot 2 (HT and SI equal) has none.
     expectProbes(ChartKind::BalanceYinYang, m,
                  {{740, 134, kPoor, "LU square"},
+                  {732, 134, kPoor, "LU square, left edge"},
+                  {728, 134, nullptr, "left of LU's square"},
                   {740, 281, kNormal, "LI square"},
                   {734, 21, kYellow, "Metal's sign"},
                   {582, 21, kYellow, "Earth's sign"},
