@@ -1,5 +1,7 @@
 #include "support/scriptedmessages.h"
 
+#include <gtest/gtest.h>
+
 namespace tork::test {
 
 ScriptedMessages::ScriptedMessages() : previous_(installMessageService(this)) {}
@@ -15,7 +17,11 @@ bool ScriptedMessages::show(int kind, const QString& text, DefaultAnswer default
 {
     shown_.append({kind, text, defaultAnswer});
     if (!isQuestion(kind)) return true;
-    if (answers_.empty()) return fallback_;
+    if (answers_.empty()) {
+        if (fallback_) return *fallback_;
+        ADD_FAILURE() << "Unplanned question (kind " << kind << "): " << text.toStdString();
+        return false;
+    }
     const bool answer = answers_.front();
     answers_.pop_front();
     return answer;

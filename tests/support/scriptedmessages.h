@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <optional>
 
 namespace tork::test {
 
@@ -20,8 +21,10 @@ public:
     ScriptedMessages();   // installs itself
     ~ScriptedMessages() override;  // restores the previous service
 
-    // Answers for the next questions, in order; unplanned questions are answered `fallback`.
+    // Answers for the next questions, in order. A question nobody planned an answer for fails
+    // the test (and is answered "no", so the code under test can go on).
     void planAnswers(std::initializer_list<bool> answers);
+    // Answers every question that the planned answers do not cover with `answer`.
     void setFallback(bool answer) { fallback_ = answer; }
 
     bool show(int kind, const QString& text, DefaultAnswer defaultAnswer) override;
@@ -32,7 +35,7 @@ public:
 private:
     MessageService* previous_;
     std::deque<bool> answers_;
-    bool fallback_ = false;
+    std::optional<bool> fallback_;
     QList<ShownMessage> shown_;
 };
 

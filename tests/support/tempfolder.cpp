@@ -1,6 +1,7 @@
 #include "support/tempfolder.h"
 
 #include <QProcess>
+#include <gtest/gtest.h>
 
 namespace tork::test {
 
@@ -11,7 +12,13 @@ int runTool(const QStringList& args, QString* standardOutput, QString* standardE
     if (!process.waitForStarted()) return -1;
     if (!standardInput.isEmpty()) process.write(standardInput);
     process.closeWriteChannel();
-    process.waitForFinished(120000);
+    // A tool that hangs is a failure: after the wait Qt would report a normal exit with code 0.
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << "tork-tool " << args.join(u' ').toStdString() << " did not finish within 120 s";
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
     if (standardOutput) *standardOutput = QString::fromUtf8(process.readAllStandardOutput());
     if (standardError) *standardError = QString::fromUtf8(process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

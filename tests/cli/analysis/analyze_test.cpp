@@ -7,6 +7,7 @@
 #include "core/records/protocolstore.h"
 #include "core/records/connection.h"
 #include "core/records/schema.h"
+#include "support/handworked.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,85 @@ TEST(AnalyzeCommand, JsonRoundTripIsExact)
     EXPECT_EQ(got.value("compensated").toArray().at(23).toDouble(), record.values[23] * 1.1388);
     EXPECT_EQ(got.value("elementTable").toArray().size(), 7);
     EXPECT_EQ(got.value("pairLevel").toArray().size(), 12);
+}
+
+// The output read field by field against the records worked out by hand, so that a field
+// written under another field's name, or not written at all, shows.
+TEST(AnalyzeCommand, EveryFieldOfAHandWorkedRecord)
+{
+    TempProgramFolder folder;
+    const std::array<double, 12> ones{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (const test::HandWorkedAnalysis& h : test::handWorkedAnalyses()) {
+        SCOPED_TRACE(h.name);
+        QString out, err;
+        ASSERT_EQ(runTool({"analyze", "--program-folder", folder.path()}, &out, &err, QJsonDocument(inputOf(h.record, ones)).toJson()), 0)
+            << err.toStdString();
+        const QJsonObject got = parseOutput(out);
+        const auto number = [&](const char* key, double expected) {
+            ASSERT_TRUE(got.value(key).isDouble()) << key;
+            EXPECT_NEAR(got.value(key).toDouble(), expected, 1e-9) << key;
+        };
+        const auto integer = [&](const char* key, int expected) {
+            ASSERT_TRUE(got.value(key).isDouble()) << key;
+            EXPECT_EQ(got.value(key).toDouble(), expected) << key;
+        };
+        const auto numbers = [&](const char* key, const auto& expected) {
+            const QJsonArray array = got.value(key).toArray();
+            ASSERT_EQ(array.size(), qsizetype(expected.size())) << key;
+            for (qsizetype i = 0; i < array.size(); ++i) EXPECT_NEAR(array.at(i).toDouble(), expected[i], 1e-9) << key << "[" << i << "]";
+        };
+        const auto table = [&](const char* key, const auto& expected) {
+            const QJsonArray rows = got.value(key).toArray();
+            ASSERT_EQ(rows.size(), kElementRows) << key;
+            for (int row = 0; row < kElementRows; ++row) {
+                SCOPED_TRACE(row);
+                const QJsonArray cells = rows.at(row).toArray();
+                ASSERT_EQ(cells.size(), kElementColumns) << key;
+                for (int c = 0; c < kElementColumns; ++c) EXPECT_NEAR(cells.at(c).toDouble(), expected[row][c], 1e-9) << key;
+            }
+        };
+
+        number("energyAverage", h.energyAverage);
+        number("qualityAverage", 95);
+        number("thresholdScale", h.thresholdScale);
+        number("Te", h.te);
+        number("Th", h.th);
+        number("Td", h.td);
+        number("Tl", h.tl);
+        number("Tf1", h.tf1);
+        number("Tf2", h.tf2);
+        numbers("compensated", h.record.values);
+        std::array<double, kPointCount> deviation;
+        for (int x = 0; x < kPointCount; ++x) deviation[x] = h.record.values[x] - h.energyAverage;
+        numbers("deviation", deviation);
+        numbers("pointLevel", h.pointLevel);
+        numbers("meridianLevel", h.meridianLevel);
+        numbers("sideLevel", h.sideLevel);
+        numbers("pairLevel", h.pairLevel);
+        numbers("coupleLevel", h.coupleLevel);
+        numbers("pairMean", h.pairMean);
+        numbers("tripleMean", h.tripleMean);
+        number("yinMean", h.yinMean);
+        number("yangMean", h.yangMean);
+        number("upperMean", h.upperMean);
+        number("lowerMean", h.lowerMean);
+        number("leftMean", h.leftMean);
+        number("rightMean", h.rightMean);
+        number("tripleMin", h.tripleMin);
+        number("tripleMax", h.tripleMax);
+        table("elementTable", h.elementTable);
+        table("elementLevel", h.elementLevel);
+        integer("bodyEnergyState", h.bodyEnergyState);
+        integer("mentalState", h.mentalState);
+        integer("musculoskeletalState", h.musculoskeletalState);
+        integer("metabolismState", h.metabolismState);
+        integer("autonomicState", h.autonomicState);
+        number("integratedIndex", h.integratedIndex);
+        EXPECT_EQ(got.value("energyLow"), QJsonValue(h.energyLow));
+        const QJsonArray scores = got.value("pointScore").toArray();
+        ASSERT_EQ(scores.size(), kPointCount);
+        for (const auto& [me, score] : h.pointScores) EXPECT_DOUBLE_EQ(scores.at(me - 1).toDouble(), score) << "ME" << me;
+    }
 }
 
 TEST(AnalyzeCommand, FactorsDefaultToTheSettingsSet)

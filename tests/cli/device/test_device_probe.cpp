@@ -36,8 +36,9 @@ TEST(DeviceProbe, RecordedInstrumentThroughHidapi)
 
 TEST(DeviceProbe, NoInstrumentSaysSoAndFails)
 {
+    test::TempProgramFolder folder;
     QString output;
-    EXPECT_EQ(runInTestbed({}, {"device", "probe"}, &output), 1) << output.toStdString();
+    EXPECT_EQ(runInTestbed({}, {"device", "probe", "--program-folder", folder.path()}, &output), 1) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("No instrument is connected"))) << output.toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "core/app/meridians.h"
 #include "core/app/settings.h"
+#include "support/compensationfactors.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(MeasureTool, SimulatedRunPrintsTheMeasurement)
         for (int me = 1; me <= 24; ++me) {
             const double expected = (30 + 2 * me) * c.potentialFactor;
             EXPECT_NEAR(values[me - 1].toDouble(), expected, 1e-9) << "ME" << me;
-            const double factor = c.factorMode == 1 ? 1.0 : tork::builtInCompensationFactors()[tork::meridianOfPoint(me) - 1];
+            const double factor = c.factorMode == 1 ? 1.0 : tork::test::kBuiltInFactors[tork::meridianOfPoint(me) - 1];
             EXPECT_NEAR(compensated[me - 1].toDouble(), expected * factor, 1e-9) << "ME" << me;
             EXPECT_DOUBLE_EQ(quality[me - 1].toDouble(), 100.0);
         }

@@ -52,15 +52,19 @@ TEST(CliDb, UpgradeInstallsTransfersAndBacksUpAnOlderGeneration)
             "INSERT INTO KaData (CustNo, MeDate) VALUES ('7', 45000.5)"});
 
     QString out, err;
+    // The backup is named by the day of the run: the day before and after it, should the run
+    // cross midnight.
+    const QDate before = QDate::currentDate();
     EXPECT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    const QDate after = QDate::currentDate();
 
     EXPECT_TRUE(out.contains("Copied the delivered KaSpa_60.mdb.")) << qPrintable(out);
     EXPECT_TRUE(out.contains("Renamed tork4.mdb to tork.mdb.")) << qPrintable(out);
     EXPECT_TRUE(out.contains("Transferred 1 patients, 1 measurements, 0 protocols and 0 conditions")) << qPrintable(out);
     EXPECT_TRUE(out.contains("KADATA.STD")) << qPrintable(out);
     EXPECT_TRUE(out.contains("100%")) << qPrintable(out);
-    const QString backup = QStringLiteral("tork_%1_BAK.mdb").arg(QDate::currentDate().toString("yyyyMMdd"));
-    EXPECT_TRUE(QFileInfo::exists(folder.file(backup)));
+    const auto backupOf = [&](const QDate& day) { return folder.file(QStringLiteral("tork_%1_BAK.mdb").arg(day.toString("yyyyMMdd"))); };
+    EXPECT_TRUE(QFileInfo::exists(backupOf(before)) || QFileInfo::exists(backupOf(after)));
     EXPECT_FALSE(QFileInfo::exists(folder.file("tork4.mdb")));
     EXPECT_EQ(count(folder.file("Tork6.mdb"), "SELECT COUNT(*) FROM KACUST WHERE PREMEA = 45000.5"), 1);
 

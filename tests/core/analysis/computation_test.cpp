@@ -3,6 +3,8 @@
 
 #include "core/analysis/analysis.h"
 #include "records.h"
+#include "support/compensationfactors.h"
+#include "support/handworked.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,51 @@ TEST(AnalysisComputation, AllFiftyMaleAged35)
     EXPECT_NEAR(r.integratedIndex, 90 - 1300.0 / 63 * 0.3, 1e-12);
     EXPECT_NEAR(r.integratedIndex, 83.81, 0.005);
     EXPECT_FALSE(r.energyLow);
+}
+
+// The records worked out by hand at averages of 10 and 90, where the thresholds are scaled
+// (0.6625 and 1.3375) and every level depends on the scale's formula.
+TEST(AnalysisComputation, HandWorkedRecordsAwayFromAnAverageOfFifty)
+{
+    for (const test::HandWorkedAnalysis& h : test::handWorkedAnalyses()) {
+        SCOPED_TRACE(h.name);
+        const AnalysisResult r = computeAnalysis(h.record, kUnitFactors);
+        EXPECT_DOUBLE_EQ(r.energyAverage, h.energyAverage);
+        EXPECT_NEAR(r.thresholdScale, h.thresholdScale, 1e-12);
+        EXPECT_NEAR(r.thresholds.excess, h.te, 1e-12);
+        EXPECT_NEAR(r.thresholds.highExcess, h.th, 1e-12);
+        EXPECT_NEAR(r.thresholds.deficiency, h.td, 1e-12);
+        EXPECT_NEAR(r.thresholds.highDeficiency, h.tl, 1e-12);
+        EXPECT_NEAR(r.thresholds.difference1, h.tf1, 1e-12);
+        EXPECT_NEAR(r.thresholds.difference2, h.tf2, 1e-12);
+        EXPECT_EQ(r.pointLevel, h.pointLevel);
+        EXPECT_EQ(r.meridianLevel, h.meridianLevel);
+        EXPECT_EQ(r.sideLevel, h.sideLevel);
+        EXPECT_EQ(r.pairLevel, h.pairLevel);
+        EXPECT_EQ(r.coupleLevel, h.coupleLevel);
+        for (int f = 0; f < kPairCount; ++f) EXPECT_NEAR(r.pairMean[f], h.pairMean[f], 1e-12) << "pair " << f + 1;
+        for (int k = 0; k < kTripleCount; ++k) EXPECT_NEAR(r.tripleMean[k], h.tripleMean[k], 1e-12) << "triple " << k + 1;
+        EXPECT_NEAR(r.yinMean, h.yinMean, 1e-12);
+        EXPECT_NEAR(r.yangMean, h.yangMean, 1e-12);
+        EXPECT_NEAR(r.upperMean, h.upperMean, 1e-12);
+        EXPECT_NEAR(r.lowerMean, h.lowerMean, 1e-12);
+        EXPECT_NEAR(r.leftMean, h.leftMean, 1e-12);
+        EXPECT_NEAR(r.rightMean, h.rightMean, 1e-12);
+        EXPECT_NEAR(r.tripleMin, h.tripleMin, 1e-12);
+        EXPECT_NEAR(r.tripleMax, h.tripleMax, 1e-12);
+        for (int row = 0; row < kElementRows; ++row)
+            for (int c = 0; c < kElementColumns; ++c)
+                EXPECT_NEAR(r.elementTable[row][c], h.elementTable[row][c], 1e-12) << "row " << row << " column " << c;
+        EXPECT_EQ(r.elementLevel, h.elementLevel);
+        EXPECT_EQ(r.bodyEnergyState, h.bodyEnergyState);
+        EXPECT_EQ(r.mentalState, h.mentalState);
+        EXPECT_EQ(r.musculoskeletalState, h.musculoskeletalState);
+        EXPECT_EQ(r.metabolismState, h.metabolismState);
+        EXPECT_EQ(r.autonomicState, h.autonomicState);
+        EXPECT_EQ(r.energyLow, h.energyLow);
+        EXPECT_NEAR(r.integratedIndex, h.integratedIndex, 1e-9);
+        for (const auto& [me, score] : h.pointScores) EXPECT_DOUBLE_EQ(r.pointScore[me - 1], score) << "ME" << me;
+    }
 }
 
 TEST(AnalysisComputation, MixedLevelsFieldByField)
@@ -134,7 +181,7 @@ TEST(AnalysisComputation, CompensationUsesTheMeridianFactorOnBothSides)
     const AnalysisResult r = computeAnalysis(recordOf(40), builtInCompensationFactors());
     EXPECT_DOUBLE_EQ(r.energyAverage, 40);  // the average is of measured values
     for (int me = 1; me <= kPointCount; ++me) {
-        const double factor = builtInCompensationFactors()[meridianOfPoint(me) - 1];
+        const double factor = test::kBuiltInFactors[meridianOfPoint(me) - 1];
         EXPECT_DOUBLE_EQ(r.compensated[me - 1], 40 * factor) << "ME" << me;
         EXPECT_DOUBLE_EQ(r.deviation[me - 1], 40 * factor - 40) << "ME" << me;
     }

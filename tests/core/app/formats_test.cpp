@@ -1,4 +1,5 @@
 #include "core/app/formats.h"
+#include "support/localeguard.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,12 @@ TEST(Formats, FixedFormatsPadAndUseTheLocaleSeparator)
     EXPECT_EQ(formatFixed(5.25, 5, 1), "  5.3");  // exact halves round away from zero
     EXPECT_EQ(formatFixed(123.45, 1, 1), "123.5");
     EXPECT_EQ(formatInteger(42, 6), "    42");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    test::LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(formatFixed(55.44, 3, 1), "55,4");
     EXPECT_EQ(formatThousands(1234567, 8), "1.234.567");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    locale.switchTo(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(formatThousands(1234567, 8), "1,234,567");
     EXPECT_EQ(formatThousands(255, 8), "     255");
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Formats, DayCountsFromTheEpoch)

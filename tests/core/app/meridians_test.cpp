@@ -1,4 +1,5 @@
 #include "core/app/meridians.h"
+#include "support/compensationfactors.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,8 @@ TEST(MeridianTables, FactorModes)
     tables.rebuild(0, defaultMeridianOrder(), 7, custom);
     for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(tables.compensationFactor(m), custom[m - 1]);
     tables.rebuild(0, defaultMeridianOrder(), 0, custom);
-    EXPECT_DOUBLE_EQ(tables.compensationFactor(LU), 0.8541);
-    EXPECT_DOUBLE_EQ(tables.compensationFactor(ST), 1.1388);
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(tables.compensationFactor(m), test::kBuiltInFactors[m - 1]) << "meridian " << m;
+    EXPECT_EQ(builtInCompensationFactors(), test::kBuiltInFactors);
 }
 
 TEST(Meridians, PointNumbering)

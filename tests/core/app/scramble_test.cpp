@@ -42,6 +42,36 @@ TEST(Scramble, KnownVectorDecodes)
     EXPECT_EQ(unscramble("1068", 5), "A");
 }
 
+// Texts longer than their key, so the key position wraps round and every character's code
+// chains on the one before; several sums reach 255 and wrap (11, 18 and 9 of them). The
+// vectors were worked out apart from the program, from the written algorithm. Files written
+// by any other installation scramble the same way, so both directions must give them exactly.
+TEST(Scramble, MultiCharacterVectorsChainAndCycleTheKey)
+{
+    const struct {
+        int key;
+        const char* text;  // UTF-8
+        const char* hex;
+    } vectors[] = {
+        {5, "T.O.R.K Analysis Data Report", "105DD256F172D773FC70BC64957D9D61BDB2CF68A87FA98CA17DA27791"},
+        {7, "Medical R&D Center \u2013 Gr\u00f6\u00dfe \u00fcber 200",
+         "FE3CD04FCA7A8EACBB63E74E166DEA68F624F5602CCD1140FD02911DB621EB624479EF6DEE252F3C1A"},
+        {1, "Lung Meridian(LU): TaiYuan  LU9", "001DE739D2A283819D73818B94340D2CEE6AF479A468A5A87F98300154CF57C0"},
+    };
+    for (const auto& v : vectors) {
+        const QString text = QString::fromUtf8(v.text);
+        const QString hex = QString::fromLatin1(v.hex);
+        SCOPED_TRACE(v.hex);
+        EXPECT_EQ(unscramble(hex, v.key), text);
+        // The seed is drawn at random: scramble until it is the vector's seed, then every
+        // following digit must be the vector's.
+        QString scrambled;
+        for (int attempt = 0; attempt < 20000 && !scrambled.startsWith(hex.left(2)); ++attempt) scrambled = scramble(text, v.key);
+        ASSERT_TRUE(scrambled.startsWith(hex.left(2))) << "seed " << v.hex[0] << v.hex[1] << " never drawn";
+        EXPECT_EQ(scrambled, hex);
+    }
+}
+
 TEST(Scramble, TextIsScrambledAsUtf8)
 {
     const QString text = QString::fromUtf8("Größe – Akupunktur ✓");

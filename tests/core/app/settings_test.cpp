@@ -1,6 +1,7 @@
 #include "core/app/programstate.h"
 #include "core/app/scramble.h"
 #include "core/app/settings.h"
+#include "support/localeguard.h"
 
 #include <gtest/gtest.h>
 
@@ -175,12 +176,13 @@ TEST_F(SettingsFile, RealsIgnoreTheLocale)
     Settings written;
     written.setReal(SettingLine::CustomFactor1, 0.85);
     written.setReal(SettingLine::Sensitivity, 1.25);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ASSERT_EQ(written.save(path), QString());
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Settings read;
-    ASSERT_TRUE(read.load(path).ok);
-    QLocale::setDefault(QLocale::c());
+    {
+        test::LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_EQ(written.save(path), QString());
+        locale.switchTo(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_TRUE(read.load(path).ok);
+    }
     EXPECT_DOUBLE_EQ(read.realValue(SettingLine::CustomFactor1), 0.85);
     EXPECT_DOUBLE_EQ(read.realValue(SettingLine::Sensitivity), 1.25);
     EXPECT_EQ(read.fileText(SettingLine::CustomFactor1), "0.85");

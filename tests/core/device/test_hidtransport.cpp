@@ -73,11 +73,13 @@ TEST(HidTransportTestbed, LateReplyAndRemoval)
     QStringList notices;
     QObject::connect(&link, &DeviceLink::noticeShown, [&](const QString&, const QString& text, bool) { notices << text; });
 
-    // The reply comes after the first attempt's 100 ms: the second attempt receives it.
+    // No reply within the first attempt's 100 ms: the second attempt receives one.
     EXPECT_TRUE(link.sendCommand(QStringLiteral("D0000")));
     EXPECT_EQ(link.lastReply(), QStringLiteral("D0ABC"));
-    // Let the reply to the second write arrive; it must not answer the next command.
-    clock.sleep(50);
+    // The reply to the second write arrives 300 ms later; it must not answer the next command.
+    // A second's wait leaves 700 ms to spare however busy the machine is.
+    clock.sleep(1000);
+    ASSERT_EQ(link.lastReply(), QStringLiteral("D0DEF"));  // it came, outside any exchange
     EXPECT_TRUE(link.sendCommand(QStringLiteral("L0000")));
     EXPECT_EQ(link.lastReply(), QStringLiteral("L0000"));
 

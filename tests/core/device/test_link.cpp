@@ -97,7 +97,10 @@ TEST_F(LinkTest, RefusedThreeTimesFailsAfterThreeWrites)
     EXPECT_EQ(writesOf("D0000"), 3);
     EXPECT_TRUE(link.lastReply().isEmpty());
     EXPECT_FALSE(link.replyArrived());
-    // Each refusal arrives after the instrument's latency: far less than three waits.
+    // Each refusal ends its attempt as soon as it arrives, so three refusals take three of the
+    // instrument's answer times, never more than the three 100 ms waits. The "about 300 ms"
+    // of three refusals is what an instrument that takes about 100 ms to refuse costs: one
+    // that refuses after 99 ms fails after 297 ms.
     EXPECT_EQ(clock.elapsedSince(start), 3u * SimulatedInstrument::kDefaultLatencyMs);
 
     // The failed exchange leaves one warning that names the command and why it failed.
@@ -109,6 +112,13 @@ TEST_F(LinkTest, RefusedThreeTimesFailsAfterThreeWrites)
     EXPECT_EQ(writesOf("D0000"), 6);
     ASSERT_EQ(log.warnings("tork.device").size(), 2);
     EXPECT_EQ(log.warnings("tork.device")[1].text, "D0000 answered only after: refused (Z0000), refused (Z0000)");
+
+    sim.setLatency(99);
+    sim.refuseNext(3);
+    const auto slowStart = clock.tick();
+    EXPECT_FALSE(link.sendCommand(QStringLiteral("D0000")));
+    EXPECT_EQ(writesOf("D0000"), 9);
+    EXPECT_EQ(clock.elapsedSince(slowStart), 297u);
 }
 
 TEST_F(LinkTest, SilenceWaitsHundredMillisecondsPerAttempt)
@@ -241,8 +251,10 @@ TEST_F(LinkTest, ProbeFaultNoticeShownOnceAndHiddenAgain)
     EXPECT_EQ(notices[0].text, QStringLiteral("C.P.D.M. out of function") + QChar(0xFF01) + QStringLiteral("Please check.."));
     EXPECT_TRUE(notices[0].error);
     EXPECT_EQ(hidden, 0);
+    // The next single normal reading hides it; later ones leave it hidden.
     sim.setProbeFault(false);
-    link.readCurrent();
+    EXPECT_TRUE(link.readCurrent().has_value());
+    EXPECT_EQ(hidden, 1);
     link.readCurrent();
     EXPECT_EQ(hidden, 1);
 }

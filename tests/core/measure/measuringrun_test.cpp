@@ -3,6 +3,7 @@
 #include "core/device/link.h"
 #include "core/device/simulatedinstrument.h"
 #include "core/device/virtualoperator.h"
+#include "support/compensationfactors.h"
 #include "support/scriptedmessages.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST_F(MeasuringRunTest, FullAutomaticRunStoresEveryPointWithStandardSounds)
         const double expected = 20 + 3 * me;
         EXPECT_DOUBLE_EQ(measurement.value(me), expected) << "ME" << me;
         EXPECT_DOUBLE_EQ(measurement.quality[me - 1], 100.0) << "ME" << me;
-        EXPECT_NEAR(measurement.compensated[me - 1], expected * state.tables.compensationFactor(meridianOfPoint(me)), 1e-9);
+        EXPECT_NEAR(measurement.compensated[me - 1], expected * test::kBuiltInFactors[meridianOfPoint(me) - 1], 1e-9);
         EXPECT_EQ(completions[me - 1].position, me);
     }
     EXPECT_TRUE(lostAt.empty());
@@ -199,6 +200,65 @@ TEST_F(MeasuringRunTest, SteadyThousandCountsIsFiftyMicroampsWithFullQuality)
     EXPECT_DOUBLE_EQ(measurement.value(HT), 50.0);
     EXPECT_DOUBLE_EQ(measurement.quality[HT - 1], 100.0);
     EXPECT_NEAR(measurement.compensated[HT - 1], 55.405, 1e-9);
+}
+
+// Readings that move while the probe rests. Every reading is one exchange of 2 ms, written at
+// an even number of milliseconds after the sampling window opens (t0) and judged by the time
+// its reply arrives, 2 ms later. The window takes readings until 2500 ms have passed, so the
+// last one kept is written at t0 + 2496; the averaging window holds those whose reply comes at
+// 2000 ms or later: written at 1998 .. 2496, 250 readings. The stability ring holds the last
+// 20, written at 2458 .. 2496.
+TEST_F(MeasuringRunTest, ValueIsTheAveragingWindowsMeanAndQualityTheSpreadOfTheLastTwenty)
+{
+    useSettings(SettingLine::MeasureSound, MeasureSound::Mute);
+    std::vector<SampleView> samples;
+    QObject::connect(&run, &MeasuringRun::sampled, [&](const SampleView& v) {
+        if (run.currentPosition() == 3) samples.push_back(v);
+    });
+    std::vector<Stability> stabilities;
+    QObject::connect(&run, &MeasuringRun::pointCompleted, [&](int position, int, Stability s) {
+        if (position == 3) {
+            stabilities.push_back(s);
+            run.requestStop();
+        }
+    });
+
+    // Stepped: ME3 reads 50 uA (1000 counts at 20 counts per uA) and 53 uA (1060 counts) from
+    // t0 + 2477 on. Averaged: 240 readings of 1000 and 10 of 1060, (240000 + 10600) / 250 =
+    // 1002.4 counts = 50.12 uA. Ring: ten of 1000 and ten of 1060, mean 1030, every reading 30
+    // from it: deviation 30, quality 70, yellow.
+    sim.setProfile(steadyProfile(50));
+    atPosition(&MeasuringRun::samplingStarted, 3, 2477, [this] {
+        PatientProfile stepped = sim.profile();
+        stepped.microamps[2] = 53;
+        sim.setProfile(stepped);
+    });
+    run.start();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_EQ(samples.back().samplingCount, 250);
+    EXPECT_EQ(samples.back().reading, 1060);
+    EXPECT_NEAR(measurement.value(3), 50.12, 1e-12);
+    EXPECT_NEAR(measurement.quality[2], 70.0, 1e-9);
+    EXPECT_EQ(stabilities, std::vector<Stability>{Stability::Yellow});
+
+    // Drifting by 1000 counts a second: each reading lies 2 counts above the one before. The
+    // 250 averaged readings run from r - 498 to the last one, r, so their mean is r - 249.
+    // Ring: 20 readings 2 apart, population deviation 2 x sqrt((20^2 - 1) / 12) = sqrt(133)
+    // = 11.5325625946708; quality 88.4674374053292, green.
+    measurement.clear();
+    samples.clear();
+    stabilities.clear();
+    PatientProfile drifting = steadyProfile(50);
+    drifting.driftCountsPerSecond = 1000;
+    sim.setProfile(drifting);
+    run.start();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_EQ(samples.back().samplingCount, 250);
+    const int last = samples.back().reading;
+    EXPECT_EQ(last - samples[samples.size() - 2].reading, 2);
+    EXPECT_NEAR(measurement.value(3), (last - 249) / 20.0, 1e-12);
+    EXPECT_NEAR(measurement.quality[2], 88.4674374053292, 1e-9);
+    EXPECT_EQ(stabilities, std::vector<Stability>{Stability::Green});
 }
 
 TEST_F(MeasuringRunTest, ContactAtTwentyOneCountsButNotAtTwenty)

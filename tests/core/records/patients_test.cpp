@@ -231,7 +231,9 @@ TEST(RecordsPatientOrder, SortKeysChooseFieldAndDirection)
     }
 }
 
-// The list in each order against the same order computed here; ties keep the stored order.
+// The list in each order against the order written out here. Text orders by its UTF-8 bytes
+// (digits, then capitals, then small letters, then letters such as "Ä"); numbers by value;
+// equal values keep the stored order, reversed with the direction.
 TEST_F(RecordsPatients, ListPagesThroughEveryOrderAndLocatesRows)
 {
     const struct {
@@ -242,44 +244,36 @@ TEST_F(RecordsPatients, ListPagesThroughEveryOrderAndLocatesRows)
     } rows[] = {{"123", "Berg", 20000, true}, {"12", "Adler", 30000, false}, {"7", "berg", 20000, true},
                 {"1200", "Zoll", 10000.5, false}, {"a1", "", 0, true}, {"A1", "Adler", 30000, true},
                 {"99", "Ähren", 25000, false}};
-    std::vector<PatientRecord> stored;
-    for (const auto& r : rows) stored.push_back(addPatient(r.number, r.name, r.birth, r.male));
+    for (const auto& r : rows) addPatient(r.number, r.name, r.birth, r.male);
 
-    for (int key : {1, -1, 2, -2, 3, -3, 4, -4}) {
-        SCOPED_TRACE(key);
-        const PatientOrder order = PatientOrder::fromSortKey(key);
-        std::vector<PatientRecord> expected = stored;
-        const auto sortValue = [&](const PatientRecord& p) -> QVariant {
-            switch (order.field) {
-            case PatientSortField::Number: return p.number;
-            case PatientSortField::Name: return p.name;
-            case PatientSortField::Sex: return p.male ? 1 : 0;
-            default: return p.birthDate;
-            }
-        };
-        std::sort(expected.begin(), expected.end(), [&](const PatientRecord& a, const PatientRecord& b) {
-            const QVariant va = sortValue(a), vb = sortValue(b);
-            // Text orders by its UTF-8 bytes, numbers by value; equal values by stored order.
-            int cmp = va.typeId() == QMetaType::QString ? va.toString().toUtf8().compare(vb.toString().toUtf8())
-                                                        : (va.toDouble() < vb.toDouble() ? -1 : va.toDouble() > vb.toDouble());
-            if (cmp == 0) cmp = a.rowId < b.rowId ? -1 : 1;
-            return order.descending ? cmp > 0 : cmp < 0;
-        });
-        PatientList list(db, order);
-        ASSERT_EQ(list.count(), int(stored.size()));
+    const struct {
+        int key;
+        QStringList numbers;
+    } orders[] = {
+        {1, {"12", "1200", "123", "7", "99", "A1", "a1"}},
+        {-1, {"a1", "A1", "99", "7", "123", "1200", "12"}},
+        {2, {"a1", "12", "A1", "123", "1200", "7", "99"}},    // "", Adler, Adler, Berg, Zoll, berg, Ähren
+        {-2, {"99", "7", "1200", "123", "A1", "12", "a1"}},
+        {3, {"12", "1200", "99", "123", "7", "a1", "A1"}},    // women first, each in stored order
+        {-3, {"A1", "a1", "7", "123", "99", "1200", "12"}},
+        {4, {"a1", "1200", "123", "7", "99", "12", "A1"}},    // 0, 10000.5, 20000, 20000, 25000, 30000, 30000
+        {-4, {"A1", "12", "99", "7", "123", "1200", "a1"}},
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.key);
+        PatientList list(db, PatientOrder::fromSortKey(o.key));
+        ASSERT_EQ(list.count(), int(std::size(rows)));
         QStringList paged;
         for (int first = 0; first < list.count(); first += 3)
             for (const PatientRecord& p : list.rows(first, 3)) paged << p.number;
-        QStringList wanted;
-        for (const PatientRecord& p : expected) wanted << p.number;
-        EXPECT_EQ(paged, wanted);
+        EXPECT_EQ(paged, o.numbers);
         // Every row is found again at its own position (the first of the numbers equal but for case).
-        for (int i = 0; i < int(expected.size()); ++i) {
-            const auto position = list.locateNumberIgnoringCase(expected[i].number);
-            ASSERT_TRUE(position) << qPrintable(expected[i].number);
-            const auto sameNumber = [&](const PatientRecord& p) { return p.number.compare(expected[i].number, Qt::CaseInsensitive) == 0; };
-            EXPECT_EQ(*position, int(std::find_if(expected.begin(), expected.end(), sameNumber) - expected.begin()))
-                << qPrintable(expected[i].number);
+        for (const QString& number : o.numbers) {
+            const auto position = list.locateNumberIgnoringCase(number);
+            ASSERT_TRUE(position) << qPrintable(number);
+            const auto sameNumber = [&](const QString& n) { return n.compare(number, Qt::CaseInsensitive) == 0; };
+            EXPECT_EQ(*position, int(std::find_if(o.numbers.begin(), o.numbers.end(), sameNumber) - o.numbers.begin()))
+                << qPrintable(number);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <map>
 
 using namespace tork;
 using namespace tork::charts;
@@ -191,12 +192,27 @@ TEST(BodyEnergyDiagram, BackgroundPictureIsDrawnWithItsTransparentColourAndMayBe
 TEST(AllCharts, DrawAtAnySizeAndOnAFinerDevice)
 {
     const Measurement m = measurementOf(50, {{1, 80}, {7, 75}, {13, 20}, {19, 25}, {3, 62}, {9, 25}});
+    const std::map<ChartKind, QString> titles{
+        {ChartKind::Bar, QString::fromUtf8("Meridian Excess-Deficiency Analysis – Bar Diagram")},
+        {ChartKind::Slope, QString::fromUtf8("Meridian Excess-Deficiency Analysis – Slope Diagram")},
+        {ChartKind::Ryodoraku, "Ryodoraku Analysis Diagram"},
+        {ChartKind::BalanceYinYang, QString::fromUtf8("Yin-Yang Balance Analysis – Chart A")},
+        {ChartKind::BalanceQiBlood, QString::fromUtf8("Qi-Blood Balance Analysis – Chart A")},
+        {ChartKind::EciPie, "E.C.I. Pie Diagram"},
+        {ChartKind::Autonomic, "Autonomic Nervous System Analysis"},
+        {ChartKind::BodyEnergy, "Diagram of Body Energy Balance"},
+        {ChartKind::TimeCycle, QString::fromUtf8("Meridian Time Cycle Analysis – Chart A")},
+        {ChartKind::ExcDefQiBlood, QString::fromUtf8("Qi-Blood Excess/Deficiency Analysis – Chart A")},
+        {ChartKind::ExcDefYinYang, QString::fromUtf8("Yin-Yang Excess/Deficiency Analysis – Chart A")},
+        {ChartKind::FiveElements, "Five Elements Analysis With Yin-Zang And Yang-Fu Integrated"},
+    };
+    EXPECT_EQ(std::size(kAllChartKinds), titles.size());
     for (ChartKind kind : kAllChartKinds) {
         const QString name = chartKindName(kind);
         EXPECT_EQ(chartKindFromName(name), kind);
         const Rendered screen = render(kind, m, kScreenCanvas);
         const Rendered small = render(kind, m, kSmallCanvas);
-        EXPECT_FALSE(screen.title.isEmpty()) << name.toStdString();
+        EXPECT_EQ(screen.title, titles.at(kind)) << name.toStdString();
         EXPECT_EQ(screen.title, small.title) << name.toStdString();
         // A device with three pixels per chart pixel shows the same chart three times larger:
         // most pixels sampled at chart positions agree.

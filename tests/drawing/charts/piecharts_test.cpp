@@ -28,9 +28,12 @@ TEST_P(WheelSizes, EciSectorsReachTheirMeanScoreInItsClassColour)
     struct Sector {
         int k;
         double left, right;
+        const char* fill;  // good (145, 255, 113), fair (254, 249, 141), poor (255, 70, 70)
     };
-    // Sector 2 (LI in the paired order): 7.0 and 9.0 give 8.0, good, radius 12/14.
-    const Sector sectors[] = {{1, 10.0, 10.0}, {2, 7.0, 9.0}, {3, 7.0, 7.0}, {4, 6.9, 6.9}, {5, 1.0, 1.0}};
+    // Sector 2 (LI in the paired order): 7.0 and 9.0 give 8.0, good, radius 12/14; sector 6
+    // means 7.95, just below good.
+    const Sector sectors[] = {{1, 10.0, 10.0, "#91ff71"}, {2, 7.0, 9.0, "#91ff71"}, {3, 7.0, 7.0, "#fef98d"},
+                              {4, 6.9, 6.9, "#ff4646"},   {5, 1.0, 1.0, "#ff4646"},   {6, 7.9, 8.0, "#fef98d"}};
     for (const Sector& s : sectors) {
         const auto [lp, rp] = tables.orderedPointPair(s.k);
         m.result.pointScore[lp - 1] = s.left;
@@ -46,7 +49,7 @@ TEST_P(WheelSizes, EciSectorsReachTheirMeanScoreInItsClassColour)
         const double f = eciSectorFraction(a);
         const double angle = eciSectorMidAngle(s.k) - 9;
         const QPointF inside = w.at(angle, f - 0.04);
-        EXPECT_EQ(pixel(chart.image, inside.x(), inside.y()).name(), scoreFillColour(a).name()) << "sector " << s.k;
+        EXPECT_EQ(pixel(chart.image, inside.x(), inside.y()).name(), s.fill) << "sector " << s.k;
         if (f < 0.95) {
             const QPointF outside = w.at(angle, f + 0.04);
             EXPECT_EQ(pixel(chart.image, outside.x(), outside.y()).name(), kFace) << "sector " << s.k;
@@ -55,6 +58,23 @@ TEST_P(WheelSizes, EciSectorsReachTheirMeanScoreInItsClassColour)
     EXPECT_DOUBLE_EQ(sectorScore(m.result, tables, 2), 8.0);
     EXPECT_DOUBLE_EQ(eciSectorFraction(8.0), 12.0 / 14);
     EXPECT_DOUBLE_EQ(eciSectorFraction(10.0), 1.0);
+}
+
+// A score of 8.0 or more is good, from 7.0 fair, below poor: fills in the chart colours,
+// table texts in green (53, 210, 45), olive (128, 128, 0) and red.
+TEST(EciPie, ScoreClassesAtTheirBounds)
+{
+    const struct {
+        double score;
+        const char* fill;
+        const char* text;
+    } cases[] = {{10.0, "#91ff71", "#35d22d"}, {8.0, "#91ff71", "#35d22d"}, {7.95, "#fef98d", "#808000"},
+                 {7.0, "#fef98d", "#808000"},  {6.95, "#ff4646", "#ff0000"}, {6.9, "#ff4646", "#ff0000"},
+                 {1.0, "#ff4646", "#ff0000"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(scoreFillColour(c.score).name(), c.fill) << c.score;
+        EXPECT_EQ(scoreTextColour(c.score).name(), c.text) << c.score;
+    }
 }
 
 TEST_P(WheelSizes, FiveElementSectorsGrowFromTheCentreDiscToTheOuterRing)
@@ -139,9 +159,10 @@ TEST(AutonomicAnalysis, HighestAndLowestTriplesAreMarkedAndSizedByTheirValue)
     for (int i = 1; i <= 8; ++i) {
         const int triple = autonomicSectorTriple(i);
         const double value = m.result.tripleMean[triple - 1];
-        const QColor expected = triple == 2 || triple == 3 ? toColor(ChartColours::fourth)
-                                : triple == 5              ? toColor(ChartColours::fifth)
-                                                           : toColor(ChartColours::normal);
+        // Highest in the fourth colour (62, 62, 255), lowest in the fifth (255, 146, 64).
+        const QColor expected = triple == 2 || triple == 3 ? QColor(62, 62, 255)
+                                : triple == 5              ? QColor(255, 146, 64)
+                                                           : QColor(145, 255, 113);
         EXPECT_EQ(autonomicSectorColour(value, m.result).name(), expected.name());
         const double f = autonomicFraction(value, m.result.tripleMax);
         const double angle = 90 + 45 * (i - 1) + 9;

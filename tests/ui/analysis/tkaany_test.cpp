@@ -129,7 +129,12 @@ TEST_F(AnalysisWindowTest, FreshMeasurementOpensOnTheEnergyReportWithTheBodyEner
     EXPECT_EQ(window->fieldText("Gender:"), "Male");
     EXPECT_EQ(window->fieldText("Potential:"), "NRM (normal method)");
     EXPECT_EQ(window->fieldText("Energy Average:"), " 50.0");
-    EXPECT_FALSE(window->statementText(0).isEmpty());
+    // Every state 0.
+    EXPECT_EQ(window->statementText(0), "Body energy and primordial Qi are normal.");
+    EXPECT_EQ(window->statementText(1), "Qi-Blood is balanced in upper-jiao and lower-jiao, and the spiritual activity is normal.");
+    EXPECT_EQ(window->statementText(2), "Qi-Blood is balanced and the musculoskeletal system is functioning normally.");
+    EXPECT_EQ(window->statementText(3), "Yin and Yang are balanced and body metabolism is normal.");
+    EXPECT_EQ(window->statementText(4), "Autonomic nervous system is normal.");
     // Every score is 10.0, shown bracketed in blue; the value table shows the measured values.
     for (int row = 1; row <= 13; ++row) {
         EXPECT_EQ(window->scoreTable()->item(row, 1)->text(), "[10.0]") << row;

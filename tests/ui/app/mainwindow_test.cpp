@@ -1,6 +1,7 @@
 #include "core/app/displaystrings.h"
 #include "core/app/launch.h"
 #include "core/app/scramble.h"
+#include "support/localeguard.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
 #include "ui/app/aboutbox.h"
@@ -220,13 +221,12 @@ TEST_F(MainWindowTest, NoticesFallBackToTheStatusBarWithoutATray)
 
 TEST(AboutBox, ShowsTheInstrumentIdentity)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    test::LocaleGuard usEnglish(QLocale(QLocale::English, QLocale::UnitedStates));
     MainWindowHooks hooks;
     hooks.serialNumber = [] { return QStringLiteral("0A1B2C3D4E5F"); };
     hooks.hardwareVersion = [] { return QStringLiteral("TORK6-20051706-A02"); };
     hooks.measurementCounter = [] { return qint64(1234567); };
     TAboutBox box(hooks);
-    QLocale::setDefault(QLocale::c());
     EXPECT_EQ(box.counterLine(), "Measurement Counter:[ 1,234,567 ]");
     EXPECT_EQ(box.serialLine(), "Device SerialNo:0A1B2C3D4E5F");
     EXPECT_EQ(box.hardwareLine(), "Hardware Version:TORK6-20051706-A02");

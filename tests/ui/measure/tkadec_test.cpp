@@ -120,7 +120,8 @@ TEST_F(TKadecTest, OpeningShowsTableMenusPatientAndButtons)
     state.patient.number = "P-17";
     state.patient.name = "Hanna Berg";
     state.patient.isMale = false;
-    state.patient.birthDate = toDayCount(QDate(1980, 1, 1));
+    // Born 40 x 365 days before today: the age is 40.0 at any time of today, and still after midnight.
+    state.patient.birthDate = toDayCount(QDate::currentDate()) - 40 * 365;
     measurement.values[0] = 42;
     measurement.hasData = true;
     window->FormShow();
@@ -142,7 +143,7 @@ TEST_F(TKadecTest, OpeningShowsTableMenusPatientAndButtons)
     EXPECT_EQ(window->fieldText("Patient No:"), "P-17");
     EXPECT_EQ(window->fieldText("Name:"), "Hanna Berg");
     EXPECT_EQ(window->fieldText("Date of Birth:"), shortDate(state.patient.birthDate));
-    EXPECT_FALSE(window->fieldText("Age:").trimmed().isEmpty());
+    EXPECT_EQ(window->fieldText("Age:").trimmed(), "40.0");
     EXPECT_EQ(window->led("Progress:")->text(), "off");
 
     // Buttons follow the measurement, whether or not a window is registered behind them.

@@ -75,7 +75,9 @@ TEST_F(RecordsBrowser, SortKeyZeroIsNumberDescendingAndDirectionsOutliveTheWindo
 TEST_F(RecordsBrowser, ColumnsShowCalculatedValues)
 {
     state.patient.number = "M1";
-    addPatient("M1", "Man", 20000, true, 45000.5);
+    // Born 40 x 365 days before today: the age is 40.0 at any time of today, and still after midnight.
+    const double birth = toDayCount(QDate::currentDate()) - 40 * 365;
+    addPatient("M1", "Man", birth, true, 45000.5);
     addPatient("F1", "Woman", 3000, false, 3999);
     TKaread browser(context(), true);
     auto* model = browser.patientList()->model();
@@ -86,8 +88,8 @@ TEST_F(RecordsBrowser, ColumnsShowCalculatedValues)
     EXPECT_EQ(model->cellText(man, PatientListModel::Gender), "Male");
     EXPECT_EQ(model->data(model->index(man, PatientListModel::Gender), Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
     EXPECT_EQ(model->data(model->index(woman, PatientListModel::Gender), Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-    EXPECT_EQ(model->cellText(man, PatientListModel::BirthDate), shortDate(20000));
-    EXPECT_FALSE(model->cellText(man, PatientListModel::Age).isEmpty());
+    EXPECT_EQ(model->cellText(man, PatientListModel::BirthDate), shortDate(birth));
+    EXPECT_EQ(model->cellText(man, PatientListModel::Age), "40.0");
     EXPECT_EQ(model->cellText(man, PatientListModel::Latest), shortDateTime(45000.5));
     // Dates up to 4000 count as unknown.
     EXPECT_EQ(model->cellText(woman, PatientListModel::BirthDate), "");
@@ -345,7 +347,7 @@ TEST_F(RecordsBrowser, RecallWithAndWithoutTheQuestion)
     EXPECT_EQ(state.measurementMemo, QStringList({"line 1", "line 2"}));
     EXPECT_EQ(measurement.values, m.values);
     EXPECT_EQ(measurement.quality, m.quality);
-    EXPECT_DOUBLE_EQ(measurement.compensated[2], 12 * state.tables.compensationFactor(HT));
+    EXPECT_DOUBLE_EQ(measurement.compensated[2], 12 * 1.1081);  // the built-in HT factor
     EXPECT_EQ(state.chartChoices, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(state.analysedPointsCounter, 0);
 

@@ -198,7 +198,7 @@ TEST_F(RecordsManual, CurrentModeWritesNothingToTheDatabase)
     ASSERT_EQ(window->result(), QDialog::Accepted);
 
     EXPECT_DOUBLE_EQ(measurement.values[11], 150);   // LI right
-    EXPECT_DOUBLE_EQ(measurement.compensated[11], 150 * state.tables.compensationFactor(LI));
+    EXPECT_DOUBLE_EQ(measurement.compensated[11], 150 * 0.8039);  // the built-in LI factor
     EXPECT_DOUBLE_EQ(measurement.quality[0], 70);
     EXPECT_EQ(state.measurementMemo, QStringList({"three", "four"}));
     EXPECT_NEAR(state.measurementDateTime, 45010.5, 1.0 / 86400);
