@@ -33,18 +33,23 @@ namespace {
 
 constexpr int kFrameMs = 16;  // the screen's pace
 
-const QString kSoundMenu = QStringLiteral("Sound Effect");
-const QString kPotentialMenu = QStringLiteral("Measurement Potential");
-const QString kPictureMenu = QStringLiteral("Measurement location Graphic");
-const QString kMethodMenu = QStringLiteral("Method of Measurement");
-const QString kChannelMenu = QStringLiteral("Measurement channel");
+using Tool = TKadec::Tool;
+using Menu = TKadec::Menu;
+using Reading = TKadec::Reading;
+using Field = TKadec::Field;
 
-const QString kValueLed = QStringLiteral("Meridian Value:");
-const QString kCompensatedLed = QStringLiteral("Compensated Value:");
-const QString kQualityLed = QStringLiteral("Value Quality:");
-const QString kProgressLed = QStringLiteral("Progress:");
-const QString kSensitivityLed = QStringLiteral("Sensitivity:");
-const QString kNextPointField = QStringLiteral("Next Point:");
+// Captions in the order of their enumeration.
+constexpr std::array<const char*, std::size_t(Menu::Count)> kMenuTitles{
+    "Sound Effect", "Measurement Potential", "Measurement location Graphic", "Method of Measurement",
+    "Measurement channel"};
+constexpr std::array<const char*, std::size_t(Reading::Count)> kReadingCaptions{
+    "Meridian Value:", "Compensated Value:", "Value Quality:", "Progress:"};
+constexpr std::array<const char*, std::size_t(Field::Count)> kFieldCaptions{
+    "Avg:", "Location:", "Meridian Name:", "Point Name:", "Sampling Rate:", "Next Point:",
+    "Patient No:", "Name:", "Date of Birth:", "Telephone:", "Age:",
+    "Measurement Date:", "Measurement Time:", "Measurement Age:"};
+
+QString caption(Field field) { return QString::fromLatin1(kFieldCaptions[std::size_t(field)]); }
 
 QString soundName(int sound)
 {
@@ -108,8 +113,8 @@ TKadec::TKadec(ProgramState& state, CurrentMeasurement& measurement, DeviceLink&
     connect(&run_, &MeasuringRun::pointShown, this, &TKadec::showGuide);
     connect(&run_, &MeasuringRun::pointOpened, this, &TKadec::onPointOpened);
     connect(&run_, &MeasuringRun::contactReading, this, [this](int, double microamps, double compensated) {
-        leds_[kValueLed]->setText(formatFixed(microamps, 5, 1));
-        leds_[kCompensatedLed]->setText(formatFixed(compensated, 5, 1));
+        led(Reading::Value)->setText(formatFixed(microamps, 5, 1));
+        led(Reading::Compensated)->setText(formatFixed(compensated, 5, 1));
     });
     connect(&run_, &MeasuringRun::samplingStarted, this, &TKadec::onSamplingStarted);
     connect(&run_, &MeasuringRun::sampled, this, &TKadec::onSampled);
@@ -130,11 +135,11 @@ TKadec::TKadec(ProgramState& state, CurrentMeasurement& measurement, DeviceLink&
 
 TKadec::~TKadec() = default;
 
-QLabel* TKadec::addField(const QString& caption)
+QLabel* TKadec::addField(Field f)
 {
     auto* value = new QLabel;
-    value->setObjectName(caption);
-    fields_[caption] = value;
+    value->setObjectName(caption(f));
+    fields_[std::size_t(f)] = value;
     return value;
 }
 
@@ -145,36 +150,36 @@ void TKadec::buildLayout()
 
     QToolBar* tools = makeToolBar(this);
     const struct {
+        Tool tool;
         const char* caption;
         QStyle::StandardPixmap icon;
         void (TKadec::*handler)();
     } toolButtons[] = {
-        {"Start", QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
-        {"Stop", QStyle::SP_MediaStop, &TKadec::ToolStopClick},
-        {"Analyze", QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
-        {"Save", QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
-        {"Recall", QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
-        {"Clear", QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
-        {"Manual", QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
-        {"Compare", QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
-        {"Quit", QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
+        {Tool::Start, "Start", QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
+        {Tool::Stop, "Stop", QStyle::SP_MediaStop, &TKadec::ToolStopClick},
+        {Tool::Analyze, "Analyze", QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
+        {Tool::Save, "Save", QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
+        {Tool::Recall, "Recall", QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
+        {Tool::Clear, "Clear", QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
+        {Tool::Manual, "Manual", QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
+        {Tool::Compare, "Compare", QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
+        {Tool::Quit, "Quit", QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
     for (const auto& b : toolButtons) {
-        const QString caption = QString::fromLatin1(b.caption);
-        QAction* action = addToolButton(tools, caption, b.icon);
+        QAction* action = addToolButton(tools, QString::fromLatin1(b.caption), b.icon);
         connect(action, &QAction::triggered, this, b.handler);
-        actions_[caption] = action;
+        tools_[std::size_t(b.tool)] = action;
     }
     root->addWidget(tools);
 
     auto* menus = new QHBoxLayout;
-    for (const QString& title : {kSoundMenu, kPotentialMenu, kPictureMenu, kMethodMenu, kChannelMenu}) {
+    for (std::size_t m = 0; m < menus_.size(); ++m) {
         auto* box = new QVBoxLayout;
-        box->addWidget(new QLabel(title));
+        box->addWidget(new QLabel(QString::fromLatin1(kMenuTitles[m])));
         auto* button = new QToolButton;
         button->setPopupMode(QToolButton::InstantPopup);
         button->setMinimumWidth(120);
         box->addWidget(button);
-        menuButtons_[title] = button;
+        menus_[m] = button;
         menus->addLayout(box);
     }
     menus->addStretch();
@@ -205,8 +210,8 @@ void TKadec::buildLayout()
     connect(tableMode_, &QPushButton::clicked, this, &TKadec::TableModeClick);
     tableSide->addWidget(tableMode_);
     auto* avgRow = new QHBoxLayout;
-    avgRow->addWidget(new QLabel(QStringLiteral("Avg:")));
-    avgRow->addWidget(addField(QStringLiteral("Avg:")), 1);
+    avgRow->addWidget(new QLabel(caption(Field::Avg)));
+    avgRow->addWidget(addField(Field::Avg), 1);
     tableSide->addLayout(avgRow);
     tableRow->addLayout(tableSide);
     root->addLayout(tableRow);
@@ -216,9 +221,9 @@ void TKadec::buildLayout()
     auto* guide = new QGroupBox(QStringLiteral("Measurement Point"));
     auto* guideLayout = new QGridLayout(guide);
     int row = 0;
-    for (const QString& caption : {QStringLiteral("Location:"), QStringLiteral("Meridian Name:"), QStringLiteral("Point Name:")}) {
-        guideLayout->addWidget(new QLabel(caption), row, 0);
-        guideLayout->addWidget(addField(caption), row++, 1);
+    for (Field f : {Field::Location, Field::MeridianName, Field::PointName}) {
+        guideLayout->addWidget(new QLabel(caption(f)), row, 0);
+        guideLayout->addWidget(addField(f), row++, 1);
     }
     picture_ = new QLabel;
     picture_->setFixedSize(220, 180);
@@ -239,7 +244,7 @@ void TKadec::buildLayout()
     int longestName = 0;
     for (int m = 1; m <= kMeridianCount; ++m)
         longestName = std::max(longestName, fontMetrics().horizontalAdvance(meridianName(m)));
-    fields_[QStringLiteral("Meridian Name:")]->setMinimumWidth(longestName);
+    field(Field::MeridianName)->setMinimumWidth(longestName);
     guide->setFixedWidth(guide->sizeHint().width());
     middle->addWidget(guide);
 
@@ -248,15 +253,15 @@ void TKadec::buildLayout()
     graph_->setObjectName(QStringLiteral("PaintBox1"));
     graphBox->addWidget(graph_, 1);
     auto* rateRow = new QHBoxLayout;
-    rateRow->addWidget(new QLabel(QStringLiteral("Sampling Rate:")));
+    rateRow->addWidget(new QLabel(caption(Field::SamplingRate)));
     // Fields that change while readings come in keep a fixed size, so a new text never
     // makes the window lay itself out again.
-    rateRow->addWidget(addField(QStringLiteral("Sampling Rate:")));
-    fields_[QStringLiteral("Sampling Rate:")]->setFixedSize(60, 20);
+    rateRow->addWidget(addField(Field::SamplingRate));
+    field(Field::SamplingRate)->setFixedSize(60, 20);
     rateRow->addStretch();
-    rateRow->addWidget(new QLabel(kNextPointField));
-    rateRow->addWidget(addField(kNextPointField));
-    fields_[kNextPointField]->setFixedSize(70, 20);
+    rateRow->addWidget(new QLabel(caption(Field::NextPoint)));
+    rateRow->addWidget(addField(Field::NextPoint));
+    field(Field::NextPoint)->setFixedSize(70, 20);
     manualStart_ = new QPushButton(QStringLiteral("Start"));
     manualStart_->setEnabled(false);
     connect(manualStart_, &QPushButton::clicked, this, &TKadec::ManualStartClick);
@@ -266,25 +271,20 @@ void TKadec::buildLayout()
 
     auto* readings = new QGridLayout;
     row = 0;
-    const std::vector<std::pair<QString, QString>> ledBars{
-        {kValueLed, QStringLiteral("value")}, {kCompensatedLed, QStringLiteral("compensated")},
-        {kQualityLed, QStringLiteral("quality")}, {kProgressLed, QStringLiteral("time")}};
-    for (const auto& [caption, barName] : ledBars) {
-        readings->addWidget(new QLabel(caption), row, 0);
-        auto* led = new LedDisplay;
-        leds_[caption] = led;
-        readings->addWidget(led, row++, 1);
-        auto* bar = new SegmentedBar;
-        bars_[barName] = bar;
-        readings->addWidget(bar, row++, 0, 1, 2);
+    for (std::size_t r = 0; r < leds_.size(); ++r) {
+        readings->addWidget(new QLabel(QString::fromLatin1(kReadingCaptions[r])), row, 0);
+        leds_[r] = new LedDisplay;
+        readings->addWidget(leds_[r], row++, 1);
+        bars_[r] = new SegmentedBar;
+        readings->addWidget(bars_[r], row++, 0, 1, 2);
     }
     readings->addWidget(new QLabel(QStringLiteral("Stability:")), row, 0);
     stabilityLamp_ = new Lamp;
     readings->addWidget(stabilityLamp_, row++, 1, Qt::AlignLeft);
-    readings->addWidget(new QLabel(kSensitivityLed), row, 0);
-    leds_[kSensitivityLed] = new LedDisplay;
-    leds_[kSensitivityLed]->setColour(QColor(255, 200, 0));
-    readings->addWidget(leds_[kSensitivityLed], row++, 1);
+    readings->addWidget(new QLabel(QStringLiteral("Sensitivity:")), row, 0);
+    sensitivityLed_ = new LedDisplay;
+    sensitivityLed_->setColour(QColor(255, 200, 0));
+    readings->addWidget(sensitivityLed_, row++, 1);
     sensitivity_ = new QSlider(Qt::Horizontal);
     sensitivity_->setRange(1, 50);
     connect(sensitivity_, &QSlider::valueChanged, this, &TKadec::SensitivityChange);
@@ -295,17 +295,17 @@ void TKadec::buildLayout()
 
     auto* patient = new QGroupBox(QStringLiteral("Patient"));
     auto* patientLayout = new QGridLayout(patient);
-    const QStringList left{"Patient No:", "Name:", "Date of Birth:", "Telephone:", "Age:"};
-    const QStringList right{"Measurement Date:", "Measurement Time:", "Measurement Age:"};
-    for (int i = 0; i < left.size(); ++i) {
-        patientLayout->addWidget(new QLabel(left[i]), i % 3, (i / 3) * 2);
+    const Field left[]{Field::PatientNo, Field::Name, Field::DateOfBirth, Field::Telephone, Field::Age};
+    const Field right[]{Field::MeasurementDate, Field::MeasurementTime, Field::MeasurementAge};
+    for (int i = 0; i < int(std::size(left)); ++i) {
+        patientLayout->addWidget(new QLabel(caption(left[i])), i % 3, (i / 3) * 2);
         patientLayout->addWidget(addField(left[i]), i % 3, (i / 3) * 2 + 1);
     }
     gender_ = new QPushButton;
     connect(gender_, &QPushButton::clicked, this, &TKadec::GenderClick);
     patientLayout->addWidget(gender_, 2, 2, 1, 2);
-    for (int i = 0; i < right.size(); ++i) {
-        patientLayout->addWidget(new QLabel(right[i]), i, 4);
+    for (int i = 0; i < int(std::size(right)); ++i) {
+        patientLayout->addWidget(new QLabel(caption(right[i])), i, 4);
         patientLayout->addWidget(addField(right[i]), i, 5);
     }
     patientLayout->setColumnStretch(1, 1);
@@ -320,56 +320,28 @@ void TKadec::buildLayout()
 
 void TKadec::buildMenus()
 {
-    auto addMenu = [this](const QString& title, const std::vector<std::pair<QString, std::function<void()>>>& entries) {
-        auto* menu = new QMenu(this);
-        for (const auto& [text, action] : entries) connect(menu->addAction(text), &QAction::triggered, this, action);
-        menuButtons_[title]->setMenu(menu);
+    auto addMenu = [this](Menu button, const std::vector<std::pair<QString, std::function<void()>>>& entries) {
+        auto* entriesMenu = new QMenu(this);
+        for (const auto& [text, action] : entries) connect(entriesMenu->addAction(text), &QAction::triggered, this, action);
+        menu(button)->setMenu(entriesMenu);
     };
-    addMenu(kSoundMenu, {{"Standard", [this] { SoundMenuClick(MeasureSound::Standard); }},
+    addMenu(Menu::Sound, {{"Standard", [this] { SoundMenuClick(MeasureSound::Standard); }},
                          {"Single", [this] { SoundMenuClick(MeasureSound::Single); }},
                          {"Mute", [this] { SoundMenuClick(MeasureSound::Mute); }}});
-    addMenu(kPotentialMenu, {{"NRM Potential", [this] { PotentialMenuClick(false); }},
+    addMenu(Menu::Potential, {{"NRM Potential", [this] { PotentialMenuClick(false); }},
                              {"Hi Potential", [this] { PotentialMenuClick(true); }}});
-    addMenu(kPictureMenu, {{"Picture", [this] { PictureMenuClick(1); }},
+    addMenu(Menu::Picture, {{"Picture", [this] { PictureMenuClick(1); }},
                            {"Outline", [this] { PictureMenuClick(2); }},
                            {"Combined", [this] { PictureMenuClick(3); }}});
-    addMenu(kMethodMenu, {{"Auto", [this] { MethodMenuClick(true); }}, {"Manual", [this] { MethodMenuClick(false); }}});
-    addMenu(kChannelMenu, {{"CPDM", [this] { ChannelMenuClick(0); }},
+    addMenu(Menu::Method, {{"Auto", [this] { MethodMenuClick(true); }}, {"Manual", [this] { MethodMenuClick(false); }}});
+    addMenu(Menu::Channel, {{"CPDM", [this] { ChannelMenuClick(0); }},
                            {"Channel 1", [this] { ChannelMenuClick(1); }},
                            {"Channel 2", [this] { ChannelMenuClick(2); }}});
 }
 
 void TKadec::setFunctionWindow(MeasureFunction function, WindowFactory factory) { windows_.add(function, std::move(factory)); }
 
-QAction* TKadec::toolAction(const QString& caption) const
-{
-    const auto it = actions_.find(caption);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
-QToolButton* TKadec::menuButton(const QString& title) const
-{
-    const auto it = menuButtons_.find(title);
-    return it == menuButtons_.end() ? nullptr : it->second;
-}
-
-LedDisplay* TKadec::led(const QString& name) const
-{
-    const auto it = leds_.find(name);
-    return it == leds_.end() ? nullptr : it->second;
-}
-
-SegmentedBar* TKadec::bar(const QString& name) const
-{
-    const auto it = bars_.find(name);
-    return it == bars_.end() ? nullptr : it->second;
-}
-
-QString TKadec::fieldText(const QString& caption) const
-{
-    const auto it = fields_.find(caption);
-    return it == fields_.end() ? QString() : it->second->text();
-}
+QString TKadec::fieldText(Field f) const { return field(f)->text(); }
 
 QString TKadec::statusText() const { return statusBar_->currentMessage(); }
 
@@ -388,7 +360,7 @@ void TKadec::FormShow()
         const QSignalBlocker block(sensitivity_);
         sensitivity_->setValue(std::clamp(static_cast<int>(std::lround(sensitivity * 10)), 1, 50));
     }
-    leds_[kSensitivityLed]->setText(oneDecimal(sensitivity));
+    sensitivityLed_->setText(oneDecimal(sensitivity));
     refreshMenus();
     refreshPatient();
     if (run_.isRunning()) return;
@@ -400,24 +372,24 @@ void TKadec::FormShow()
 
 void TKadec::refreshMenus()
 {
-    menuButtons_[kSoundMenu]->setText(soundName(run_.sound()));
-    menuButtons_[kPotentialMenu]->setText(state_.highPotential ? QStringLiteral("Hi Potential") : QStringLiteral("NRM Potential"));
-    menuButtons_[kPotentialMenu]->setStyleSheet(state_.highPotential ? QStringLiteral("color: #c00000; font-weight: bold;")
+    menu(Menu::Sound)->setText(soundName(run_.sound()));
+    menu(Menu::Potential)->setText(state_.highPotential ? QStringLiteral("Hi Potential") : QStringLiteral("NRM Potential"));
+    menu(Menu::Potential)->setStyleSheet(state_.highPotential ? QStringLiteral("color: #c00000; font-weight: bold;")
                                                                      : QString());
-    menuButtons_[kPictureMenu]->setText(pictureStyleName(state_.settings.intValue(SettingLine::PictureStyle)));
-    menuButtons_[kMethodMenu]->setText(run_.isAutomatic() ? QStringLiteral("Auto") : QStringLiteral("Manual"));
-    menuButtons_[kChannelMenu]->setText(channelName(run_.channel()));
+    menu(Menu::Picture)->setText(pictureStyleName(state_.settings.intValue(SettingLine::PictureStyle)));
+    menu(Menu::Method)->setText(run_.isAutomatic() ? QStringLiteral("Auto") : QStringLiteral("Manual"));
+    menu(Menu::Channel)->setText(channelName(run_.channel()));
 }
 
 void TKadec::refreshPatient()
 {
     const CurrentPatient& patient = state_.patient;
-    fields_[QStringLiteral("Patient No:")]->setText(patient.number);
-    fields_[QStringLiteral("Name:")]->setText(patient.name);
-    fields_[QStringLiteral("Telephone:")]->setText(patient.telephone);
+    field(Field::PatientNo)->setText(patient.number);
+    field(Field::Name)->setText(patient.name);
+    field(Field::Telephone)->setText(patient.telephone);
     const bool known = patient.birthDate > 0;
-    fields_[QStringLiteral("Date of Birth:")]->setText(known ? shortDate(patient.birthDate) : QString());
-    fields_[QStringLiteral("Age:")]->setText(
+    field(Field::DateOfBirth)->setText(known ? shortDate(patient.birthDate) : QString());
+    field(Field::Age)->setText(
         known ? formatFixed(ageInYears(patient.birthDate, toDayCount(QDateTime::currentDateTime())), 3, 1) : QString());
     gender_->setText(patient.isMale ? QStringLiteral("Male") : QStringLiteral("Female"));
 }
@@ -440,7 +412,7 @@ void TKadec::refreshTable()
             }
         }
     const std::optional<double> average = qualityView_ ? measurement_.qualityAverage() : measurement_.valueAverage();
-    fields_[QStringLiteral("Avg:")]->setText(average ? formatFixed(*average, 3, 1) : QString());
+    field(Field::Avg)->setText(average ? formatFixed(*average, 3, 1) : QString());
     refreshMeasurementTime();
 }
 
@@ -448,11 +420,11 @@ void TKadec::refreshMeasurementTime()
 {
     const double at = state_.measurementDateTime;
     const bool shown = measurement_.hasData && at > 0;
-    fields_[QStringLiteral("Measurement Date:")]->setText(shown ? shortDate(at) : QString());
-    fields_[QStringLiteral("Measurement Time:")]->setText(
+    field(Field::MeasurementDate)->setText(shown ? shortDate(at) : QString());
+    field(Field::MeasurementTime)->setText(
         shown ? longTime(at) : QString());
     const double birth = state_.patient.birthDate;
-    fields_[QStringLiteral("Measurement Age:")]->setText(shown && birth > 0 ? formatFixed(ageInYears(birth, at), 3, 1)
+    field(Field::MeasurementAge)->setText(shown && birth > 0 ? formatFixed(ageInYears(birth, at), 3, 1)
                                                                             : QString());
 }
 
@@ -460,38 +432,38 @@ void TKadec::setIdleButtons()
 {
     const bool all = measurement_.allValues();
     const bool any = measurement_.anyValue() || measurement_.hasData;
-    actions_["Analyze"]->setEnabled(all);
-    actions_["Compare"]->setEnabled(all);
-    actions_["Save"]->setEnabled(any);
-    actions_["Clear"]->setEnabled(any);
-    actions_["Recall"]->setEnabled(true);
-    actions_["Manual"]->setEnabled(true);
-    actions_["Start"]->setEnabled(true);
-    actions_["Quit"]->setEnabled(true);
-    actions_["Stop"]->setEnabled(false);
+    toolAction(Tool::Analyze)->setEnabled(all);
+    toolAction(Tool::Compare)->setEnabled(all);
+    toolAction(Tool::Save)->setEnabled(any);
+    toolAction(Tool::Clear)->setEnabled(any);
+    toolAction(Tool::Recall)->setEnabled(true);
+    toolAction(Tool::Manual)->setEnabled(true);
+    toolAction(Tool::Start)->setEnabled(true);
+    toolAction(Tool::Quit)->setEnabled(true);
+    toolAction(Tool::Stop)->setEnabled(false);
     manualStart_->setEnabled(false);
-    menuButtons_[kPotentialMenu]->setEnabled(true);
+    menu(Menu::Potential)->setEnabled(true);
     tableMode_->setEnabled(true);
 }
 
 void TKadec::setRunButtons()
 {
-    for (const char* caption : {"Analyze", "Compare", "Manual", "Save", "Clear", "Quit", "Start", "Recall"})
-        actions_[caption]->setEnabled(false);
-    actions_["Stop"]->setEnabled(true);
-    menuButtons_[kPotentialMenu]->setEnabled(false);
+    for (Tool tool : {Tool::Analyze, Tool::Compare, Tool::Manual, Tool::Save, Tool::Clear, Tool::Quit, Tool::Start, Tool::Recall})
+        toolAction(tool)->setEnabled(false);
+    toolAction(Tool::Stop)->setEnabled(true);
+    menu(Menu::Potential)->setEnabled(false);
 }
 
 void TKadec::resetDisplays()
 {
-    for (const QString& name : {kValueLed, kCompensatedLed, kQualityLed}) leds_[name]->setText(QStringLiteral("0.0"));
-    leds_[kQualityLed]->setColour(stabilityDisplayColour(Stability::Green));
-    leds_[kProgressLed]->setText(QStringLiteral("off"));
-    for (auto& [name, bar] : bars_) bar->setPercent(0);
+    for (Reading reading : {Reading::Value, Reading::Compensated, Reading::Quality}) led(reading)->setText(QStringLiteral("0.0"));
+    led(Reading::Quality)->setColour(stabilityDisplayColour(Stability::Green));
+    led(Reading::Progress)->setText(QStringLiteral("off"));
+    for (SegmentedBar* bar : bars_) bar->setPercent(0);
     stabilityLamp_->setBlinking(false);
     stabilityLamp_->setColour(QColor());
-    fields_[QStringLiteral("Sampling Rate:")]->setText(QString());
-    fields_[kNextPointField]->setText(QString());
+    field(Field::SamplingRate)->setText(QString());
+    field(Field::NextPoint)->setText(QString());
     graph_->clear(run_.isRunning());
 }
 
@@ -499,9 +471,9 @@ void TKadec::showGuide(int position)
 {
     const int me = state_.tables.positionPoint(position);
     const MeridianInfo& info = meridianInfo(state_.tables.positionMeridian(position));
-    fields_[QStringLiteral("Location:")]->setText(locationText(state_.tables, position));
-    fields_[QStringLiteral("Meridian Name:")]->setText(meridianName(state_.tables.positionMeridian(position)));
-    fields_[QStringLiteral("Point Name:")]->setText(info.sourcePoint);
+    field(Field::Location)->setText(locationText(state_.tables, position));
+    field(Field::MeridianName)->setText(meridianName(state_.tables.positionMeridian(position)));
+    field(Field::PointName)->setText(info.sourcePoint);
     pictureUpper_->setText(info.nameWithAbbreviation);
     pictureLower_->setText(info.sourcePoint);
     loadPicture(me);
@@ -519,7 +491,7 @@ void TKadec::loadPicture(int me)
 
 void TKadec::clearGuide()
 {
-    for (const char* caption : {"Location:", "Meridian Name:", "Point Name:"}) fields_[caption]->setText(QString());
+    for (Field f : {Field::Location, Field::MeridianName, Field::PointName}) field(f)->setText(QString());
     pictureUpper_->clear();
     pictureLower_->clear();
     picture_->setPixmap(QPixmap());  // the empty frame stays
@@ -542,7 +514,7 @@ void TKadec::ToolStopClick()
 {
     run_.requestStop();
     // A point being sampled is finished first; say so at once.
-    actions_["Stop"]->setEnabled(false);
+    toolAction(Tool::Stop)->setEnabled(false);
     statusBar_->showMessage(QStringLiteral("The measurement stops after the current point."));
 }
 
@@ -578,11 +550,11 @@ void TKadec::onRunFinished()
 void TKadec::onPointOpened(int)
 {
     const std::optional<double> average = measurement_.valueAverage();
-    if (!qualityView_) fields_[QStringLiteral("Avg:")]->setText(average ? formatFixed(*average, 3, 1) : QString());
-    for (auto& [name, bar] : bars_) bar->setPercent(0);
-    fields_[QStringLiteral("Sampling Rate:")]->setText(QStringLiteral("0"));
-    fields_[kNextPointField]->setText(QString());
-    leds_[kProgressLed]->setText(QStringLiteral("2.5"));
+    if (!qualityView_) field(Field::Avg)->setText(average ? formatFixed(*average, 3, 1) : QString());
+    for (SegmentedBar* bar : bars_) bar->setPercent(0);
+    field(Field::SamplingRate)->setText(QStringLiteral("0"));
+    field(Field::NextPoint)->setText(QString());
+    led(Reading::Progress)->setText(QStringLiteral("2.5"));
     stabilityLamp_->setColour(QColor(0, 255, 0));
     stabilityLamp_->setBlinking(true, 200);
 }
@@ -590,9 +562,9 @@ void TKadec::onPointOpened(int)
 void TKadec::onSamplingStarted()
 {
     graph_->clear(true);
-    leds_[kQualityLed]->setText(QStringLiteral("0.0"));
-    leds_[kQualityLed]->setColour(stabilityDisplayColour(Stability::Green));
-    bars_["quality"]->setPercent(0);
+    led(Reading::Quality)->setText(QStringLiteral("0.0"));
+    led(Reading::Quality)->setColour(stabilityDisplayColour(Stability::Green));
+    bar(Reading::Quality)->setPercent(0);
     stabilityLamp_->setBlinking(false);
     stabilityLamp_->setColour(QColor(255, 0, 0));
 }
@@ -619,17 +591,17 @@ void TKadec::presentSample()
     frameClock_.start();
     if (!hasSample_) return;
     const SampleView& s = latest_;
-    leds_[kProgressLed]->setText(formatFixed(s.remainingMs / 1000.0, 5, 1));
-    leds_[kValueLed]->setText(formatFixed(s.microamps, 5, 1));
-    leds_[kCompensatedLed]->setText(formatFixed(s.compensated, 5, 1));
-    bars_["time"]->setPercent(s.timePercent);
-    bars_["value"]->setPercent(percentOf200(s.microamps));
-    bars_["compensated"]->setPercent(percentOf200(s.compensated));
-    leds_[kQualityLed]->setText(formatFixed(s.qualityShown, 5, 1));
-    leds_[kQualityLed]->setColour(stabilityDisplayColour(s.stability));
-    bars_["quality"]->setColour(stabilityBarColour(s.stability));
-    bars_["quality"]->setPercent(static_cast<int>(s.qualityShown));
-    fields_[QStringLiteral("Sampling Rate:")]->setText(QString::number(s.samplingCount));
+    led(Reading::Progress)->setText(formatFixed(s.remainingMs / 1000.0, 5, 1));
+    led(Reading::Value)->setText(formatFixed(s.microamps, 5, 1));
+    led(Reading::Compensated)->setText(formatFixed(s.compensated, 5, 1));
+    bar(Reading::Progress)->setPercent(s.timePercent);
+    bar(Reading::Value)->setPercent(percentOf200(s.microamps));
+    bar(Reading::Compensated)->setPercent(percentOf200(s.compensated));
+    led(Reading::Quality)->setText(formatFixed(s.qualityShown, 5, 1));
+    led(Reading::Quality)->setColour(stabilityDisplayColour(s.stability));
+    bar(Reading::Quality)->setColour(stabilityBarColour(s.stability));
+    bar(Reading::Quality)->setPercent(static_cast<int>(s.qualityShown));
+    field(Field::SamplingRate)->setText(QString::number(s.samplingCount));
     graph_->flush();
 }
 
@@ -638,9 +610,9 @@ void TKadec::onContactLost()
     frameTimer_->stop();
     hasSample_ = false;
     graph_->clear(true);
-    leds_[kQualityLed]->setText(QStringLiteral("0.0"));
-    leds_[kQualityLed]->setColour(stabilityDisplayColour(Stability::Green));
-    bars_["quality"]->setPercent(0);
+    led(Reading::Quality)->setText(QStringLiteral("0.0"));
+    led(Reading::Quality)->setColour(stabilityDisplayColour(Stability::Green));
+    bar(Reading::Quality)->setPercent(0);
 }
 
 void TKadec::onPointCompleted(int, int me, Stability stability)
@@ -649,13 +621,13 @@ void TKadec::onPointCompleted(int, int me, Stability stability)
     presentSample();
     hasSample_ = false;
     const double value = measurement_.values[me - 1];
-    leds_[kValueLed]->setText(formatFixed(value, 5, 1));
-    leds_[kCompensatedLed]->setText(formatFixed(measurement_.compensated[me - 1], 5, 1));
-    bars_["value"]->setPercent(percentOf200(value));
-    bars_["compensated"]->setPercent(percentOf200(measurement_.compensated[me - 1]));
-    bars_["time"]->setPercent(100);
-    leds_[kProgressLed]->setText(QStringLiteral("0.0"));
-    leds_[kQualityLed]->setColour(stabilityDisplayColour(stability));
+    led(Reading::Value)->setText(formatFixed(value, 5, 1));
+    led(Reading::Compensated)->setText(formatFixed(measurement_.compensated[me - 1], 5, 1));
+    bar(Reading::Value)->setPercent(percentOf200(value));
+    bar(Reading::Compensated)->setPercent(percentOf200(measurement_.compensated[me - 1]));
+    bar(Reading::Progress)->setPercent(100);
+    led(Reading::Progress)->setText(QStringLiteral("0.0"));
+    led(Reading::Quality)->setColour(stabilityDisplayColour(stability));
     stabilityLamp_->setColour(QColor(0, 100, 0));
     refreshTable();
 }
@@ -663,16 +635,16 @@ void TKadec::onPointCompleted(int, int me, Stability stability)
 void TKadec::onCountdown(int remainingMs)
 {
     const QString text = oneDecimal(remainingMs / 1000.0) + QStringLiteral(" Sec");
-    QLabel* field = fields_[kNextPointField];
-    if (field->text() != text) field->setText(text);
+    QLabel* nextPoint = field(Field::NextPoint);
+    if (nextPoint->text() != text) nextPoint->setText(text);
 }
 
 void TKadec::onPauseFinished()
 {
-    fields_[kNextPointField]->setText(QStringLiteral("0.0 Sec"));
-    leds_[kValueLed]->setText(QStringLiteral("0.0"));
-    leds_[kCompensatedLed]->setText(QStringLiteral("0.0"));
-    leds_[kProgressLed]->setText(QStringLiteral("2.5"));
+    field(Field::NextPoint)->setText(QStringLiteral("0.0 Sec"));
+    led(Reading::Value)->setText(QStringLiteral("0.0"));
+    led(Reading::Compensated)->setText(QStringLiteral("0.0"));
+    led(Reading::Progress)->setText(QStringLiteral("2.5"));
 }
 
 void TKadec::AdvStringGrid1ClickCell(int row, int column)
@@ -684,7 +656,7 @@ void TKadec::AdvStringGrid1ClickCell(int row, int column)
 void TKadec::SensitivityChange(int position)
 {
     run_.setSensitivity(position / 10.0);
-    leds_[kSensitivityLed]->setText(oneDecimal(position / 10.0));
+    sensitivityLed_->setText(oneDecimal(position / 10.0));
 }
 
 void TKadec::TableModeClick()
@@ -791,7 +763,7 @@ void TKadec::clearCurrentMeasurement()
     measurement_.clear();
     refreshTable();
     refreshPatient();
-    for (const char* caption : {"Analyze", "Compare", "Save", "Clear"}) actions_[caption]->setEnabled(false);
+    for (Tool tool : {Tool::Analyze, Tool::Compare, Tool::Save, Tool::Clear}) toolAction(tool)->setEnabled(false);
 }
 
 void TKadec::ToolQuitClick() { close(); }

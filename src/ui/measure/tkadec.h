@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <functional>
-#include <map>
+#include <array>
 
 class QAction;
 class QLabel;
@@ -66,21 +66,32 @@ public:
     void MethodMenuClick(bool automatic);
     void ChannelMenuClick(int channel);
 
+    // The window's controls by name, so that a misspelt one fails to compile.
+    enum class Tool { Start, Stop, Analyze, Save, Recall, Clear, Manual, Compare, Quit, Count };
+    enum class Menu { Sound, Potential, Picture, Method, Channel, Count };
+    // Each reading has its LED display and the bar under it (Progress: the time bar).
+    enum class Reading { Value, Compensated, Quality, Progress, Count };
+    enum class Field {
+        Avg, Location, MeridianName, PointName, SamplingRate, NextPoint,
+        PatientNo, Name, DateOfBirth, Telephone, Age, MeasurementDate, MeasurementTime, MeasurementAge,
+        Count
+    };
+
     // What the window shows, for tests.
     QTableWidget* table() const { return table_; }
-    QAction* toolAction(const QString& caption) const;
+    QAction* toolAction(Tool tool) const { return tools_[std::size_t(tool)]; }
     QPushButton* manualStartButton() const { return manualStart_; }
     QPushButton* tableModeButton() const { return tableMode_; }
     QPushButton* genderButton() const { return gender_; }
-    QToolButton* menuButton(const QString& title) const;
+    QToolButton* menuButton(Menu menu) const { return menus_[std::size_t(menu)]; }
     QSlider* sensitivitySlider() const { return sensitivity_; }
-    LedDisplay* led(const QString& name) const;
-    SegmentedBar* bar(const QString& name) const;
+    LedDisplay* led(Reading reading) const { return leds_[std::size_t(reading)]; }
+    LedDisplay* sensitivityLed() const { return sensitivityLed_; }
+    SegmentedBar* bar(Reading reading) const { return bars_[std::size_t(reading)]; }
     Lamp* stabilityLamp() const { return stabilityLamp_; }
     MeasureGraph* graph() const { return graph_; }
     QLabel* pointPicture() const { return picture_; }
-    // The text beside a caption such as "Location:", "Avg:" or "Sampling Rate:".
-    QString fieldText(const QString& caption) const;
+    QString fieldText(Field field) const;
     QString statusText() const;
     bool showsQuality() const { return qualityView_; }
 
@@ -92,7 +103,9 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
-    QLabel* addField(const QString& caption);
+    QLabel* addField(Field field);
+    QLabel* field(Field f) const { return fields_[std::size_t(f)]; }
+    QToolButton* menu(Menu m) const { return menus_[std::size_t(m)]; }
     void refreshMenus();
     void refreshPatient();
     void refreshTable();
@@ -126,11 +139,12 @@ private:
     FunctionWindows<MeasureFunction> windows_;
 
     QTableWidget* table_ = nullptr;
-    std::map<QString, QAction*> actions_;
-    std::map<QString, QToolButton*> menuButtons_;
-    std::map<QString, QLabel*> fields_;
-    std::map<QString, LedDisplay*> leds_;
-    std::map<QString, SegmentedBar*> bars_;
+    std::array<QAction*, std::size_t(Tool::Count)> tools_{};
+    std::array<QToolButton*, std::size_t(Menu::Count)> menus_{};
+    std::array<QLabel*, std::size_t(Field::Count)> fields_{};
+    std::array<LedDisplay*, std::size_t(Reading::Count)> leds_{};
+    std::array<SegmentedBar*, std::size_t(Reading::Count)> bars_{};
+    LedDisplay* sensitivityLed_ = nullptr;
     QLabel* picture_ = nullptr;
     QLabel* pictureUpper_ = nullptr;
     QLabel* pictureLower_ = nullptr;

@@ -54,7 +54,7 @@ protected:
     }
     QString cell(int row, int column) const { return window->table()->item(row, column)->text().trimmed(); }
     QColor cellColour(int row, int column) const { return window->table()->item(row, column)->foreground().color(); }
-    bool enabled(const char* caption) const { return window->toolAction(QString::fromLatin1(caption))->isEnabled(); }
+    bool enabled(TKadec::Tool tool) const { return window->toolAction(tool)->isEnabled(); }
     // Registers a plain window for every function; `made` counts the windows made.
     void registerAll(std::function<void()> made = [] {})
     {
@@ -131,30 +131,30 @@ TEST_F(TKadecTest, OpeningShowsTableMenusPatientAndButtons)
     EXPECT_EQ(cell(1, 0), "Left");
     EXPECT_EQ(cell(2, 0), "Right");
     EXPECT_EQ(cell(1, 1), "42");
-    EXPECT_EQ(window->fieldText("Avg:").trimmed(), "42.0");
+    EXPECT_EQ(window->fieldText(TKadec::Field::Avg).trimmed(), "42.0");
     EXPECT_EQ(window->sensitivitySlider()->value(), 25);
-    EXPECT_EQ(window->led("Sensitivity:")->text(), "2.5");
-    EXPECT_EQ(window->menuButton("Sound Effect")->text(), "Single");
-    EXPECT_EQ(window->menuButton("Measurement Potential")->text(), "NRM Potential");
-    EXPECT_EQ(window->menuButton("Measurement location Graphic")->text(), "Picture");
-    EXPECT_EQ(window->menuButton("Method of Measurement")->text(), "Auto");
-    EXPECT_EQ(window->menuButton("Measurement channel")->text(), "Channel 2");
+    EXPECT_EQ(window->sensitivityLed()->text(), "2.5");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Sound)->text(), "Single");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Potential)->text(), "NRM Potential");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Picture)->text(), "Picture");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Method)->text(), "Auto");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Channel)->text(), "Channel 2");
     EXPECT_EQ(window->genderButton()->text(), "Female");
-    EXPECT_EQ(window->fieldText("Patient No:"), "P-17");
-    EXPECT_EQ(window->fieldText("Name:"), "Hanna Berg");
-    EXPECT_EQ(window->fieldText("Date of Birth:"), shortDate(state.patient.birthDate));
-    EXPECT_EQ(window->fieldText("Age:").trimmed(), "40.0");
-    EXPECT_EQ(window->led("Progress:")->text(), "off");
+    EXPECT_EQ(window->fieldText(TKadec::Field::PatientNo), "P-17");
+    EXPECT_EQ(window->fieldText(TKadec::Field::Name), "Hanna Berg");
+    EXPECT_EQ(window->fieldText(TKadec::Field::DateOfBirth), shortDate(state.patient.birthDate));
+    EXPECT_EQ(window->fieldText(TKadec::Field::Age).trimmed(), "40.0");
+    EXPECT_EQ(window->led(TKadec::Reading::Progress)->text(), "off");
 
     // Buttons follow the measurement, whether or not a window is registered behind them.
-    for (const char* caption : {"Start", "Clear", "Save", "Recall", "Manual"}) EXPECT_TRUE(enabled(caption)) << caption;
-    EXPECT_FALSE(enabled("Stop"));
-    EXPECT_FALSE(enabled("Analyze"));  // 23 points still at 0
-    EXPECT_FALSE(enabled("Compare"));
+    for (TKadec::Tool tool : {TKadec::Tool::Start, TKadec::Tool::Clear, TKadec::Tool::Save, TKadec::Tool::Recall, TKadec::Tool::Manual}) EXPECT_TRUE(enabled(tool)) << int(tool);
+    EXPECT_FALSE(enabled(TKadec::Tool::Stop));
+    EXPECT_FALSE(enabled(TKadec::Tool::Analyze));  // 23 points still at 0
+    EXPECT_FALSE(enabled(TKadec::Tool::Compare));
     measurement.values.fill(30);
     window->FormShow();
-    EXPECT_TRUE(enabled("Analyze"));
-    EXPECT_TRUE(enabled("Compare"));
+    EXPECT_TRUE(enabled(TKadec::Tool::Analyze));
+    EXPECT_TRUE(enabled(TKadec::Tool::Compare));
 }
 
 TEST_F(TKadecTest, AutomaticRunShowsGuideReadingsValuesAndQualities)
@@ -165,17 +165,17 @@ TEST_F(TKadecTest, AutomaticRunShowsGuideReadingsValuesAndQualities)
     QString samplingRate;
     QObject::connect(&window->run(), &MeasuringRun::pointOpened, window.get(), [&](int position) {
         if (position != 1) return;
-        location = window->fieldText("Location:");
-        meridianName = window->fieldText("Meridian Name:");
-        pointName = window->fieldText("Point Name:");
+        location = window->fieldText(TKadec::Field::Location);
+        meridianName = window->fieldText(TKadec::Field::MeridianName);
+        pointName = window->fieldText(TKadec::Field::PointName);
         status = window->statusText();
-        stopOn = enabled("Stop");
-        startOn = enabled("Start");
-        potentialOn = window->menuButton("Measurement Potential")->isEnabled();
+        stopOn = enabled(TKadec::Tool::Stop);
+        startOn = enabled(TKadec::Tool::Start);
+        potentialOn = window->menuButton(TKadec::Menu::Potential)->isEnabled();
     });
     QObject::connect(&window->run(), &MeasuringRun::pointCompleted, window.get(), [&](int position) {
         if (position != 13) return;
-        samplingRate = window->fieldText("Sampling Rate:");
+        samplingRate = window->fieldText(TKadec::Field::SamplingRate);
         const QImage& trace = window->graph()->trace();
         for (int y = 0; y < trace.height() && !traceDrawn; ++y)
             for (int x = 0; x < trace.width() && !traceDrawn; ++x)
@@ -199,22 +199,22 @@ TEST_F(TKadecTest, AutomaticRunShowsGuideReadingsValuesAndQualities)
             const int me = MeridianTables::tablePosition(c, r);
             EXPECT_EQ(cell(r, c), QString::number(20 + 3 * me)) << "ME" << me;
         }
-    EXPECT_EQ(window->fieldText("Avg:").trimmed(), "57.5");
-    EXPECT_EQ(window->fieldText("Measurement Date:"), shortDate(46000.5));
-    EXPECT_EQ(window->fieldText("Measurement Time:"), "12:00:00");
-    EXPECT_EQ(window->led("Progress:")->text(), "off");
-    EXPECT_EQ(window->led("Meridian Value:")->text(), "0.0");
-    EXPECT_TRUE(window->fieldText("Location:").isEmpty());
+    EXPECT_EQ(window->fieldText(TKadec::Field::Avg).trimmed(), "57.5");
+    EXPECT_EQ(window->fieldText(TKadec::Field::MeasurementDate), shortDate(46000.5));
+    EXPECT_EQ(window->fieldText(TKadec::Field::MeasurementTime), "12:00:00");
+    EXPECT_EQ(window->led(TKadec::Reading::Progress)->text(), "off");
+    EXPECT_EQ(window->led(TKadec::Reading::Value)->text(), "0.0");
+    EXPECT_TRUE(window->fieldText(TKadec::Field::Location).isEmpty());
     EXPECT_TRUE(window->statusText().isEmpty());
-    for (const char* caption : {"Start", "Analyze", "Compare", "Save", "Clear", "Recall", "Manual", "Quit"})
-        EXPECT_TRUE(enabled(caption)) << caption;
-    EXPECT_FALSE(enabled("Stop"));
+    for (TKadec::Tool tool : {TKadec::Tool::Start, TKadec::Tool::Analyze, TKadec::Tool::Compare, TKadec::Tool::Save, TKadec::Tool::Clear, TKadec::Tool::Recall, TKadec::Tool::Manual, TKadec::Tool::Quit})
+        EXPECT_TRUE(enabled(tool)) << int(tool);
+    EXPECT_FALSE(enabled(TKadec::Tool::Stop));
 
     window->TableModeClick();
     EXPECT_EQ(window->tableModeButton()->text(), "Data Quality Score");
     EXPECT_EQ(cell(1, 1), "100.0");
     EXPECT_EQ(cellColour(1, 1), QColor(0x35, 0xD2, 0x2D));
-    EXPECT_EQ(window->fieldText("Avg:").trimmed(), "100.0");
+    EXPECT_EQ(window->fieldText(TKadec::Field::Avg).trimmed(), "100.0");
 }
 
 TEST_F(TKadecTest, TheGraphHoldsStillAndThePictureFrameStaysAfterTheRun)
@@ -230,14 +230,14 @@ TEST_F(TKadecTest, TheGraphHoldsStillAndThePictureFrameStaysAfterTheRun)
     window->hide();
     test::ModalDriver driver;
     driver.onNext("tork::TKadec", {
-        [&](QDialog&) { test::click(window->toolAction("Start")); },
+        [&](QDialog&) { test::click(window->toolAction(TKadec::Tool::Start)); },
         [&](QDialog&) {
-            EXPECT_EQ(window->fieldText("Meridian Name:"), "");
+            EXPECT_EQ(window->fieldText(TKadec::Field::MeridianName), "");
             window->layout()->activate();
             EXPECT_TRUE(window->pointPicture()->isVisible());
             EXPECT_EQ(window->pointPicture()->geometry(), frameDuringRun);
             graphLefts.insert(window->graph()->geometry().left());
-            test::click(window->toolAction("Quit"));
+            test::click(window->toolAction(TKadec::Tool::Quit));
         },
     });
     window->exec();
@@ -272,7 +272,7 @@ TEST_F(TKadecTest, QualityViewColoursAndBlanks)
         }
     }
     // Positive scores over the four points with a value.
-    EXPECT_EQ(window->fieldText("Avg:").trimmed(), formatFixed((45.25 + 70 + 95.5) / 4, 3, 1).trimmed());
+    EXPECT_EQ(window->fieldText(TKadec::Field::Avg).trimmed(), formatFixed((45.25 + 70 + 95.5) / 4, 3, 1).trimmed());
 }
 
 TEST_F(TKadecTest, TableClickOnME14MovesTheRun)
@@ -333,7 +333,7 @@ TEST_F(TKadecTest, FunctionWindowsOpenOverThisOneAndAnalysisCountsTheMeasurement
     driver.onNext("tork::TKadec", {
         [&](QDialog&) {
             driver.onNext("QDialog", escapeOverThisWindow);
-            test::click(window->toolAction("Analyze"));
+            test::click(window->toolAction(TKadec::Tool::Analyze));
             test::expectOnTopAndReacting(*window);
             EXPECT_EQ(link.measurementCounter(false), before + 1);
             EXPECT_EQ(state.analysedPointsCounter, 0);
@@ -342,7 +342,7 @@ TEST_F(TKadecTest, FunctionWindowsOpenOverThisOneAndAnalysisCountsTheMeasurement
             // Fewer than 12 points since the last counted analysis: the counter stays.
             state.analysedPointsCounter = 11;
             driver.onNext("QDialog", escapeOverThisWindow);
-            test::click(window->toolAction("Analyze"));
+            test::click(window->toolAction(TKadec::Tool::Analyze));
             EXPECT_EQ(link.measurementCounter(false), before + 1);
         },
         [&](QDialog&) {
@@ -353,10 +353,10 @@ TEST_F(TKadecTest, FunctionWindowsOpenOverThisOneAndAnalysisCountsTheMeasurement
                 EXPECT_FALSE(window->showsQuality());
                 escapeOverThisWindow(other);
             });
-            test::click(window->toolAction("Save"));
+            test::click(window->toolAction(TKadec::Tool::Save));
             test::expectOnTopAndReacting(*window);
         },
-        [&](QDialog&) { test::click(window->toolAction("Quit")); },
+        [&](QDialog&) { test::click(window->toolAction(TKadec::Tool::Quit)); },
     });
     window->exec();
     EXPECT_TRUE(driver.allDone());
@@ -366,7 +366,7 @@ TEST_F(TKadecTest, FunctionWithoutItsWindowSaysItIsNotAvailable)
 {
     measurement.values.fill(40);
     window->FormShow();
-    ASSERT_TRUE(enabled("Compare"));
+    ASSERT_TRUE(enabled(TKadec::Tool::Compare));
     window->ToolCompareClick();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].kind, MessageKind::InformationNotice);
@@ -401,7 +401,7 @@ TEST_F(TKadecTest, ClearAsksTwoLinesAndClearsOnYesOnly)
     EXPECT_EQ(state.measurementDateTime, 0);
     EXPECT_TRUE(state.patient.name.isEmpty());
     EXPECT_EQ(window->genderButton()->text(), "Male");
-    for (const char* caption : {"Analyze", "Compare", "Save", "Clear"}) EXPECT_FALSE(enabled(caption)) << caption;
+    for (TKadec::Tool tool : {TKadec::Tool::Analyze, TKadec::Tool::Compare, TKadec::Tool::Save, TKadec::Tool::Clear}) EXPECT_FALSE(enabled(tool)) << int(tool);
 }
 
 TEST_F(TKadecTest, MenusWriteTheirSettingsAndQuitSavesThem)
@@ -412,12 +412,12 @@ TEST_F(TKadecTest, MenusWriteTheirSettingsAndQuitSavesThem)
     window->ChannelMenuClick(1);
     window->PotentialMenuClick(true);
     window->sensitivitySlider()->setValue(7);
-    EXPECT_EQ(window->menuButton("Sound Effect")->text(), "Mute");
-    EXPECT_EQ(window->menuButton("Measurement location Graphic")->text(), "Combined");
-    EXPECT_EQ(window->menuButton("Method of Measurement")->text(), "Manual");
-    EXPECT_EQ(window->menuButton("Measurement channel")->text(), "Channel 1");
-    EXPECT_EQ(window->menuButton("Measurement Potential")->text(), "Hi Potential");
-    EXPECT_EQ(window->led("Sensitivity:")->text(), "0.7");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Sound)->text(), "Mute");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Picture)->text(), "Combined");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Method)->text(), "Manual");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Channel)->text(), "Channel 1");
+    EXPECT_EQ(window->menuButton(TKadec::Menu::Potential)->text(), "Hi Potential");
+    EXPECT_EQ(window->sensitivityLed()->text(), "0.7");
     EXPECT_DOUBLE_EQ(window->run().threshold(), 0.7 * 20);
     EXPECT_TRUE(state.highPotential);
 

@@ -42,9 +42,9 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
             TKadec& measure = measureWindow(dialog);
             expectSimulatorPanelInFrontOf(measure);
             // A whole automatic run: the virtual operator touches every point the window shows.
-            click(measure.toolAction("Start"));
+            click(measure.toolAction(TKadec::Tool::Start));
             EXPECT_EQ(measure.table()->item(1, 1)->text().trimmed(), "32");  // LU left, ME1
-            EXPECT_TRUE(measure.toolAction("Analyze")->isEnabled());
+            EXPECT_TRUE(measure.toolAction(TKadec::Tool::Analyze)->isEnabled());
             expectOnTopAndReacting(measure);
         },
         [&](QDialog& dialog) {
@@ -59,7 +59,7 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
                 messages.planAnswers({true});  // "save the values to this patient?"
                 click(static_cast<TKasave&>(save).newPatientButton());
             });
-            click(measureWindow(dialog).toolAction("Save"));
+            click(measureWindow(dialog).toolAction(TKadec::Tool::Save));
             expectOnTopAndReacting(dialog);
             ASSERT_EQ(program->state().patient.number, "R-100");
             stored = onlyStoredMeasurementOf("R-100");
@@ -76,7 +76,7 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
                 QTest::keyClicks(analysis.notes(), "Slept badly");
                 QTest::keyClick(&analysis, Qt::Key_Escape);
             });
-            click(measureWindow(dialog).toolAction("Analyze"));
+            click(measureWindow(dialog).toolAction(TKadec::Tool::Analyze));
             expectOnTopAndReacting(dialog);
             EXPECT_EQ(onlyStoredMeasurementOf("R-100").memo, "Slept badly");
         },
@@ -109,17 +109,17 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
                     click(browser.button(TKaread::Button::Recall));
                 },
             });
-            click(measureWindow(dialog).toolAction("Recall"));
+            click(measureWindow(dialog).toolAction(TKadec::Tool::Recall));
             expectOnTopAndReacting(dialog);
             EXPECT_EQ(program->state().currentMeasurementKey, int(stored.key));
         },
         [&](QDialog& dialog) {
             // Manual entry, left with Escape.
             driver.onNext("tork::TKamnu", [&](QDialog& entry) { QTest::keyClick(&entry, Qt::Key_Escape); });
-            click(measureWindow(dialog).toolAction("Manual"));
+            click(measureWindow(dialog).toolAction(TKadec::Tool::Manual));
             expectOnTopAndReacting(dialog);
         },
-        [&](QDialog& dialog) { click(measureWindow(dialog).toolAction("Quit")); },
+        [&](QDialog& dialog) { click(measureWindow(dialog).toolAction(TKadec::Tool::Quit)); },
     });
     click(main().toolButton(Function::Measure));
     expectOnTopAndReacting(main());
@@ -168,7 +168,7 @@ TEST_F(RoadTest, EscapeDuringARunStopsItClosesTheWindowAndGivesTheToolBarBack)
         });
         measure.sensitivitySlider()->setFocus();
         QTest::keyClick(measure.sensitivitySlider(), Qt::Key_Right);  // 1.0 -> 1.1
-        click(measure.toolAction("Start"));
+        click(measure.toolAction(TKadec::Tool::Start));
     });
     click(main().toolButton(Function::Measure));
     EXPECT_TRUE(stopAsked);
@@ -208,8 +208,8 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
 
     driver.onNext("tork::TKadec", [&](QDialog& dialog) {
         auto& measure = static_cast<TKadec&>(dialog);
-        EXPECT_FALSE(measure.toolAction("Compare")->isEnabled());
-        click(measure.toolAction("Quit"));
+        EXPECT_FALSE(measure.toolAction(TKadec::Tool::Compare)->isEnabled());
+        click(measure.toolAction(TKadec::Tool::Quit));
     });
     click(main().toolButton(Function::Measure));
     expectOnTopAndReacting(main());
@@ -218,7 +218,7 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
     driver.onNext("tork::TKadec", {
         [&](QDialog& dialog) {
             auto& measure = static_cast<TKadec&>(dialog);
-            ASSERT_TRUE(measure.toolAction("Compare")->isEnabled());
+            ASSERT_TRUE(measure.toolAction(TKadec::Tool::Compare)->isEnabled());
             driver.onNext("tork::TKaCmp", [&](QDialog& window) {
                 auto& compare = static_cast<TKaCmp&>(window);
                 EXPECT_EQ(compare.parentWidget(), &dialog);
@@ -232,13 +232,13 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
                 EXPECT_TRUE(compare.comparisonLoaded());
                 click(compare.button(TKaCmp::Button::Exit));
             });
-            click(measure.toolAction("Compare"));
+            click(measure.toolAction(TKadec::Tool::Compare));
             expectOnTopAndReacting(measure);
             // The comparison data stays with the program after its window has gone.
             EXPECT_EQ(program->comparison().patientNo, "R-1");
             EXPECT_EQ(program->comparison().energy, 45);
         },
-        [&](QDialog& dialog) { click(static_cast<TKadec&>(dialog).toolAction("Quit")); },
+        [&](QDialog& dialog) { click(static_cast<TKadec&>(dialog).toolAction(TKadec::Tool::Quit)); },
     });
     click(main().toolButton(Function::Measure));
     expectOnTopAndReacting(main());

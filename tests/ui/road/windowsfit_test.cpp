@@ -78,7 +78,7 @@ TEST_F(RoadTest, EveryWindowFitsTheScreenAtItsDefaultSize)
                 }
                 leave(analysis);
             });
-            click(static_cast<TKadec&>(measure).toolAction("Analyze"));
+            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Analyze));
         },
         [&](QDialog& measure) {
             driver.onNext("tork::TKasave", [&](QDialog& save) {
@@ -90,7 +90,7 @@ TEST_F(RoadTest, EveryWindowFitsTheScreenAtItsDefaultSize)
                 click(static_cast<TKasave&>(save).newPatientButton());
                 leave(save);
             });
-            click(static_cast<TKadec&>(measure).toolAction("Save"));
+            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Save));
         },
         [&](QDialog& measure) {
             driver.onNext("tork::TKaread", [&](QDialog& window) {
@@ -102,23 +102,23 @@ TEST_F(RoadTest, EveryWindowFitsTheScreenAtItsDefaultSize)
                 expectFits(browser, "browser with details and memos");
                 leave(browser);
             });
-            click(static_cast<TKadec&>(measure).toolAction("Recall"));
+            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Recall));
         },
         [&](QDialog& measure) {
             driver.onNext("tork::TKamnu", [&](QDialog& entry) {
                 expectFits(entry, "manual entry");
                 leave(entry);
             });
-            click(static_cast<TKadec&>(measure).toolAction("Manual"));
+            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Manual));
         },
         [&](QDialog& measure) {
             driver.onNext("tork::TKaCmp", [&](QDialog& compare) {
                 expectFits(compare, "comparison window");
                 leave(compare);
             });
-            click(static_cast<TKadec&>(measure).toolAction("Compare"));
+            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Compare));
         },
-        [&](QDialog& measure) { click(static_cast<TKadec&>(measure).toolAction("Quit")); },
+        [&](QDialog& measure) { click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Quit)); },
     });
     click(main().toolButton(Function::Measure));
 
