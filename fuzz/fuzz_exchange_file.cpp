@@ -1,0 +1,40 @@
+// An exchange file KaTran.mdb of any origin imported into the main database: the import is
+// one transaction, so a file it refuses leaves the main database as delivered.
+
+#include "core/exchange/exchange.h"
+#include "fuzzdatabase.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+int rowCount(QSqlDatabase& db, const char* table)
+{
+    QSqlQuery q(db);
+    FUZZ_CHECK(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && q.next());
+    return q.value(0).toInt();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace tork;
+    static const fuzz::FreshProgramFolder program;
+    const QString exchangeFolder = fuzz::scratchFile(QStringLiteral("exchange"));
+    FUZZ_CHECK(QDir().mkpath(exchangeFolder));
+    fuzz::writeFile(QDir(exchangeFolder).filePath(QString::fromLatin1(kExchangeFile)), fuzz::bytesOf(data, size));
+
+    Database main;
+    QSqlDatabase db = program.openFreshMain(main);
+    const ImportMode mode = size > 0 && (data[size - 1] & 1) ? ImportMode::Replace : ImportMode::Add;
+    const ExchangeOutcome outcome = importExchange(db, program.folder(), exchangeFolder, {true, true}, mode);
+    if (!outcome.ok) {
+        FUZZ_CHECK(!failureMessage(ExchangeDirection::Import, outcome).isEmpty());
+        FUZZ_CHECK(rowCount(db, "KACUST") == 0 && rowCount(db, "KADATA") == 0);
+        FUZZ_CHECK(rowCount(db, "KAPRO") == 0 && rowCount(db, "KAPRDT") == 0);
+    } else {
+        FUZZ_CHECK(rowCount(db, "KACUST") == outcome.patients && rowCount(db, "KADATA") == outcome.measurements);
+    }
+    return 0;
+}
