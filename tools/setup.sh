@@ -3,6 +3,9 @@
 #   bash tools/setup.sh run      install, build, start the program (simulated instrument, demo folder)
 #   bash tools/setup.sh test     install, build, run every test
 #   bash tools/setup.sh package  install, build for /usr in build-package/, make and check the .deb
+#   bash tools/setup.sh sanitize install, build every test with AddressSanitizer and
+#                                UndefinedBehaviorSanitizer in build-sanitize/, run them
+#   bash tools/setup.sh fuzz [SECONDS]  install clang, build the fuzz targets, run each SECONDS
 # Safe to run again: installed packages and an existing build are reused.
 set -euo pipefail
 
@@ -13,8 +16,8 @@ step="starting"
 trap 'echo "tools/setup.sh: failed while ${step} (exit $?)" >&2' ERR
 
 case "$mode" in
-  run|test|package) ;;
-  *) echo "usage: bash tools/setup.sh run|test|package" >&2; exit 2 ;;
+  run|test|package|sanitize|fuzz) ;;
+  *) echo "usage: bash tools/setup.sh run|test|package|sanitize|fuzz" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -27,6 +30,9 @@ packages=(
   poppler-utils sqlite3 xvfb xauth xdg-utils openbox x11-utils
   help2man man-db dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )
+# The fuzz targets need clang with libFuzzer and its sanitizer runtimes, and llvm-symbolizer
+# for readable reports.
+if [ "$mode" = fuzz ]; then packages+=(clang libclang-rt-14-dev llvm); fi
 
 step="installing Debian packages"
 missing=()
@@ -87,8 +93,21 @@ if [ "$mode" = package ]; then
   exit 0
 fi
 
+if [ "$mode" = fuzz ]; then
+  step="fuzzing"
+  shift
+  exec bash "$root/tools/fuzz.sh" "$@"
+fi
+
+sanitizing=()
+if [ "$mode" = sanitize ]; then
+  # A build of its own: every library and test with the sanitizers, no benchmarks.
+  build="${TORK_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
+  sanitizing=(-DTORK_SANITIZE="address;undefined" -DTORK_BUILD_BENCH=OFF)
+fi
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${sanitizing[@]}"
 else
   cmake "$build" >/dev/null
 fi
@@ -100,6 +119,18 @@ if [ "$mode" = test ]; then
   step="running the tests"
   cd "$build"
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+  exit 0
+fi
+
+if [ "$mode" = sanitize ]; then
+  step="running the tests under the sanitizers"
+  cd "$build"
+  # Leaks of the system's own libraries (fonts, X) are not ours; tools/lsan.supp names them.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # The package tests check the packaging, not the code: the default run has them.
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -LE package --timeout 900
   exit 0
 fi
 
