@@ -1,6 +1,7 @@
 #include "core/app/scramble.h"
 
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <stdexcept>
 
 namespace tork {
@@ -86,6 +87,14 @@ QByteArray unscrambleBytes(const QString& hex, int keyIndex)
 
 QString scramble(const QString& text, int keyIndex) { return scrambleBytes(text.toUtf8(), keyIndex); }
 
-QString unscramble(const QString& hex, int keyIndex) { return QString::fromUtf8(unscrambleBytes(hex, keyIndex)); }
+QString unscramble(const QString& hex, int keyIndex)
+{
+    // This program writes UTF-8; an installation that wrote 8-bit text (a heading with "é" as
+    // one byte) is read as Latin-1, so its characters are kept rather than replaced by U+FFFD.
+    const QByteArray bytes = unscrambleBytes(hex, keyIndex);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
 
 }  // namespace tork

@@ -9,7 +9,8 @@ namespace tork {
 
 // Scrambles the text's UTF-8 bytes; a fresh random seed is drawn on each call. Empty gives empty.
 QString scramble(const QString& text, int keyIndex);
-// Reverses scramble. Empty gives empty. The input must be valid (see isScrambledText).
+// Reverses scramble: UTF-8 text, or Latin-1 where the bytes are no UTF-8 (text an 8-bit
+// installation wrote). Empty gives empty. The input must be valid (see isScrambledText).
 QString unscramble(const QString& hex, int keyIndex);
 
 // Byte-level forms, for callers that keep raw 8-bit codes.

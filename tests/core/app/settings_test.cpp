@@ -102,6 +102,29 @@ TEST_F(SettingsFile, TextKeepsSurroundingBlanksWhenNotBlank)
     EXPECT_EQ(s.text(SettingLine::ReportTitle), "  Praxis Nord  ");
 }
 
+// A heading an 8-bit installation wrote ("é" as the one byte E9, which is no UTF-8) is read
+// with its characters and keeps them through a save; it used to come back as U+FFFD and was
+// then saved so.
+TEST_F(SettingsFile, EightBitTextOfAnotherInstallationKeepsItsCharacters)
+{
+    QStringList plain = plainLinesOf(Settings());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int line = 1; line <= kSettingsLineCount; ++line) {
+        const QByteArray bytes = line == SettingLine::ReportLine3 ? QByteArray("Centre m\xe9" "dical \xff") : plain[line - 1].toUtf8();
+        file.write(scrambleBytes(bytes, 5).toLatin1() + "\r\n");
+    }
+    file.close();
+
+    Settings s;
+    ASSERT_TRUE(s.load(path).ok);
+    EXPECT_EQ(s.text(SettingLine::ReportLine3), QString::fromUtf8("Centre m\u00e9dical \u00ff"));
+    ASSERT_EQ(s.save(path), QString());
+    Settings again;
+    ASSERT_TRUE(again.load(path).ok);
+    EXPECT_EQ(again.text(SettingLine::ReportLine3), QString::fromUtf8("Centre m\u00e9dical \u00ff"));
+}
+
 TEST_F(SettingsFile, FullScaleCountsHaveAFloorOf2000)
 {
     QStringList plain = plainLinesOf(Settings());
