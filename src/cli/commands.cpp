@@ -39,6 +39,11 @@ QTextStream& err()
 
 bool loadFolderSettings(ProgramState& state)
 {
+    // Settings that cannot be read are never taken for a folder without settings.
+    if (const QString problem = state.folder.accessProblem(); !problem.isEmpty()) {
+        err() << "tork-tool: " << problem << Qt::endl;
+        return false;
+    }
     const QString path = state.folder.settingsFilePath();
     if (QFileInfo::exists(path)) {
         const SettingsLoadResult loaded = state.settings.load(path);
@@ -75,6 +80,12 @@ bool CommandParser::parse(const QStringList& words, int* exitCode)
     if (parser_.isSet(QStringLiteral("help"))) {
         out() << "Usage: tork-tool " << usage_ << "\n\n" << parser_.helpText().section(u'\n', 1) << Qt::endl;
         *exitCode = 0;
+        return false;
+    }
+    // An empty folder is a mistake in a script, never a request for the default folder.
+    if (parser_.isSet(folder_) && parser_.value(folder_).trimmed().isEmpty()) {
+        printUsageError(QStringLiteral("--program-folder needs a folder"));
+        *exitCode = 2;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "core/records/protocolstore.h"
 
 #include "core/records/connection.h"
+#include "core/records/dialect.h"
 #include "core/records/schema.h"
 
 #include <QSqlError>
@@ -155,7 +156,8 @@ std::vector<ProtocolHeading> loadProtocolHeadings(QSqlDatabase& db)
 
 std::optional<ProtocolRecord> findProtocol(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs)
 {
-    const QString where = cs == Qt::CaseSensitive ? QStringLiteral(" WHERE ProNo = ?") : QStringLiteral(" WHERE ProNo = ? COLLATE NOCASE");
+    const QString column = QStringLiteral("ProNo");
+    const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column : sqlDialect().caseBlind(column)) + QStringLiteral(" = ?");
     auto list = readAll<ProtocolRecord>(db, selectProtocols(db) + where + QStringLiteral(" ORDER BY ProNo, MKEY LIMIT 1"), {number}, readProtocol);
     if (list.empty()) return std::nullopt;
     return list.front();
@@ -203,7 +205,7 @@ QString deleteProtocol(QSqlDatabase& db, const ProtocolRecord& record)
 {
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
-    if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRDT WHERE ProNo = ? COLLATE NOCASE"), {record.number}); !e.isEmpty()) return e;
+    if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRDT WHERE ") + sqlDialect().caseBlind(QStringLiteral("ProNo")) + QStringLiteral(" = ?"), {record.number}); !e.isEmpty()) return e;
     if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRO WHERE MKEY = ?"), {record.key}); !e.isEmpty()) return e;
     return work.release();
 }

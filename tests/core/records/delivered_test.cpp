@@ -222,7 +222,7 @@ TEST(RecordsDeliveredFiles, CopiesOnlyWhatIsMissingIgnoringLetterCase)
     writeFile(program.file("TORKE.MDB"), "the operator's own");
     writeFile(program.file("Data/plh1.BMP"), "kept");
 
-    const DeliveredCopyResult result = copyMissingDeliveredFiles(program.folder(), delivered.path());
+    const DeliveredCopyResult result = refreshDeliveredFiles(program.folder(), delivered.path());
 
     EXPECT_TRUE(result.ok()) << qPrintable(result.failures.join("; "));
     EXPECT_EQ(result.copied, (QStringList{"KaSpa_60.mdb", "torkKA.mdb", "Data/kabkmg.msi"}));
@@ -235,7 +235,7 @@ TEST(RecordsDeliveredFiles, CopiesOnlyWhatIsMissingIgnoringLetterCase)
     // A second run finds nothing to do; a delivered file that is gone and missing here is reported.
     QFile::remove(delivered.file("torkKA.mdb"));
     QFile::remove(program.file("torkKA.mdb"));
-    const DeliveredCopyResult again = copyMissingDeliveredFiles(program.folder(), delivered.path());
+    const DeliveredCopyResult again = refreshDeliveredFiles(program.folder(), delivered.path());
     EXPECT_TRUE(again.copied.isEmpty());
     ASSERT_EQ(again.failures.size(), 1);
     EXPECT_TRUE(again.failures[0].contains("torkKA.mdb"));

@@ -63,7 +63,7 @@ class RoadTest : public ::testing::Test {
 protected:
     RoadTest()
     {
-        EXPECT_TRUE(copyMissingDeliveredFiles(folder.folder()).ok());
+        EXPECT_TRUE(refreshDeliveredFiles(folder.folder()).ok());
         program = std::make_unique<Program>(folder.folder(), clock, sim, &sim);
         sim.setProfile(roadProfile());  // after the simulator panel chose its first virtual patient
     }
