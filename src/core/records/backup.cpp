@@ -166,7 +166,12 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
     }
     if (QFileInfo::exists(main)) {
         // A damaged main database cannot be settled; it is then kept with its side files as it is.
-        (void)settleDatabase(main);
+        bool inUse = false;
+        if (const QString e = settleDatabase(main, &inUse); inUse) {
+            QFile::remove(staging);
+            outcome.error = e;
+            return outcome;
+        }
         const QString kept = QFileInfo(main).dir().filePath(
             QStringLiteral("tork6_%1_replaced.mdb").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
         if (QString e = keepBeside(main, kept); !e.isEmpty()) {

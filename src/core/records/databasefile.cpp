@@ -118,19 +118,22 @@ SideFileReport setAsideStraySideFiles(const QString& folder, const QDateTime& no
     return report;
 }
 
-QString settleDatabase(const QString& path)
+QString settleDatabase(const QString& path, bool* inUse)
 {
+    if (inUse) *inUse = false;
     if (!QFileInfo(path).isFile()) return QString("The database %1 does not exist.").arg(path);
     SideFileReport stray;
     checkLogOf(path, QDateTime::currentDateTime(), stray);
     QString error;
+    bool openedInWalMode = false;
     {
         Database database;
         if (QString e = database.open(path, OpenMode::Maintain); !e.isEmpty()) return e;
         QSqlDatabase db = database.db();
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next()) return queryFailure(db, query);
-        if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+        openedInWalMode = query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+        if (openedInWalMode) {
             // Merging the log and leaving its mode needs the file to itself.
             if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !query.next() || query.value(0).toInt() != 0 ||
                 !query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !query.next() ||
@@ -144,6 +147,7 @@ QString settleDatabase(const QString& path)
     if (error.isEmpty() && QFileInfo::exists(path + QStringLiteral("-wal")))
         error = QString("%1 is in use by another program or desk; close it there first.").arg(path);
     if (!error.isEmpty()) qCWarning(lcRecords).noquote() << "cannot settle" << path << ":" << error;
+    if (inUse) *inUse = !error.isEmpty() && openedInWalMode;
     return error;
 }
 

@@ -36,8 +36,9 @@ SideFileReport setAsideStraySideFiles(const QString& folder, const QDateTime& no
 
 // Brings the database PATH to one self-contained file in rollback-journal mode: its own
 // write-ahead log merged, its hot journal rolled back, no side file left. Fails without a
-// change while another connection has it open. Returns an error text or empty.
-[[nodiscard]] QString settleDatabase(const QString& path);
+// change while another connection has it open (IN_USE, when given, then says so). Returns an
+// error text or empty.
+[[nodiscard]] QString settleDatabase(const QString& path, bool* inUse = nullptr);
 
 // Renames the database FROM to TO, replacing a file TO (and first setting aside side files
 // under TO's name, which would otherwise be paired with it). FROM is settled first, so no

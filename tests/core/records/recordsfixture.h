@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
@@ -68,6 +69,28 @@ inline void crashAfterCommitting(const QString& path, const QStringList& stateme
     ASSERT_TRUE(writer.waitForFinished(30000));
     ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAllStandardError().toStdString();
     ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 32) << "the rows are in the log";
+}
+
+// Overwrites the first page of TABLE in the database file PATH with zeros, as a failing disk
+// or an interrupted copy leaves it: reading the table fails.
+inline void damageTable(const QString& path, const QString& table)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        Database database;
+        ASSERT_EQ(database.open(path, OpenMode::FileOnly), QString());
+        QSqlDatabase db = database.db();
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table)) && q.next());
+        page = q.value(0).toLongLong();
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        pageSize = q.value(0).toLongLong();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\0'));
 }
 
 // The delivered files a complete installation has: template, reference and protocol databases.
