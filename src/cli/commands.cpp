@@ -102,7 +102,18 @@ std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(co
 {
     ProgramState state(folder);
     if (!loadFolderSettings(state)) return std::nullopt;
-    return state.tables.compensationFactors();
+    return checkedCompensationFactors(state);
+}
+
+std::optional<std::array<double, kMeridianCount>> checkedCompensationFactors(const ProgramState& state)
+{
+    const std::array<double, kMeridianCount>& factors = state.tables.compensationFactors();
+    if (const QString problem = compensationFactorsProblem(factors); !problem.isEmpty()) {
+        err() << "tork-tool: the settings of " << state.folder.path() << " cannot be used for an analysis: " << problem
+              << " (settings lines 65 to 77)." << Qt::endl;
+        return std::nullopt;
+    }
+    return factors;
 }
 
 std::optional<QSize> canvasSize(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "core/app/displaystrings.h"
 #include "core/app/formats.h"
+#include "core/app/meridians.h"
 #include "core/app/scramble.h"
 
 #include <QDate>
@@ -187,7 +188,8 @@ struct SensibleRange {
 std::optional<SensibleRange> sensibleRange(int line)
 {
     using namespace SettingLine;
-    if (line >= CustomFactor1 && line < CustomFactor1 + 12) return SensibleRange{0, 10, false, "a factor above 0 and up to 10"};
+    if (line >= CustomFactor1 && line < CustomFactor1 + 12)
+        return SensibleRange{0, kLargestCompensationFactor, false, "a factor above 0 and up to 10"};
     switch (line) {
     case Sensitivity: return SensibleRange{0.1, 5.0, true, "a sensitivity from 0.1 to 5.0 uA"};
     case PictureStyle: return SensibleRange{1, 3, true, "1, 2 or 3"};

@@ -182,13 +182,15 @@ int patientCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELECT
 
 // ---- measurements ----
 
-std::vector<MeasurementRecord> measurementsOf(QSqlDatabase& db, const QString& number)
+Lookup<std::vector<MeasurementRecord>> measurementsOf(QSqlDatabase& db, const QString& number)
 {
     std::vector<MeasurementRecord> list;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE CustNo = ? ORDER BY MeDate DESC, MKEY DESC"), {number})) return list;
+    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE CustNo = ? ORDER BY MeDate DESC, MKEY DESC"), {number}))
+        return Lookup<std::vector<MeasurementRecord>>::failure(queryFailure(db, q));
     while (q.next()) list.push_back(readMeasurement(q));
+    if (q.lastError().isValid()) return Lookup<std::vector<MeasurementRecord>>::failure(queryFailure(db, q));
     return list;
 }
 
@@ -217,6 +219,18 @@ QString appendMeasurement(QSqlDatabase& db, MeasurementRecord& record)
     const QString error = execute(db, QString("INSERT INTO KADATA (%1) VALUES (%2)").arg(columnList(measurementColumns()), placeholders(values.size())), values, &key);
     if (error.isEmpty()) record.key = key;
     return error;
+}
+
+QString saveMeasurement(QSqlDatabase& db, qint64 patientRowId, MeasurementRecord& record)
+{
+    Savepoint work(db);
+    if (!work.error().isEmpty()) return work.error();
+    if (QString e = appendMeasurement(db, record); !e.isEmpty()) return e;
+    const Lookup<PatientRecord> patient = patientByRowId(db, patientRowId);
+    if (patient.failed()) return patient.error();
+    if (patient.found() && patient->latestMeasurement < record.dateTime)
+        if (QString e = setLatestMeasurement(db, patient->number, record.dateTime); !e.isEmpty()) return e;
+    return work.release();
 }
 
 QString updateMeasurement(QSqlDatabase& db, const MeasurementRecord& record)

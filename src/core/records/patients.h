@@ -69,13 +69,16 @@ int patientCount(QSqlDatabase& db);
 
 // ---- measurements ----
 
-// A patient's measurements, newest first.
-std::vector<MeasurementRecord> measurementsOf(QSqlDatabase& db, const QString& number);
+// A patient's measurements, newest first, or the failure to read them.
+[[nodiscard]] Lookup<std::vector<MeasurementRecord>> measurementsOf(QSqlDatabase& db, const QString& number);
 int measurementCount(QSqlDatabase& db, const QString& number);
 int measurementCount(QSqlDatabase& db);
 [[nodiscard]] Lookup<MeasurementRecord> findMeasurement(QSqlDatabase& db, qint64 key);
 // Sets record.key to the engine's new key.
 [[nodiscard]] QString appendMeasurement(QSqlDatabase& db, MeasurementRecord& record);
+// A new measurement RECORD of the patient stored as it stands now (PATIENT_ROW_ID), with his
+// latest measurement date moved on when the new one is later: both or neither. Sets record.key.
+[[nodiscard]] QString saveMeasurement(QSqlDatabase& db, qint64 patientRowId, MeasurementRecord& record);
 [[nodiscard]] QString updateMeasurement(QSqlDatabase& db, const MeasurementRecord& record);
 [[nodiscard]] QString deleteMeasurement(QSqlDatabase& db, qint64 key);
 

@@ -147,8 +147,8 @@ TEST_F(RecordsPatients, NumbersWithQuotesAndWildcardsAreOnlyEverValues)
     }
     addPatient("5");
     addMeasurement("5", 46000);
-    EXPECT_EQ(measurementsOf(db, "x' OR '1'='1").size(), 1u);
-    EXPECT_EQ(measurementsOf(db, "5%").at(0).dateTime, 45000);
+    EXPECT_EQ(measurementsOf(db, "x' OR '1'='1")->size(), 1u);
+    EXPECT_EQ(measurementsOf(db, "5%")->at(0).dateTime, 45000);
     EXPECT_TRUE(findPatient(db, "O'Neil").found());
     EXPECT_FALSE(findPatient(db, "a%b").found());
     ASSERT_EQ(refreshLatestMeasurement(db, "O'Neil"), QString());
@@ -163,7 +163,7 @@ TEST_F(RecordsPatients, MeasurementsNewestFirstAndOnlyThePatientsOwn)
     addMeasurement("123", 47000);
     addMeasurement("12", 46000.25);
     addMeasurement("12", 44000);
-    const auto list = measurementsOf(db, "12");
+    const auto list = *measurementsOf(db, "12");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].dateTime, 46000.25);
     EXPECT_EQ(list[1].dateTime, 45000.5);
@@ -188,7 +188,8 @@ TEST_F(RecordsPatients, LatestMeasurementDateFollowsTheNewestOwnMeasurement)
     ASSERT_EQ(deleteMeasurement(db, newest.key), QString());
     ASSERT_EQ(refreshLatestMeasurement(db, "12"), QString());
     EXPECT_EQ(findPatient(db, "12")->latestMeasurement, 45000.5);
-    for (const auto& m : measurementsOf(db, "12")) ASSERT_EQ(deleteMeasurement(db, m.key), QString());
+    const auto twelve = *measurementsOf(db, "12");
+    for (const auto& m : twelve) ASSERT_EQ(deleteMeasurement(db, m.key), QString());
     ASSERT_EQ(refreshLatestMeasurement(db, "12"), QString());
     EXPECT_EQ(findPatient(db, "12")->latestMeasurement, 0);
     EXPECT_EQ(findPatient(db, "123")->latestMeasurement, 47000);

@@ -223,7 +223,7 @@ TEST(RecordsStartup, MainDatabaseOfAnOlderLayoutGainsTheMissingColumns)
     ASSERT_TRUE(run.connections);
     QSqlDatabase main = run.connections->main.db();
     for (const TableSpec& table : mainDatabaseTables()) EXPECT_EQ(missingColumns(main, table), QStringList()) << qPrintable(table.name);
-    const auto measurements = measurementsOf(main, "7");
+    const auto measurements = *measurementsOf(main, "7");
     ASSERT_EQ(measurements.size(), 1u);
     EXPECT_FALSE(measurements[0].hasQuality);
     EXPECT_EQ(measurements[0].values[0], 12.5);
@@ -294,7 +294,7 @@ TEST_F(RecordsTransfer, CopiesEveryTableAndRebuildsLatestDatesByExactNumber)
     EXPECT_EQ(twelve->birthDate, 20000);   // the date part only
     EXPECT_TRUE(twelve->male);
 
-    const auto measurements = measurementsOf(db, "12");
+    const auto measurements = *measurementsOf(db, "12");
     ASSERT_EQ(measurements.size(), 2u);
     EXPECT_EQ(measurements[0].dateTime, 41000.75);   // newest first
     EXPECT_TRUE(measurements[0].hasQuality);
@@ -341,7 +341,7 @@ TEST_F(RecordsTransfer, OlderLayoutsWithoutOptionalColumnsTransferAndLeaveThemEm
     EXPECT_TRUE(r.report.transfer.skippedColumns.contains("KAPRO.ProScrp3"));
     EXPECT_TRUE(r.report.transfer.skippedColumns.contains("KAPRDT.ProAGH"));
     QSqlDatabase db = main();
-    EXPECT_FALSE(measurementsOf(db, "1").at(0).hasQuality);
+    EXPECT_FALSE(measurementsOf(db, "1")->at(0).hasQuality);
     const auto protocol = findProtocol(db, "P");
     ASSERT_TRUE(protocol);
     EXPECT_EQ(protocol->functions, "1100");
