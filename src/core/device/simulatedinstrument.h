@@ -92,7 +92,7 @@ public:
     int expectedReading() const;
 
     // What it was told: the newest kRecordedCommands commands.
-    static constexpr int kRecordedCommands = 10000;
+    static constexpr int kRecordedCommands = 200000;
     const QStringList& commands() const { return commands_; }
     QStringList tones() const { return tones_; }
     void clearRecords();
