@@ -136,7 +136,7 @@ void BM_TrendAnalysedAndDrawnFromMemory(benchmark::State& bench)
 {
     Practice& p = practice();
     QSqlDatabase db = p.main.db();
-    const std::vector<MeasurementRecord> rows = measurementsOf(db, kTrendPatient);
+    const std::vector<MeasurementRecord> rows = *measurementsOf(db, kTrendPatient);
     const Lookup<PatientRecord> patient = findPatient(db, kTrendPatient);
     QImage image(900, 560, QImage::Format_RGB32);
     for (auto _ : bench) {

@@ -86,7 +86,7 @@ void BM_RecommendUserProtocols(benchmark::State& state)
     }
     const MatchInputs inputs = benchInputs();
     size_t recommended = 0;
-    for (auto _ : state) recommended = recommendProtocols(db, inputs).size();
+    for (auto _ : state) recommended = recommendProtocols(db, inputs)->size();
     state.counters["recommended"] = double(recommended);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

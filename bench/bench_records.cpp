@@ -157,7 +157,7 @@ void BM_PatientMeasurementsNewestFirst(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         n = (n + 7919) % kPatients;
-        benchmark::DoNotOptimize(measurementsOf(db, QString::asprintf("%06d", n + 1)));
+        benchmark::DoNotOptimize(*measurementsOf(db, QString::asprintf("%06d", n + 1)));
     }
 }
 BENCHMARK(BM_PatientMeasurementsNewestFirst)->Unit(benchmark::kMillisecond);

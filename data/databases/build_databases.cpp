@@ -1,7 +1,7 @@
 // Build-time program: makes KaSpa_60.mdb, torkE.mdb and torkKA.mdb from the readable
-// sources in data/reference and data/protocols.
+// sources in data/reference and data/protocols, each stamped with its data version.
 //
-//   tork-build-databases --reference DIR --protocols DIR [--pictures DIR] --output DIR
+//   tork-build-databases --reference DIR --protocols DIR [--pictures DIR] --versions FILE --output DIR
 
 #include "core/records/deliveredbuild.h"
 #include "core/records/schema.h"
@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMap>
 #include <cstdio>
 
 using namespace tork;
@@ -41,10 +42,30 @@ int main(int argc, char* argv[])
     const QCommandLineOption protocols(QStringLiteral("protocols"), QStringLiteral("Folder of the delivered protocols *.txt."), QStringLiteral("DIR"));
     const QCommandLineOption pictures(QStringLiteral("pictures"), QStringLiteral("Folder of the meridian charts meridian-NN.png."), QStringLiteral("DIR"));
     const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("Folder the databases are written to."), QStringLiteral("DIR"));
-    parser.addOptions({reference, protocols, pictures, output});
+    const QCommandLineOption versions(QStringLiteral("versions"), QStringLiteral("The data versions of the delivered databases."),
+                                      QStringLiteral("FILE"));
+    parser.addOptions({reference, protocols, pictures, output, versions});
     parser.process(app);
-    if (!parser.isSet(reference) || !parser.isSet(protocols) || !parser.isSet(output))
-        return fail(QStringLiteral("--reference, --protocols and --output are required"));
+    if (!parser.isSet(reference) || !parser.isSet(protocols) || !parser.isSet(output) || !parser.isSet(versions))
+        return fail(QStringLiteral("--reference, --protocols, --versions and --output are required"));
+
+    QString versionError;
+    const auto recorded = readDeliveredVersions(parser.value(versions), &versionError);
+    if (!recorded) return fail(versionError);
+    const QMap<QString, QString> fingerprints{{kTemplateDatabaseFile, templateFingerprint()},
+                                              {kReferenceDatabaseFile, referenceSourcesFingerprint(parser.value(reference))},
+                                              {kSystemProtocolDatabaseFile, protocolSourcesFingerprint(parser.value(protocols))}};
+    QMap<QString, int> dataVersion;
+    for (const DeliveredVersion& v : *recorded) {
+        dataVersion[v.file] = v.version;
+        // The delivered data test fails on this too; the build goes on with the recorded version.
+        if (fingerprints.contains(v.file) && fingerprints[v.file] != v.fingerprint)
+            std::fprintf(stderr, "tork-build-databases: the sources of %s changed since data version %d: raise its version in %s "
+                                 "and write the fingerprint %s\n",
+                         qPrintable(v.file), v.version, qPrintable(parser.value(versions)), qPrintable(fingerprints[v.file]));
+    }
+    for (const QString& file : fingerprints.keys())
+        if (!dataVersion.contains(file)) return fail(QString("%1 has no data version in %2").arg(file, parser.value(versions)));
 
     std::vector<ReferenceSource> entries;
     for (const QString& file : sourceFiles(parser.value(reference))) {
@@ -62,9 +83,15 @@ int main(int argc, char* argv[])
     }
 
     const QDir out(parser.value(output));
-    if (QString e = buildTemplateDatabase(out.filePath(kTemplateDatabaseFile)); !e.isEmpty()) return fail(e);
-    if (QString e = buildReferenceDatabase(out.filePath(kReferenceDatabaseFile), entries, parser.value(pictures)); !e.isEmpty()) return fail(e);
-    if (QString e = buildSystemProtocolDatabase(out.filePath(kSystemProtocolDatabaseFile), delivered); !e.isEmpty()) return fail(e);
+    if (QString e = buildTemplateDatabase(out.filePath(kTemplateDatabaseFile), dataVersion[kTemplateDatabaseFile]); !e.isEmpty())
+        return fail(e);
+    if (QString e = buildReferenceDatabase(out.filePath(kReferenceDatabaseFile), entries, parser.value(pictures),
+                                           dataVersion[kReferenceDatabaseFile]);
+        !e.isEmpty())
+        return fail(e);
+    if (QString e = buildSystemProtocolDatabase(out.filePath(kSystemProtocolDatabaseFile), delivered, dataVersion[kSystemProtocolDatabaseFile]);
+        !e.isEmpty())
+        return fail(e);
     std::printf("tork-build-databases: %zu reference entries, %zu protocols\n", entries.size(), delivered.size());
     return 0;
 }

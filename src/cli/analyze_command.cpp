@@ -40,12 +40,34 @@ std::optional<QJsonObject> recommendations(const AnalysisRecord& record, const A
                 return std::nullopt;
             }
             QSqlDatabase db = database.db();
-            for (const ProtocolHeading& p : recommendProtocols(db, inputs))
-                recommended.append(QJsonObject{{"number", p.number}, {"name", p.name}});
+            const Lookup<std::vector<ProtocolHeading>> found = recommendProtocols(db, inputs);
+            if (found.failed()) {
+                err() << "tork-tool: the " << list << " protocols cannot be read: " << found.error() << Qt::endl;
+                return std::nullopt;
+            }
+            for (const ProtocolHeading& p : *found) recommended.append(QJsonObject{{"number", p.number}, {"name", p.name}});
         }
         lists[QLatin1String(list)] = recommended;
     }
     return lists;
+}
+
+// The first field (or array entry) of the analysis that holds no value, or empty.
+QString firstNonNumber(const QJsonValue& value, const QString& name = {})
+{
+    if (value.isNull() || value.isUndefined()) return name;
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            if (QString found = firstNonNumber(array[i], QStringLiteral("%1[%2]").arg(name).arg(i)); !found.isEmpty()) return found;
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (QString found = firstNonNumber(it.value(), name.isEmpty() ? it.key() : name + u'.' + it.key()); !found.isEmpty())
+                return found;
+    }
+    return {};
 }
 
 int printAnalysis(const AnalysisRecord& record, const std::array<double, kMeridianCount>& factors, const ProgramFolder& folder,
@@ -53,6 +75,11 @@ int printAnalysis(const AnalysisRecord& record, const std::array<double, kMeridi
 {
     const AnalysisResult result = computeAnalysis(record, factors);
     QJsonObject analysis = analysisToJson(result, buildAnalysisTexts(result));
+    // A figure the computation could not give is never printed as null with success.
+    if (const QString field = firstNonNumber(analysis); !field.isEmpty()) {
+        err() << "tork-tool: the analysis gives no number for \"" << field << "\"; check the values and factors." << Qt::endl;
+        return 1;
+    }
     if (choice.protocols) {
         const std::optional<QJsonObject> recommended = recommendations(record, result, folder);
         if (!recommended) return 1;
@@ -111,6 +138,10 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
         return 1;
     }
     case StoredMeasurement::Status::Loaded: break;
+    }
+    if (const QString problem = valuesProblem(stored.record); !problem.isEmpty()) {
+        err() << "tork-tool: measurement " << key << " cannot be analysed: " << problem << Qt::endl;
+        return 1;
     }
     if (!stored.patientFound)
         err() << "tork-tool: the patient \"" << stored.record.patientNo << "\" of measurement " << key

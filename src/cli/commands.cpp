@@ -39,6 +39,11 @@ QTextStream& err()
 
 bool loadFolderSettings(ProgramState& state)
 {
+    // Settings that cannot be read are never taken for a folder without settings.
+    if (const QString problem = state.folder.accessProblem(); !problem.isEmpty()) {
+        err() << "tork-tool: " << problem << Qt::endl;
+        return false;
+    }
     const QString path = state.folder.settingsFilePath();
     if (QFileInfo::exists(path)) {
         const SettingsLoadResult loaded = state.settings.load(path);
@@ -77,6 +82,12 @@ bool CommandParser::parse(const QStringList& words, int* exitCode)
         *exitCode = 0;
         return false;
     }
+    // An empty folder is a mistake in a script, never a request for the default folder.
+    if (parser_.isSet(folder_) && parser_.value(folder_).trimmed().isEmpty()) {
+        printUsageError(QStringLiteral("--program-folder needs a folder"));
+        *exitCode = 2;
+        return false;
+    }
     return true;
 }
 
@@ -91,7 +102,18 @@ std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(co
 {
     ProgramState state(folder);
     if (!loadFolderSettings(state)) return std::nullopt;
-    return state.tables.compensationFactors();
+    return checkedCompensationFactors(state);
+}
+
+std::optional<std::array<double, kMeridianCount>> checkedCompensationFactors(const ProgramState& state)
+{
+    const std::array<double, kMeridianCount>& factors = state.tables.compensationFactors();
+    if (const QString problem = compensationFactorsProblem(factors); !problem.isEmpty()) {
+        err() << "tork-tool: the settings of " << state.folder.path() << " cannot be used for an analysis: " << problem
+              << " (settings lines 65 to 77)." << Qt::endl;
+        return std::nullopt;
+    }
+    return factors;
 }
 
 std::optional<QSize> canvasSize(const QString& text)

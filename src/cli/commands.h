@@ -60,9 +60,11 @@ private:
 };
 
 // The compensation factors the program would use now: those chosen by the settings file of the
-// folder, or those of a first start when there is none. A settings file that cannot be read is
-// reported and gives nothing.
+// folder, or those of a first start when there is none. A settings file that cannot be read, and
+// factors that make no sense to the analysis, are reported and give nothing.
 std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(const ProgramFolder& folder);
+// The same for settings already loaded into STATE.
+std::optional<std::array<double, kMeridianCount>> checkedCompensationFactors(const ProgramState& state);
 
 // Opens the main database of FOLDER; a folder without one, or a file that cannot be opened, is
 // reported on the error stream.

@@ -1,14 +1,16 @@
-// tork-tool db upgrade | check | backup DEST
+// tork-tool db upgrade | check | backup DEST | restore FILE
 
 #include "commands.h"
 
 #include "core/app/programstate.h"
 #include "core/records/backup.h"
 #include "core/records/connection.h"
+#include "core/records/databasefile.h"
 #include "core/records/deliveredfiles.h"
 #include "core/records/schema.h"
 #include "core/records/startup.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -41,7 +43,7 @@ private:
 int upgrade(const ProgramFolder& folder)
 {
     int status = 0;
-    const DeliveredCopyResult copied = copyMissingDeliveredFiles(folder);
+    const DeliveredCopyResult copied = refreshDeliveredFiles(folder);
     int pictures = 0;
     for (const QString& name : copied.copied) {
         if (name.startsWith(QStringLiteral("Data/")))
@@ -50,6 +52,7 @@ int upgrade(const ProgramFolder& folder)
             out() << "Copied the delivered " << name << "." << Qt::endl;
     }
     if (pictures > 0) out() << "Copied " << pictures << " delivered pictures into Data." << Qt::endl;
+    for (const QString& replaced : copied.replaced) out() << "Replaced the delivered " << replaced << "." << Qt::endl;
     for (const QString& failure : copied.failures) {
         err() << "tork-tool: " << failure << Qt::endl;
         status = 1;
@@ -69,9 +72,10 @@ struct CheckedFile {
     const char* name;
     const std::vector<TableSpec>* tables;
     bool required;
+    bool delivered;   // carries a data version
 };
 
-// Reports one file; returns false when a required file is missing or faulty.
+// Reports one file; returns false when a required file is missing or faulty, or any file is damaged.
 bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
 {
     const QString path = folder.filePath(QString::fromLatin1(file.name));
@@ -86,59 +90,98 @@ bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
         return false;
     }
     QSqlDatabase db = database.db();
+    // Damage is reported for every file, also for those the next start-up only takes over.
+    const IntegrityCheck integrity = checkIntegrity(db, IntegrityDepth::Quick);
+    out() << "  integrity: " << (integrity.sound() ? QStringLiteral("ok") : QStringLiteral("DAMAGED: ") + integrity.summary()) << Qt::endl;
     bool sound = true;
+    if (file.delivered) {
+        const Lookup<int> version = dataVersion(db);
+        const std::optional<int> shipped = dataVersionOf(QDir(deliveredDataPath()).filePath(QString::fromLatin1(file.name)));
+        out() << "  data version: " << (version.found() ? QString::number(*version) : version.error());
+        if (shipped) out() << " (delivered: " << *shipped << ")";
+        out() << Qt::endl;
+    }
     for (const TableSpec& table : *file.tables) {
         if (!tableExists(db, table.name)) {
             out() << "  " << table.name << ": missing" << Qt::endl;
             sound = false;
             continue;
         }
-        out() << "  " << table.name << ": " << countRows(db, QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table.name)) << " rows";
+        const Lookup<qint64> rows = readCount(db, QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table.name));
+        if (rows.failed()) {
+            out() << "  " << table.name << ": cannot be read: " << rows.error() << Qt::endl;
+            sound = false;
+            continue;
+        }
+        out() << "  " << table.name << ": " << *rows << " rows";
         if (const QStringList missing = missingColumns(db, table); !missing.isEmpty()) {
             out() << ", missing columns: " << missing.join(QStringLiteral(", "));
             sound = false;
         }
         out() << Qt::endl;
     }
-    return sound || !file.required;
+    return integrity.sound() && (sound || !file.required);
 }
 
 int check(const ProgramFolder& folder)
 {
     const CheckedFile files[] = {
-        {kMainDatabaseFile, &mainDatabaseTables(), true},
-        {kReferenceDatabaseFile, &referenceDatabaseTables(), true},
-        {kSystemProtocolDatabaseFile, &systemProtocolDatabaseTables(), true},
-        {kTemplateDatabaseFile, &mainDatabaseTables(), true},
+        {kMainDatabaseFile, &mainDatabaseTables(), true, false},
+        {kReferenceDatabaseFile, &referenceDatabaseTables(), true, true},
+        {kSystemProtocolDatabaseFile, &systemProtocolDatabaseTables(), true, true},
+        {kTemplateDatabaseFile, &mainDatabaseTables(), true, true},
         // Left by an installer or an older version; the next start-up takes them over.
-        {kNewVersionDatabaseFile, &mainDatabaseTables(), false},
-        {kOldDatabaseFile, &mainDatabaseTables(), false},
-        {kOlderGenerationDatabaseFile, &mainDatabaseTables(), false},
+        {kNewVersionDatabaseFile, &mainDatabaseTables(), false, false},
+        {kOldDatabaseFile, &mainDatabaseTables(), false, false},
+        {kOlderGenerationDatabaseFile, &mainDatabaseTables(), false, false},
     };
     bool sound = true;
     for (const CheckedFile& file : files) sound = checkFile(folder, file) && sound;
-    if (!sound) err() << "tork-tool: the databases of " << folder.path() << " are incomplete (see above)." << Qt::endl;
+    if (!sound) err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
     return sound ? 0 : 1;
 }
 
 int backup(const ProgramFolder& folder, const QString& destination)
 {
     const QString source = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
-    if (QString e = copyDatabaseSnapshot(source, destination); !e.isEmpty()) {
+    // A folder as destination gets the snapshot under the day's name.
+    const QString target = QFileInfo(destination).isDir() ? QDir(destination).filePath(dailyBackupFileName(QDate::currentDate())) : destination;
+    if (!QFileInfo::exists(source)) {
+        err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile << "." << Qt::endl;
+        return 1;
+    }
+    if (QString e = copyDatabaseSnapshot(source, target); !e.isEmpty()) {
         err() << "tork-tool: " << e << Qt::endl;
         return 1;
     }
-    out() << "Copied " << source << " to " << destination << "." << Qt::endl;
+    out() << "Copied " << source << " to " << target << "." << Qt::endl;
+    return 0;
+}
+
+int restore(const ProgramFolder& folder, const QString& file)
+{
+    const RestoreOutcome outcome = restoreMainDatabase(folder, file);
+    if (!outcome.error.isEmpty()) {
+        err() << "tork-tool: " << outcome.error << "\ntork-tool: nothing was restored; the main database is unchanged." << Qt::endl;
+        return 1;
+    }
+    if (!outcome.replacedPath.isEmpty()) out() << "Kept the replaced main database as " << outcome.replacedPath << "." << Qt::endl;
+    out() << "Restored the main database of " << folder.path() << " from " << file << "." << Qt::endl;
     return 0;
 }
 
 int runDb(const QStringList& words)
 {
-    CommandParser cmd(QStringLiteral("db upgrade | db check | db backup DEST [--program-folder DIR]"),
-                      QStringLiteral("upgrade: copies missing delivered files and runs the database start-up step "
-                                     "(renames, template copy, transfer of tork.mdb, backup, latest dates).\n"
-                                     "check: lists each database file, its tables, row counts and missing columns.\n"
-                                     "backup: writes a consistent copy of the main database to DEST, also while the program runs."));
+    CommandParser cmd(QStringLiteral("db upgrade | db check | db backup DEST | db restore FILE [--program-folder DIR]"),
+                      QStringLiteral("upgrade: copies missing delivered files, replaces older delivered databases and runs the "
+                                     "database start-up step (renames, template copy, transfer of tork.mdb, backup, latest "
+                                     "dates, the daily snapshot in Backup).\n"
+                                     "check: checks every database file for damage and lists its data version, tables, row "
+                                     "counts and missing columns; exits with 1 when a file is damaged or incomplete.\n"
+                                     "backup: writes a consistent snapshot of the main database to DEST (a file, or a folder "
+                                     "for the day's name), also while the program runs.\n"
+                                     "restore: checks FILE and puts it in place of the main database, keeping the replaced "
+                                     "one beside it as tork6_DATE-TIME_replaced.mdb; refused while the program runs."));
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
     const QStringList pos = cmd.positional();
@@ -147,12 +190,13 @@ int runDb(const QStringList& words)
     if (action == "upgrade" && pos.size() == 1) return upgrade(folder);
     if (action == "check" && pos.size() == 1) return check(folder);
     if (action == "backup" && pos.size() == 2) return backup(folder, pos[1]);
-    cmd.printUsageError(QStringLiteral("say upgrade, check or backup DEST"));
+    if (action == "restore" && pos.size() == 2) return restore(folder, pos[1]);
+    cmd.printUsageError(QStringLiteral("say upgrade, check, backup DEST or restore FILE"));
     return 2;
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("db"), QStringLiteral("upgrade, check or back up the databases"), runDb}};
+    {QStringLiteral("db"), QStringLiteral("upgrade, check, back up or restore the databases"), runDb}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -50,9 +50,9 @@ int runDevice(const QStringList& words)
         cmd.printUsageError(QStringLiteral("say probe"));
         return 2;
     }
-    Settings settings;
-    const QString settingsPath = cmd.programFolder().settingsFilePath();
-    if (QFileInfo::exists(settingsPath)) settings.load(settingsPath);
+    ProgramState state(cmd.programFolder());
+    if (!loadFolderSettings(state)) return 1;
+    const Settings& settings = state.settings;
 
     SystemClock clock;
     if (cmd.parser().isSet(simulate)) {

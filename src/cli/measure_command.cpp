@@ -17,10 +17,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdint>
 #include <cstdio>
 
 namespace tork::cli {
 namespace {
+
+// How long (virtual time) the simulated run may go without completing a point.
+constexpr std::uint64_t kSimulatedPointLimitMs = 120000;
 
 // Questions of the run on the console. The high-potential question was answered by --high;
 // others are read from standard input ("y" or "yes"), and an input that has ended answers no.
@@ -154,7 +158,26 @@ int runMeasure(const QStringList& words)
         VirtualOperator hands(instrument, clock, VirtualOperator::PointOrder{});
         hands.setShownPoint([&run] { return run.currentPoint(); });
         hands.setEnabled(true);
+        // Contact that can never be made (a sensitivity above the profile's currents, currents
+        // of 1 uA or less, a strong drift down) would keep the run waiting for ever.
+        std::uint64_t lastCompleted = 0;
+        int stuckAt = 0;
+        QObject::connect(&run, &MeasuringRun::pointCompleted, [&](int, int, Stability) { lastCompleted = clock.elapsedTotal(); });
+        const auto checkLimit = [&] {
+            if (stuckAt == 0 && clock.elapsedTotal() - lastCompleted > kSimulatedPointLimitMs) {
+                stuckAt = run.currentPoint();
+                run.requestStop();
+            }
+        };
+        QObject::connect(&run, &MeasuringRun::contactReading, checkLimit);
+        QObject::connect(&run, &MeasuringRun::sampled, checkLimit);
         run.start();
+        if (stuckAt != 0) {
+            err() << "tork-tool: no point was completed within " << kSimulatedPointLimitMs / 1000 << " s (virtual time); the "
+                  << "simulated probe makes no steady contact at ME" << stuckAt << " with a sensitivity of "
+                  << run.sensitivity() << " uA. Check the profile's currents and drift, and settings line 6." << Qt::endl;
+            status = 1;
+        }
     } else {
         SystemClock clock;
         HidTransport transport;

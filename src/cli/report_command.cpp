@@ -55,6 +55,10 @@ std::optional<Measurement> storedMeasurement(QSqlDatabase& db, const QString& ke
               << "); it has no report." << Qt::endl;
         return std::nullopt;
     }
+    if (const QString problem = valuesProblem(stored.record); !problem.isEmpty()) {
+        err() << "tork-tool: measurement " << key << " has no report: " << problem << Qt::endl;
+        return std::nullopt;
+    }
     Measurement m{stored.record, std::nullopt, {}};
     const Lookup<PatientRecord> patient = findPatient(db, stored.record.patientNo);
     if (patient.failed()) {
@@ -131,14 +135,20 @@ int runReport(const QStringList& words)
     }
     if (!measurement) return 1;
 
+    if (!measurement->factors) measurement->factors = checkedCompensationFactors(state);
+    if (!measurement->factors) return 1;
     const AnalysisRecord& record = measurement->record;
-    const AnalysisResult result = computeAnalysis(record, measurement->factors.value_or(state.tables.compensationFactors()));
+    const AnalysisResult result = computeAnalysis(record, *measurement->factors);
     const ReferenceDatabase reference(folderOrDelivered(state.folder, kReferenceDatabaseFile));
     ReportInput input = reportInputFor(record, result, state.settings, state.tables, reference);
     input.address = measurement->address;
     input.notes = record.notes;
     input.options = PrintOptions::fromString(optionsText);
-    if (db.isOpen()) input.applications = recommendedApplications(db, record, result, QDate::currentDate());
+    if (db.isOpen()) addRecommendedApplications(input, db, QDate::currentDate());
+    if (!input.readFailures.isEmpty()) {
+        for (const QString& failure : input.readFailures) err() << "tork-tool: " << failure << Qt::endl;
+        return 1;
+    }
 
     UnwatchedPrint monitor;
     const QString error = writePdf(outPath, [&](PaperDevice& paper) { return PrintAnalysisReport(paper, monitor, input); });

@@ -9,43 +9,67 @@
 namespace tork::cli {
 namespace {
 
+QString lineText(const Settings& settings, int line)
+{
+    return QString("%1 %2: %3").arg(line, 2, 10, QChar(u'0')).arg(settingDescription(line).name, settings.text(line));
+}
+
 int showSettings(const Settings& settings)
 {
-    for (int line = 1; line <= kSettingsLineCount; ++line)
-        out() << QString("%1 %2: %3").arg(line, 2, 10, QChar(u'0')).arg(settingDescription(line).name, settings.text(line)) << "\n";
+    for (int line = 1; line <= kSettingsLineCount; ++line) out() << lineText(settings, line) << "\n";
     out().flush();
     return 0;
 }
 
-int runSettings(const QStringList& words)
+// The word after "set LINE" is the value whatever it looks like ("-5" is a number, not an
+// option); it is taken out before the options are read. A value that starts with "--" is given
+// after "--".
+std::optional<QString> takeSetValue(QStringList& words)
+{
+    const qsizetype at = words.indexOf(QStringLiteral("set"));
+    if (at < 0 || at + 2 >= words.size()) return std::nullopt;
+    bool isLine = false;
+    words[at + 1].toInt(&isLine);
+    const QString& value = words[at + 2];
+    if (!isLine || value.startsWith(QLatin1String("--"))) return std::nullopt;
+    return words.takeAt(at + 2);
+}
+
+int runSettings(const QStringList& arguments)
 {
     CommandParser cmd(QStringLiteral("settings show | settings set LINE VALUE [--program-folder DIR]"),
-                      QStringLiteral("Shows the 78 decoded settings, or changes one line and saves the file."));
+                      QStringLiteral("Shows the 78 decoded settings, or changes one line and saves the file. A value may "
+                                     "be negative (\"settings set 16 -5\"); one that starts with \"--\" comes after \"--\"."));
+    QStringList words = arguments;
+    const std::optional<QString> setValue = takeSetValue(words);
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
-    const QStringList pos = cmd.positional();
+    QStringList pos = cmd.positional();
+    if (setValue) pos << *setValue;
     if (pos.isEmpty() || (pos[0] != "show" && pos[0] != "set")) {
         cmd.printUsageError(QStringLiteral("say show or set"));
         return 2;
     }
     const ProgramFolder folder = cmd.programFolder();
-    const QString path = folder.settingsFilePath();
-    Settings settings;
-    const bool exists = QFileInfo::exists(path);
-    if (exists) {
-        const SettingsLoadResult loaded = settings.load(path);
-        if (!loaded.ok) {
-            err() << "tork-tool: " << loaded.message << Qt::endl;
-            return 1;
-        }
+    if (const QString problem = folder.accessProblem(); !problem.isEmpty()) {
+        err() << "tork-tool: " << problem << Qt::endl;
+        return 1;
     }
+    const QString path = folder.settingsFilePath();
 
     if (pos[0] == "show") {
         if (pos.size() != 1) {
             cmd.printUsageError(QStringLiteral("show takes no further words"));
             return 2;
         }
-        if (!exists) err() << "tork-tool: there is no settings file " << path << "; these are the values the program writes at its first start." << Qt::endl;
+        Settings settings;
+        if (!QFileInfo::exists(path)) {
+            err() << "tork-tool: there is no settings file " << path << "; these are the values the program writes at its first start."
+                  << Qt::endl;
+        } else if (const SettingsLoadResult loaded = settings.load(path); !loaded.ok) {
+            err() << "tork-tool: " << loaded.message << Qt::endl;
+            return 1;
+        }
         return showSettings(settings);
     }
 
@@ -59,8 +83,8 @@ int runSettings(const QStringList& words)
         err() << "tork-tool: \"" << pos[1] << "\" is not a settings line (lines run from 1 to 78)." << Qt::endl;
         return 2;
     }
-    const QString error = settings.setFromText(line, pos[2]);
-    if (!error.isEmpty()) {
+    // The value is checked before the file is touched.
+    if (const QString error = Settings().setFromText(line, pos[2]); !error.isEmpty()) {
         err() << "tork-tool: " << error << Qt::endl;
         return 2;
     }
@@ -68,11 +92,13 @@ int runSettings(const QStringList& words)
         err() << "tork-tool: " << folderError << Qt::endl;
         return 1;
     }
-    if (const QString saveError = settings.save(path); !saveError.isEmpty()) {
-        err() << "tork-tool: " << saveError << Qt::endl;
+    Settings written;
+    const QString error = updateSettingsFile(path, [&](Settings& settings) { return settings.setFromText(line, pos[2]); }, &written);
+    if (!error.isEmpty()) {
+        err() << "tork-tool: " << error << Qt::endl;
         return 1;
     }
-    out() << QString("%1 %2: %3").arg(line, 2, 10, QChar(u'0')).arg(settingDescription(line).name, settings.text(line)) << Qt::endl;
+    out() << lineText(written, line) << Qt::endl;
     return 0;
 }
 

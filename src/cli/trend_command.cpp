@@ -135,7 +135,14 @@ int runTrend(const QStringList& words)
         err() << Qt::endl;
         return 1;
     }
-    std::vector<TrendPoint> trend = patientTrend(measurementsOf(db, patient->number), *patient, state.tables.compensationFactors());
+    const Lookup<std::vector<MeasurementRecord>> measurements = measurementsOf(db, patient->number);
+    if (measurements.failed()) {
+        err() << "tork-tool: the measurements of patient " << number << " cannot be read: " << measurements.error() << Qt::endl;
+        return 1;
+    }
+    const std::optional<std::array<double, kMeridianCount>> factors = checkedCompensationFactors(state);
+    if (!factors) return 1;
+    std::vector<TrendPoint> trend = patientTrend(*measurements, *patient, *factors);
     if (suffix == "png") return writePicture(outPath, *size, *patient, trend);
     if (suffix == "pdf") return writeReport(outPath, state, *patient, std::move(trend));
     printCsv(trend);

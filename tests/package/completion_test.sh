@@ -49,7 +49,7 @@ tork-tool d|db device
 tork-tool se|settings
 tork-tool --v|--version
 # The action words of a command, from its usage line.
-tork-tool db |backup check upgrade
+tork-tool db |backup check restore upgrade
 tork-tool db c|check
 tork-tool settings |set show
 tork-tool device |probe

@@ -27,4 +27,22 @@ private:
 int runTool(const QStringList& args, QString* standardOutput = nullptr, QString* standardError = nullptr,
             const QByteArray& standardInput = {});
 
+// Runs tork-tool as a user the folders' permissions hold back: the unprivileged "nobody" when
+// the tests run as root (who may write anywhere), the test's own user otherwise.
+int runToolAsVisitor(const QStringList& args, QString* standardOutput = nullptr, QString* standardError = nullptr);
+
+// While it lives, the folder PATH (and every file in it) may be read but not written (READ_ONLY)
+// or not even entered (otherwise) by runToolAsVisitor; afterwards it is as before.
+class FolderAccess {
+public:
+    enum Access { ReadOnly, None };
+    FolderAccess(const QString& path, Access access);
+    ~FolderAccess();
+    FolderAccess(const FolderAccess&) = delete;
+    FolderAccess& operator=(const FolderAccess&) = delete;
+
+private:
+    QString path_;
+};
+
 }  // namespace tork::test

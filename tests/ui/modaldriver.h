@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -132,6 +134,23 @@ inline void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 inline void click(QAction* action) { click(buttonOf(action)); }
+
+// Types TEXT into EDIT in place of what it holds, key by key.
+inline void typeInto(QLineEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Clicks the first cell of ROW of a grid.
+inline void clickRow(QTableView* grid, int row)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    activate(grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
 
 // A window that has just got the screen back from a window it opened: shown, on top of every
 // other modal window, and taking input.

@@ -69,6 +69,14 @@ int firstUnfinishedPoint(const AnalysisRecord& record)
     return 0;
 }
 
+QString valuesProblem(const AnalysisRecord& record)
+{
+    for (int me = 1; me <= kPointCount; ++me)
+        if (!(record.values[me - 1] <= kFullScaleMicroamps))
+            return QString("ME%1 is %2 uA; measured values run up to %3 uA.").arg(me).arg(record.values[me - 1]).arg(kFullScaleMicroamps);
+    return {};
+}
+
 MeasurementInputParse parseMeasurementJson(const QByteArray& text)
 {
     QJsonParseError parseError;
@@ -95,6 +103,8 @@ MeasurementInputParse parseMeasurementJson(const QByteArray& text)
     if (object.contains("compensationFactors")) {
         std::array<double, kMeridianCount> factors{};
         if (QString e = readNumbers(object, "compensationFactors", factors); !e.isEmpty()) return failure(e);
+        if (QString problem = compensationFactorsProblem(factors); !problem.isEmpty())
+            return failure(QStringLiteral("\"compensationFactors\": ") + problem + u'.');
         input.compensationFactors = factors;
     }
 
@@ -102,6 +112,7 @@ MeasurementInputParse parseMeasurementJson(const QByteArray& text)
         return failure(QString("The measurement is unfinished: ME%1 is %2, and every value must be above 0.")
                            .arg(me)
                            .arg(record.values[me - 1]));
+    if (QString problem = valuesProblem(record); !problem.isEmpty()) return failure(problem);
     return {input, {}};
 }
 

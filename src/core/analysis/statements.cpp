@@ -148,8 +148,13 @@ Explanation composeExplanation(ListKind kind, int key, const AnalysisResult& res
     Explanation explanation;
     const bool stateEntry = kind == ListKind::Analysis && isStateKey(key);
     if (!stateEntry && !isMeridianKey(key)) return explanation;
-    const std::optional<ReferenceEntry> entry = texts.entry(key);
-    if (!entry) return explanation;
+    const Lookup<ReferenceEntry> entry = texts.entry(key);
+    if (entry.failed()) {
+        // Said where the texts would stand, never shown as an entry without texts.
+        explanation.lines << QStringLiteral("The reference texts cannot be read: ") + entry.error();
+        return explanation;
+    }
+    if (!entry.found()) return explanation;
     auto add = [&](ReferenceField field) { addField(explanation.lines, entry->text(field)); };
     QStringList& lines = explanation.lines;
 

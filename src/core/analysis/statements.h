@@ -51,7 +51,7 @@ struct Explanation {
 };
 
 // Lines of the explanation of one list entry. A key without reference texts gives an empty
-// explanation.
+// explanation; texts that cannot be read give one line that says so.
 Explanation composeExplanation(ListKind kind, int key, const AnalysisResult& result, const ReferenceTexts& texts);
 
 }  // namespace tork

@@ -39,6 +39,19 @@ int meridianOfPoint(int me)
 
 bool isLeftPoint(int me) { return me <= 6 || (me >= 13 && me <= 18); }
 
+QString compensationFactorsProblem(const std::array<double, kMeridianCount>& factors)
+{
+    for (int m = 1; m <= kMeridianCount; ++m) {
+        const double factor = factors[m - 1];
+        if (!(factor > 0 && factor <= kLargestCompensationFactor))
+            return QString("the compensation factor of %1 is %2; factors run above 0 and up to %3")
+                .arg(meridianInfo(m).abbreviation)
+                .arg(factor)
+                .arg(kLargestCompensationFactor);
+    }
+    return {};
+}
+
 const std::array<double, kMeridianCount>& builtInCompensationFactors()
 {
     static const std::array<double, kMeridianCount> factors{

@@ -35,8 +35,17 @@ int rightPoint(int meridian);  // ME number of the right-side point
 int meridianOfPoint(int me);   // 1..12 for ME 1..24
 bool isLeftPoint(int me);
 
+// The instrument's full scale: no point value lies above it.
+constexpr double kFullScaleMicroamps = 200.0;
+// A compensation factor makes sense above 0 and up to this (a factor of 0 leaves nothing to
+// compare, and the analysis divides by the compensated means).
+constexpr double kLargestCompensationFactor = 10.0;
+
 // Built-in factors of factor mode 0, by meridian number (index 0 = meridian 1).
 const std::array<double, kMeridianCount>& builtInCompensationFactors();
+// The first factor that makes no sense, as the operator reads it ("the factor of HT is 0"), or
+// empty when all twelve do.
+QString compensationFactorsProblem(const std::array<double, kMeridianCount>& factors);
 // Meridian order of order mode 1: each yin meridian followed by its coupled yang meridian.
 const std::array<int, kMeridianCount>& coupledPairOrder();
 const std::array<int, kMeridianCount>& defaultMeridianOrder();

@@ -28,6 +28,15 @@ QString ProgramFolder::ensureExists() const
     return {};
 }
 
+QString ProgramFolder::accessProblem() const
+{
+    const QFileInfo info(path_);
+    if (!info.exists()) return {};
+    if (!info.isDir()) return QString("%1 is a file, not a program folder.").arg(path_);
+    if (!info.isReadable() || !info.isExecutable()) return QString("The program folder %1 cannot be read (no access).").arg(path_);
+    return {};
+}
+
 QString ProgramFolder::dataPath() const { return findFileIgnoringCase(path_, QStringLiteral("Data")); }
 
 QString ProgramFolder::filePath(const QString& name) const { return findFileIgnoringCase(path_, name); }

@@ -14,6 +14,9 @@ public:
 
     // Creates the folder and its "Data" subfolder when missing; returns an error text or empty.
     [[nodiscard]] QString ensureExists() const;
+    // Why the folder cannot be used: a file stands where it should be, or it cannot be read or
+    // entered. Empty when it can, or when it does not exist yet.
+    [[nodiscard]] QString accessProblem() const;
 
     QString path() const { return path_; }
     QString dataPath() const;  // the "Data" subfolder of the pictures

@@ -22,9 +22,20 @@ SettingsLoadResult ProgramState::loadOrCreateSettings()
 
 QString ProgramState::saveSettings()
 {
-    const QString error = settings.save(folder.settingsFilePath());
+    const QString path = folder.settingsFilePath();
+    const SettingsFileLock lock(path);
+    const QString error = lock.error().isEmpty() ? settings.save(path) : lock.error();
     rebuildTables();
     return error;
+}
+
+QString ProgramState::updateSettings(const std::function<QString(Settings&)>& change)
+{
+    Settings written;
+    if (QString e = updateSettingsFile(folder.settingsFilePath(), change, &written); !e.isEmpty()) return e;
+    settings = written;
+    rebuildTables();
+    return {};
 }
 
 void ProgramState::rebuildTables()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace tork {
 
@@ -27,8 +28,12 @@ public:
     // Loads the settings file when it exists (rebuilding the derived tables on success);
     // otherwise takes the new values and saves them at once.
     SettingsLoadResult loadOrCreateSettings();
-    // Saves and rebuilds the derived tables; returns an error text or empty.
+    // Saves (holding the settings file's lock) and rebuilds the derived tables; returns an
+    // error text or empty.
     [[nodiscard]] QString saveSettings();
+    // Changes the settings file line by line as it stands now (lines another program wrote
+    // meanwhile stay), takes the result as the settings and rebuilds the derived tables.
+    [[nodiscard]] QString updateSettings(const std::function<QString(Settings&)>& change);
     void rebuildTables();
 
     ProgramFolder folder;

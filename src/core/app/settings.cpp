@@ -2,6 +2,7 @@
 
 #include "core/app/displaystrings.h"
 #include "core/app/formats.h"
+#include "core/app/meridians.h"
 #include "core/app/scramble.h"
 
 #include <QDate>
@@ -142,6 +143,65 @@ std::optional<int> parseInt(const QString& text)
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
+constexpr double kLongestMilliseconds = 2e9;
+
+// What the text of LINE stands for: its value as kept, or nothing when a read takes the blank
+// value instead. The load and "tork-tool settings set" both read through this one rule, so a
+// value that is set is a value that is kept.
+std::optional<QString> valueFromText(int line, const QString& plain)
+{
+    switch (rule(line).type) {
+    case SettingType::Int: {
+        const auto v = parseInt(plain);
+        if (!v || (line <= 4 && *v < 2000)) return std::nullopt;
+        return QString::number(*v);
+    }
+    case SettingType::IntAsReal: {
+        const auto v = parseSettingReal(plain);
+        if (!v || *v < 0 || *v >= kLongestMilliseconds) return std::nullopt;
+        return QString::number(roundHalfEven(*v));
+    }
+    case SettingType::Real: {
+        const auto v = parseSettingReal(plain);
+        if (!v) return std::nullopt;
+        return formatSettingReal(*v);
+    }
+    case SettingType::Flag:
+        if (plain != QLatin1String("1")) return std::nullopt;
+        return QStringLiteral("1");
+    case SettingType::Text:
+        if (!keepsTextAsRead(line) && plain.trimmed().isEmpty()) return std::nullopt;
+        return plain;
+    }
+    return std::nullopt;
+}
+
+struct SensibleRange {
+    double lowest;
+    double highest;
+    bool lowestIncluded;
+    const char* what;
+};
+
+// The values that make sense to the windows and the analysis that read a line. A file may
+// hold others (the load keeps them); the companion tool refuses to write them.
+std::optional<SensibleRange> sensibleRange(int line)
+{
+    using namespace SettingLine;
+    if (line >= CustomFactor1 && line < CustomFactor1 + 12)
+        return SensibleRange{0, kLargestCompensationFactor, false, "a factor above 0 and up to 10"};
+    switch (line) {
+    case Sensitivity: return SensibleRange{0.1, 5.0, true, "a sensitivity from 0.1 to 5.0 uA"};
+    case PictureStyle: return SensibleRange{1, 3, true, "1, 2 or 3"};
+    case MeasureSound:
+    case CalibrationSound: return SensibleRange{0, 2, true, "0, 1 or 2"};
+    case MeasuringMethod: return SensibleRange{0, 1, true, "1 or 0"};
+    case MeasuringChannel: return SensibleRange{0, 4, true, "a channel from 0 to 4"};
+    case IndexSelector: return SensibleRange{0, 2, true, "0, 1 or 2"};
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 QString formatSettingReal(double value) { return QString::number(value, 'g', 15); }
@@ -170,32 +230,7 @@ Settings::Settings()
 
 Settings Settings::defaults() { return Settings(); }
 
-void Settings::assignFromFile(int line, const QString& plain)
-{
-    QString& value = values_[line - 1];
-    switch (rule(line).type) {
-    case SettingType::Int: {
-        auto v = parseInt(plain);
-        if (v && line <= 4 && *v < 2000) v.reset();
-        value = v ? QString::number(*v) : blankValue(line);
-        break;
-    }
-    case SettingType::IntAsReal: {
-        const auto v = parseSettingReal(plain);
-        value = v && std::abs(*v) < 2e9 ? QString::number(roundHalfEven(*v)) : blankValue(line);
-        break;
-    }
-    case SettingType::Real: {
-        const auto v = parseSettingReal(plain);
-        value = v ? formatSettingReal(*v) : blankValue(line);
-        break;
-    }
-    case SettingType::Flag: value = plain == QLatin1String("1") ? "1" : "0"; break;
-    case SettingType::Text:
-        value = keepsTextAsRead(line) || !plain.trimmed().isEmpty() ? plain : blankValue(line);
-        break;
-    }
-}
+void Settings::assignFromFile(int line, const QString& plain) { values_[line - 1] = valueFromText(line, plain).value_or(blankValue(line)); }
 
 SettingsLoadResult Settings::load(const QString& filePath)
 {
@@ -254,27 +289,29 @@ void Settings::setText(int line, const QString& value) { values_.at(line - 1) = 
 QString Settings::setFromText(int line, const QString& value)
 {
     if (line < 1 || line > kSettingsLineCount) return QString("There is no settings line %1 (lines run from 1 to 78).").arg(line);
-    switch (rule(line).type) {
-    case SettingType::Int:
-    case SettingType::IntAsReal: {
-        const auto v = parseInt(value);
-        if (!v) return QString("Line %1 (%2) takes a whole number, not \"%3\".").arg(line).arg(rule(line).name, value);
-        if (line <= 4 && *v < 2000) return QString("Line %1 (%2) takes a count of 2000 or more.").arg(line).arg(rule(line).name);
-        setInt(line, *v);
-        return {};
+    const QString name = QString::fromLatin1(rule(line).name);
+    const SettingType type = rule(line).type;
+    if (type == SettingType::Flag && value != QLatin1String("0") && value != QLatin1String("1"))
+        return QString("Line %1 (%2) takes 1 or 0.").arg(line).arg(name);
+    const std::optional<QString> kept = type == SettingType::Flag ? std::optional<QString>(value) : valueFromText(line, value);
+    if (!kept) {
+        switch (type) {
+        case SettingType::Int:
+            if (line <= 4 && parseInt(value)) return QString("Line %1 (%2) takes a count of 2000 or more.").arg(line).arg(name);
+            return QString("Line %1 (%2) takes a whole number, not \"%3\".").arg(line).arg(name, value);
+        case SettingType::IntAsReal:
+            return QString("Line %1 (%2) takes milliseconds from 0 to %3, not \"%4\".").arg(line).arg(name).arg(qint64(kLongestMilliseconds) - 1).arg(value);
+        case SettingType::Real: return QString("Line %1 (%2) takes a number, not \"%3\".").arg(line).arg(name, value);
+        default:
+            return QString("Line %1 (%2) cannot be blank: the program would read \"%3\" instead.").arg(line).arg(name, blankValue(line));
+        }
     }
-    case SettingType::Real: {
-        const auto v = parseSettingReal(value);
-        if (!v) return QString("Line %1 (%2) takes a number, not \"%3\".").arg(line).arg(rule(line).name, value);
-        setReal(line, *v);
-        return {};
+    if (const auto range = sensibleRange(line)) {
+        const double v = parseSettingReal(*kept).value_or(0);
+        if (v > range->highest || v < range->lowest || (!range->lowestIncluded && v == range->lowest))
+            return QString("Line %1 (%2) takes %3, not \"%4\".").arg(line).arg(name, QString::fromLatin1(range->what), value);
     }
-    case SettingType::Flag:
-        if (value != "0" && value != "1") return QString("Line %1 (%2) takes 1 or 0.").arg(line).arg(rule(line).name);
-        setFlag(line, value == "1");
-        return {};
-    case SettingType::Text: setText(line, value); return {};
-    }
+    values_[line - 1] = *kept;
     return {};
 }
 
@@ -282,6 +319,34 @@ QString Settings::fileText(int line) const
 {
     if (rule(line).type == SettingType::IntAsReal) return formatSettingReal(intValue(line));
     return values_.at(line - 1);
+}
+
+SettingsFileLock::SettingsFileLock(const QString& settingsPath, int timeoutMs)
+    : lock_(std::make_unique<QLockFile>(settingsPath + QStringLiteral(".lock")))
+{
+    if (lock_->tryLock(timeoutMs)) return;
+    switch (lock_->error()) {
+    case QLockFile::LockFailedError:
+        error_ = QString("The settings file %1 is being changed by another program; try again.").arg(settingsPath);
+        break;
+    case QLockFile::PermissionError:
+        error_ = QString("The settings file %1 cannot be changed: its folder cannot be written.").arg(settingsPath);
+        break;
+    default: error_ = QString("The settings file %1 cannot be locked for a change.").arg(settingsPath); break;
+    }
+}
+
+QString updateSettingsFile(const QString& path, const std::function<QString(Settings&)>& change, Settings* result)
+{
+    const SettingsFileLock lock(path);
+    if (!lock.error().isEmpty()) return lock.error();
+    Settings settings;
+    if (QFile::exists(path))
+        if (const SettingsLoadResult loaded = settings.load(path); !loaded.ok) return loaded.message;
+    if (QString e = change(settings); !e.isEmpty()) return e;
+    if (QString e = settings.save(path); !e.isEmpty()) return e;
+    if (result) *result = settings;
+    return {};
 }
 
 std::array<int, 12> Settings::customOrder() const

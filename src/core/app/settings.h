@@ -1,8 +1,11 @@
 #pragma once
 // The settings record: the 78 scrambled lines of "KaDefE6c.ini" in the program folder.
 
+#include <QLockFile>
 #include <QString>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace tork {
@@ -82,6 +85,27 @@ private:
     void assignFromFile(int line, const QString& plain);
     std::array<QString, kSettingsLineCount> values_;  // canonical text of each line
 };
+
+// The settings file held by one writer at a time, from reading it to writing it back: two
+// writers at once (two "tork-tool settings set", the program's windows, the calibration) never
+// lose each other's change. A lock left by a process that ended is taken over.
+class SettingsFileLock {
+public:
+    // Waits up to TIMEOUT_MS for a writer that holds it.
+    explicit SettingsFileLock(const QString& settingsPath, int timeoutMs = 10000);
+    // Why the lock could not be taken; empty while it is held.
+    QString error() const { return error_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    QString error_;
+};
+
+// Reads the settings file PATH (the values of a first start when there is none), lets CHANGE
+// alter them and writes them back, holding the file's lock throughout. CHANGE returns an error
+// text to stop without writing. RESULT, when given, receives the settings as written.
+[[nodiscard]] QString updateSettingsFile(const QString& path, const std::function<QString(Settings&)>& change,
+                                         Settings* result = nullptr);
 
 // Reals are written with '.' whatever the locale; reading also accepts a ',' decimal
 // separator as written by programs that followed a local format.

@@ -192,6 +192,8 @@ bool SimulatedInstrument::writeReport(const QByteArray& report)
         return false;
     }
     const QString command = commandOfReport(report);
+    // A run that never ends must not grow the record without bound: the newest are kept.
+    if (commands_.size() >= kRecordedCommands) commands_.removeFirst();
     commands_.append(command);
     QByteArray data;
     if (!scripted_.isEmpty()) {

@@ -91,7 +91,8 @@ public:
     // The count a reading would show now, without noise (for tests and the panel).
     int expectedReading() const;
 
-    // What it was told
+    // What it was told: the newest kRecordedCommands commands.
+    static constexpr int kRecordedCommands = 200000;
     const QStringList& commands() const { return commands_; }
     QStringList tones() const { return tones_; }
     void clearRecords();

@@ -209,7 +209,15 @@ QString CalibrationRun::todayText() const { return shortDate(toDayCount(today_()
 
 bool CalibrationRun::saveSettings()
 {
-    const QString error = state_.saveSettings();
+    // Only the calibration's own lines are written into the file as it stands now: a change made
+    // meanwhile by tork-tool or another window stays.
+    using namespace SettingLine;
+    const Settings calibrated = state_.settings;
+    const QString error = state_.updateSettings([this, &calibrated](Settings& file) {
+        for (int line : {fullScaleSettingLine(mode_, false), fullScaleSettingLine(mode_, true), int(CalibrationDate), int(CalibrationSound)})
+            file.setText(line, calibrated.text(line));
+        return QString();
+    });
     if (error.isEmpty()) return true;
     qCWarning(lcMeasure) << "the settings could not be stored:" << error;
     showMessage(MessageKind::ImportantNotice, error);

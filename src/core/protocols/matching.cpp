@@ -119,12 +119,16 @@ bool protocolRecommended(const std::vector<ConditionRecord>& conditions, const M
     return mark;
 }
 
-std::vector<ProtocolHeading> recommendProtocols(QSqlDatabase& db, const MatchInputs& in)
+Lookup<std::vector<ProtocolHeading>> recommendProtocols(QSqlDatabase& db, const MatchInputs& in)
 {
+    Lookup<std::vector<ConditionRecord>> conditions = loadConditions(db);
+    if (conditions.failed()) return Lookup<std::vector<ProtocolHeading>>::failure(conditions.error());
+    Lookup<std::vector<ProtocolHeading>> headings = loadProtocolHeadings(db);
+    if (headings.failed()) return headings;
     QHash<QString, std::vector<ConditionRecord>> conditionsByNumber;
-    for (ConditionRecord& c : loadConditions(db)) conditionsByNumber[c.protocolNumber].push_back(std::move(c));
+    for (ConditionRecord& c : *conditions) conditionsByNumber[c.protocolNumber].push_back(std::move(c));
     std::vector<ProtocolHeading> recommended;
-    for (ProtocolHeading& p : loadProtocolHeadings(db))
+    for (ProtocolHeading& p : *headings)
         if (protocolRecommended(conditionsByNumber.value(p.number), in)) recommended.push_back(std::move(p));
     return recommended;
 }

@@ -35,6 +35,6 @@ bool protocolRecommended(const std::vector<ConditionRecord>& conditions, const M
 
 // Every protocol of the database (KAPRO in the order of KaProB, conditions from KAPRDT linked
 // on ProNo) that is recommended, in reading order.
-std::vector<ProtocolHeading> recommendProtocols(QSqlDatabase& db, const MatchInputs& inputs);
+[[nodiscard]] Lookup<std::vector<ProtocolHeading>> recommendProtocols(QSqlDatabase& db, const MatchInputs& inputs);
 
 }  // namespace tork

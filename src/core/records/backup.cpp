@@ -1,31 +1,193 @@
 #include "core/records/backup.h"
 
+#include "core/app/diagnostics.h"
 #include "core/records/connection.h"
+#include "core/records/databasefile.h"
+#include "core/records/schema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace tork {
+namespace {
 
-QString copyDatabaseSnapshot(const QString& source, const QString& destination)
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// What keeps FILE from being a main database: damage, or a table or required column the
+// start-up step could not add. Empty when it can be one.
+QString mainDatabaseProblem(const QString& file)
+{
+    Database database;
+    if (QString e = database.open(file, OpenMode::ReadOnly); !e.isEmpty()) return e;
+    QSqlDatabase db = database.db();
+    if (const IntegrityCheck check = checkIntegrity(db, IntegrityDepth::Full); !check.sound())
+        return QString("%1 is damaged: %2").arg(file, check.summary());
+    for (const TableSpec& table : mainDatabaseTables()) {
+        if (!tableExists(db, table.name)) return QString("%1 is not a main database: it has no table %2.").arg(file, table.name);
+        for (const QString& name : missingColumns(db, table)) {
+            const ColumnSpec* column = table.column(name);
+            if (column->type == ColumnType::AutoNumber || column->required)
+                return QString("%1 is not a main database: its table %2 has no column %3.").arg(file, table.name, name);
+        }
+    }
+    return {};
+}
+
+// Keeps the file MAIN under the name KEPT while MAIN stays in place (a second name for the
+// same file; a copy where the folder cannot give one), with the side files it has.
+QString keepBeside(const QString& main, const QString& kept)
+{
+    if (::link(QFile::encodeName(main).constData(), QFile::encodeName(kept).constData()) != 0 && !QFile::copy(main, kept))
+        return QString("%1 cannot be kept as %2: %3").arg(main, kept, errnoText());
+    for (const QString& side : sideFilesOf(main)) {
+        const QString suffix = side.mid(main.size());
+        if (std::rename(QFile::encodeName(side).constData(), QFile::encodeName(kept + suffix).constData()) != 0)
+            return QString("%1 cannot be kept as %2: %3").arg(side, kept + suffix, errnoText());
+    }
+    return syncToDisk(kept);
+}
+
+}  // namespace
+
+QString writeSnapshot(QSqlDatabase& db, const QString& destination)
 {
     if (QFileInfo::exists(destination)) return QString("%1 exists already; choose another name.").arg(destination);
     const QString partial = destination + QStringLiteral(".partial");
     QFile::remove(partial);
-    QString error;
-    {
-        Database database;
-        error = database.open(source, OpenMode::ReadOnly);
-        if (error.isEmpty()) {
-            QSqlDatabase db = database.db();
-            // One read transaction: the copy shows the database as it was at one moment.
-            error = execute(db, QStringLiteral("VACUUM INTO ?"), {partial});
-            if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(source, destination, error);
-        }
-    }
+    // One read transaction: the copy shows the database as it was at one moment.
+    QString error = execute(db, QStringLiteral("VACUUM INTO ?"), {partial});
+    if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, error);
+    if (error.isEmpty()) error = syncToDisk(partial);
     if (error.isEmpty() && !QFile::rename(partial, destination)) error = QString("%1 cannot be written.").arg(destination);
+    if (error.isEmpty()) error = syncToDisk(destination);
     if (!error.isEmpty()) QFile::remove(partial);
     return error;
+}
+
+QString copyDatabaseSnapshot(const QString& source, const QString& destination)
+{
+    Database database;
+    if (QString e = database.open(source, OpenMode::ReadOnly); !e.isEmpty()) return e;
+    QSqlDatabase db = database.db();
+    return writeSnapshot(db, destination);
+}
+
+QString dailyBackupFileName(const QDate& day) { return QStringLiteral("tork6_%1.mdb").arg(day.toString(QStringLiteral("yyyyMMdd"))); }
+
+QList<QDate> backupDaysKept(QList<QDate> present)
+{
+    std::sort(present.begin(), present.end(), std::greater<>());
+    present.erase(std::unique(present.begin(), present.end()), present.end());
+    QList<QDate> kept = present.mid(0, kDailyBackupsKept);
+    QSet<int> weeks;
+    for (const QDate& day : present) {
+        if (weeks.size() == kWeeklyBackupsKept) break;
+        int year = 0;
+        const int week = day.weekNumber(&year);
+        if (weeks.contains(year * 100 + week)) continue;
+        weeks.insert(year * 100 + week);
+        if (!kept.contains(day)) kept << day;
+    }
+    std::sort(kept.begin(), kept.end(), std::greater<>());
+    return kept;
+}
+
+DailyBackupOutcome makeDailyBackup(QSqlDatabase& db, const ProgramFolder& folder, const QDate& today)
+{
+    DailyBackupOutcome outcome;
+    const QString dir = findFileIgnoringCase(folder.path(), QString::fromLatin1(kBackupFolderName));
+    if (!QDir().mkpath(dir)) {
+        outcome.error = QString("The backup folder %1 cannot be made.").arg(dir);
+        return outcome;
+    }
+    const QString target = QDir(dir).filePath(dailyBackupFileName(today));
+    if (!QFileInfo::exists(target)) {
+        outcome.error = writeSnapshot(db, target);
+        if (!outcome.error.isEmpty()) return outcome;
+        outcome.written = target;
+        qCDebug(lcRecords).noquote() << "daily backup written to" << target;
+    }
+    static const QRegularExpression snapshotName(QStringLiteral("^tork6_(\\d{8})\\.mdb$"));
+    QMap<QDate, QString> snapshots;
+    for (const QString& name : QDir(dir).entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = snapshotName.match(name);
+        const QDate day = match.hasMatch() ? QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd")) : QDate();
+        if (day.isValid()) snapshots.insert(day, QDir(dir).filePath(name));
+    }
+    const QList<QDate> kept = backupDaysKept(snapshots.keys());
+    for (auto it = snapshots.cbegin(); it != snapshots.cend(); ++it) {
+        if (kept.contains(it.key())) continue;
+        if (QFile::remove(it.value()))
+            outcome.removed << it.value();
+        else
+            qCWarning(lcRecords).noquote() << "an old backup cannot be removed:" << it.value();
+    }
+    return outcome;
+}
+
+RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& file, const QDateTime& now)
+{
+    RestoreOutcome outcome;
+    if (!QFileInfo(file).isFile()) {
+        outcome.error = QString("%1 does not exist.").arg(file);
+        return outcome;
+    }
+    if (QString problem = mainDatabaseProblem(file); !problem.isEmpty()) {
+        outcome.error = problem;
+        return outcome;
+    }
+    const QString main = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
+    if (openElsewhere(main)) {
+        outcome.error = QString("The main database %1 is in use (is the program running?); close it first.").arg(main);
+        return outcome;
+    }
+    // The snapshot waits beside the main database, checked again, so that taking its place
+    // is one rename on the same disk.
+    const QString staging = main + QStringLiteral(".restoring");
+    QFile::remove(staging);
+    if (QString e = copyDatabaseSnapshot(file, staging); !e.isEmpty()) {
+        outcome.error = e;
+        return outcome;
+    }
+    if (QString problem = mainDatabaseProblem(staging); !problem.isEmpty()) {
+        QFile::remove(staging);
+        outcome.error = problem;
+        return outcome;
+    }
+    if (QFileInfo::exists(main)) {
+        // A damaged main database cannot be settled; it is then kept with its side files as it is.
+        bool inUse = false;
+        if (const QString e = settleDatabase(main, &inUse); inUse) {
+            QFile::remove(staging);
+            outcome.error = e;
+            return outcome;
+        }
+        const QString kept = QFileInfo(main).dir().filePath(
+            QStringLiteral("tork6_%1_replaced.mdb").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+        if (QString e = keepBeside(main, kept); !e.isEmpty()) {
+            QFile::remove(staging);
+            outcome.error = e;
+            return outcome;
+        }
+        outcome.replacedPath = kept;
+    }
+    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(main).constData()) != 0) {
+        outcome.error = QString("%1 cannot be replaced: %2").arg(main, errnoText());
+        QFile::remove(staging);
+        return outcome;
+    }
+    outcome.error = syncToDisk(main);
+    return outcome;
 }
 
 }  // namespace tork

@@ -1,11 +1,14 @@
 #include "core/records/connection.h"
 
 #include "core/app/diagnostics.h"
+#include "core/records/databasefile.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <utility>
 
@@ -18,12 +21,32 @@ QString nextConnectionName()
     return QStringLiteral("tork-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
+// The file's header says it was left in write-ahead-log mode.
+bool headerSaysWriteAheadLog(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(18)) return false;
+    const QByteArray versions = file.read(2);
+    return versions == QByteArray("\x02\x02", 2);
+}
+
+// How the engine is asked to open PATH. A file in write-ahead-log mode without side files has
+// nobody writing to it; read as unchanging, it needs none (and a read-only folder could not
+// hold them). FileOnly reads the file alone in the same way.
+QString engineName(const QString& path, OpenMode mode)
+{
+    const bool fileAlone = mode == OpenMode::FileOnly ||
+                           (mode == OpenMode::ReadOnly && sideFilesOf(path).isEmpty() && headerSaysWriteAheadLog(path));
+    if (!fileAlone) return path;
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro&immutable=1");
+}
+
 }  // namespace
 
 Database::~Database() { close(); }
 
 Database::Database(Database&& other) noexcept
-    : connectionName_(std::exchange(other.connectionName_, {})), path_(std::exchange(other.path_, {}))
+    : connectionName_(std::exchange(other.connectionName_, {})), path_(std::exchange(other.path_, {})), mode_(other.mode_)
 {
 }
 
@@ -33,6 +56,7 @@ Database& Database::operator=(Database&& other) noexcept
         close();
         connectionName_ = std::exchange(other.connectionName_, {});
         path_ = std::exchange(other.path_, {});
+        mode_ = other.mode_;
     }
     return *this;
 }
@@ -50,9 +74,9 @@ QString Database::open(const QString& path, OpenMode mode)
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
+        db.setDatabaseName(engineName(path, mode));
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI");
-        if (mode == OpenMode::ReadOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (mode == OpenMode::ReadOnly || mode == OpenMode::FileOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(options);
         if (!db.open()) {
             error = db.lastError().text();
@@ -73,6 +97,7 @@ QString Database::open(const QString& path, OpenMode mode)
     }
     connectionName_ = name;
     path_ = path;
+    mode_ = mode;
     return {};
 }
 
@@ -81,6 +106,13 @@ void Database::close()
     if (connectionName_.isEmpty()) return;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        if (mode_ == OpenMode::Shared && db.isOpen()) {
+            // As the last connection, leave one self-contained file: a reader then needs no
+            // side files, and a copy or rename of the file takes every row along. With other
+            // connections open the journal mode stays; asking must not wait for them.
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA busy_timeout = 0"))) query.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);
@@ -125,7 +157,7 @@ QString execute(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query(db);
     if (query.exec(sql)) return {};
-    qCWarning(lcRecords).noquote() << db.databaseName() << ": statement failed:" << query.lastError().text() << "|" << sql;
+    qCWarning(lcRecords).noquote() << databaseFilePath(db) << ": statement failed:" << query.lastError().text() << "|" << sql;
     return query.lastError().text();
 }
 
@@ -133,9 +165,16 @@ QString execute(QSqlDatabase& db, const QString& sql)
 
 namespace tork {
 
+QString databaseFilePath(const QSqlDatabase& db)
+{
+    const QString name = db.databaseName();
+    if (!name.startsWith(QLatin1String("file:"))) return name;
+    return QUrl(name.section(u'?', 0, 0)).toLocalFile();
+}
+
 QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
 {
-    return QStringLiteral("%1: %2").arg(db.databaseName(), query.lastError().text());
+    return QStringLiteral("%1: %2").arg(databaseFilePath(db), query.lastError().text());
 }
 
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
@@ -154,6 +193,13 @@ QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values
     if (!runBound(query, sql, values)) return query.lastError().text();
     if (insertedId) *insertedId = query.lastInsertId().toLongLong();
     return {};
+}
+
+Lookup<qint64> readCount(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(db);
+    if (!runBound(query, sql, values) || !query.next()) return Lookup<qint64>::failure(queryFailure(db, query));
+    return query.value(0).toLongLong();
 }
 
 int countRows(QSqlDatabase& db, const QString& sql, const QVariantList& values)

@@ -12,10 +12,16 @@
 namespace tork {
 
 enum class OpenMode {
-    Shared,     // read and write; other processes may read and write too (write-ahead log)
-    ReadOnly,   // read only; other processes may read
+    Shared,     // read and write; other processes may read and write too (write-ahead log while
+                // open; the last connection to close leaves one self-contained file)
+    ReadOnly,   // read only; other processes may read. Works in a folder nobody may write to
+                // and leaves no side file behind where there was none.
     Create,     // read and write, a new file made when missing; plain rollback journal, so the
                 // file can later be read from a folder nobody may write to
+    Maintain,   // read and write an existing file, its journal mode left as it is: for the
+                // steps that look after the file itself
+    FileOnly,   // read only the file itself, never its side files: tells what the file holds
+                // without a write-ahead log that may not belong to it
 };
 
 class Database {
@@ -40,6 +46,7 @@ public:
 private:
     QString connectionName_;
     QString path_;
+    OpenMode mode_ = OpenMode::ReadOnly;
 };
 
 // A unit of work that is undone unless released: the outermost one is a transaction, one
@@ -94,6 +101,8 @@ private:
 // The failure of QUERY on DB as the operator reads it: the database file and the cause. It is
 // logged as a warning where it happens.
 QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query);
+// The path of the file DB is open on.
+QString databaseFilePath(const QSqlDatabase& db);
 
 // Runs one statement without results; returns an error text or empty.
 [[nodiscard]] QString execute(QSqlDatabase& db, const QString& sql);
@@ -103,5 +112,7 @@ QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query);
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values);
 // The first column of the first row of a counting statement; 0 on error.
 int countRows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// The same where a failure must not read as a count: the count, or the failure.
+[[nodiscard]] Lookup<qint64> readCount(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 }  // namespace tork

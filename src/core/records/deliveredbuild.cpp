@@ -3,8 +3,10 @@
 #include "core/app/scramble.h"
 #include "core/protocols/conditioncode.h"
 #include "core/records/connection.h"
+#include "core/records/databasefile.h"
 #include "core/records/schema.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +64,7 @@ QStringList numbered(const QString& stem, int count)
     return list;
 }
 
-QString build(const QString& path, const std::function<QString(QSqlDatabase&)>& fill)
+QString build(const QString& path, int dataVersion, const std::function<QString(QSqlDatabase&)>& fill)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString temporary = path + QStringLiteral(".building");
@@ -74,6 +76,7 @@ QString build(const QString& path, const std::function<QString(QSqlDatabase&)>& 
         if (error.isEmpty()) {
             QSqlDatabase db = database.db();
             error = fill(db);
+            if (error.isEmpty()) error = setDataVersion(db, dataVersion);
         }
     }
     if (error.isEmpty()) {
@@ -287,14 +290,14 @@ std::optional<ProtocolSource> parseProtocolSource(const QString& path, QString* 
     return source;
 }
 
-QString buildTemplateDatabase(const QString& path)
+QString buildTemplateDatabase(const QString& path, int dataVersion)
 {
-    return build(path, [](QSqlDatabase& db) { return createTables(db, mainDatabaseTables()); });
+    return build(path, dataVersion, [](QSqlDatabase& db) { return createTables(db, mainDatabaseTables()); });
 }
 
-QString buildReferenceDatabase(const QString& path, const std::vector<ReferenceSource>& entries, const QString& pictures)
+QString buildReferenceDatabase(const QString& path, const std::vector<ReferenceSource>& entries, const QString& pictures, int dataVersion)
 {
-    return build(path, [&](QSqlDatabase& db) -> QString {
+    return build(path, dataVersion, [&](QSqlDatabase& db) -> QString {
         if (QString e = createTables(db, referenceDatabaseTables()); !e.isEmpty()) return e;
         QSet<int> keys;
         QStringList columns{"MKEY"};
@@ -318,9 +321,9 @@ QString buildReferenceDatabase(const QString& path, const std::vector<ReferenceS
     });
 }
 
-QString buildSystemProtocolDatabase(const QString& path, const std::vector<ProtocolSource>& protocols)
+QString buildSystemProtocolDatabase(const QString& path, const std::vector<ProtocolSource>& protocols, int dataVersion)
 {
-    return build(path, [&](QSqlDatabase& db) -> QString {
+    return build(path, dataVersion, [&](QSqlDatabase& db) -> QString {
         if (QString e = createTables(db, systemProtocolDatabaseTables()); !e.isEmpty()) return e;
         Savepoint work(db);
         QSet<QString> numbers;
@@ -335,6 +338,78 @@ QString buildSystemProtocolDatabase(const QString& path, const std::vector<Proto
         }
         return work.release();
     });
+}
+
+namespace {
+
+QString fingerprintOf(const std::function<void(QCryptographicHash&)>& feed)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    feed(hash);
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+// The names and contents of FILES of DIR, in name order; line ends do not count, so a
+// checkout on another system gives the same fingerprint.
+QString filesFingerprint(const QDir& dir, const QStringList& files)
+{
+    return fingerprintOf([&](QCryptographicHash& hash) {
+        for (const QString& name : files) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            hash.addData(name.toUtf8() + '\0');
+            hash.addData(file.readAll().replace("\r\n", "\n") + '\0');
+        }
+    });
+}
+
+}  // namespace
+
+std::optional<std::vector<DeliveredVersion>> readDeliveredVersions(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QString("%1: cannot be read: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    std::vector<DeliveredVersion> versions;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        bool ok = false;
+        const int version = words.value(1).toInt(&ok);
+        if (words.size() != 3 || !ok || version < 1) {
+            *error = QString("%1:%2: expected \"FILE VERSION FINGERPRINT\" with a version of 1 or more").arg(path).arg(i + 1);
+            return std::nullopt;
+        }
+        versions.push_back({words[0], version, words[2]});
+    }
+    return versions;
+}
+
+QString templateFingerprint()
+{
+    return fingerprintOf([](QCryptographicHash& hash) {
+        for (const TableSpec& table : mainDatabaseTables())
+            for (const QString& statement : createStatements(table)) hash.addData(statement.toUtf8() + '\0');
+    });
+}
+
+QString referenceSourcesFingerprint(const QString& referenceDir)
+{
+    const QDir dir(referenceDir);
+    return filesFingerprint(dir, dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name));
+}
+
+QString protocolSourcesFingerprint(const QString& protocolsDir)
+{
+    const QDir dir(protocolsDir);
+    QStringList files = dir.entryList(QDir::Files, QDir::Name);
+    files.removeAll(QStringLiteral("FORMAT.md"));
+    files.removeAll(QStringLiteral("CMakeLists.txt"));
+    return filesFingerprint(dir, files);
 }
 
 }  // namespace tork

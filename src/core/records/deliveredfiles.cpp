@@ -1,5 +1,7 @@
 #include "core/records/deliveredfiles.h"
 
+#include "core/records/connection.h"
+#include "core/records/databasefile.h"
 #include "core/records/schema.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 
 namespace tork {
 namespace {
+
+void makeWritable(const QString& path) { QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner); }
 
 void copyIfMissing(const QString& source, const QString& targetDir, const QString& shownName, DeliveredCopyResult& result)
 {
@@ -18,13 +22,51 @@ void copyIfMissing(const QString& source, const QString& targetDir, const QStrin
         result.failures << QString("%1 cannot be copied to %2.").arg(source, target);
         return;
     }
-    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    makeWritable(target);
     result.copied << shownName;
+}
+
+// Puts the delivered database SOURCE in place of TARGET in one step: a copy beside it, then a
+// rename over it (a program that has the old file open keeps reading it).
+QString replaceDatabase(const QString& source, const QString& target)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial)) return QString("%1 cannot be copied to %2.").arg(source, partial);
+    makeWritable(partial);
+    const QString error = moveDatabase(partial, target);
+    if (!error.isEmpty()) QFile::remove(partial);
+    return error;
+}
+
+void refreshDatabase(const QString& source, const QString& target, DeliveredCopyResult& result)
+{
+    const std::optional<int> delivered = dataVersionOf(source);
+    const std::optional<int> present = dataVersionOf(target);
+    // A delivered file whose version cannot be read is no reason to replace anything.
+    if (!delivered || (present && *present >= *delivered)) return;
+    const QString name = QFileInfo(target).fileName();
+    if (const QString error = replaceDatabase(source, target); !error.isEmpty()) {
+        result.failures << QString("%1 cannot be brought up to data version %2: %3").arg(name).arg(*delivered).arg(error);
+        return;
+    }
+    result.replaced << (present ? QString("%1 (version %2 by %3)").arg(name).arg(*present).arg(*delivered)
+                                : QString("%1 (an unreadable copy by version %2)").arg(name).arg(*delivered));
 }
 
 }  // namespace
 
-DeliveredCopyResult copyMissingDeliveredFiles(const ProgramFolder& folder, const QString& delivered)
+std::optional<int> dataVersionOf(const QString& path)
+{
+    Database database;
+    if (!database.open(path, OpenMode::ReadOnly).isEmpty()) return std::nullopt;
+    QSqlDatabase db = database.db();
+    // A file that opens but holds no tables is not one of the delivered databases.
+    if (countRows(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) == 0) return std::nullopt;
+    return dataVersion(db).row();
+}
+
+DeliveredCopyResult refreshDeliveredFiles(const ProgramFolder& folder, const QString& delivered)
 {
     DeliveredCopyResult result;
     if (const QString error = folder.ensureExists(); !error.isEmpty()) {
@@ -33,12 +75,15 @@ DeliveredCopyResult copyMissingDeliveredFiles(const ProgramFolder& folder, const
     }
     for (const char* name : {kTemplateDatabaseFile, kReferenceDatabaseFile, kSystemProtocolDatabaseFile}) {
         const QString source = QDir(delivered).filePath(QString::fromLatin1(name));
+        const QString present = folder.filePath(QString::fromLatin1(name));
         if (!QFileInfo(source).isFile()) {
-            if (!QFileInfo::exists(folder.filePath(QString::fromLatin1(name))))
-                result.failures << QString("The delivered file %1 is missing.").arg(source);
+            if (!QFileInfo::exists(present)) result.failures << QString("The delivered file %1 is missing.").arg(source);
             continue;
         }
-        copyIfMissing(source, folder.path(), QString::fromLatin1(name), result);
+        if (QFileInfo::exists(present))
+            refreshDatabase(source, present, result);
+        else
+            copyIfMissing(source, folder.path(), QString::fromLatin1(name), result);
     }
     const QDir pictures(findFileIgnoringCase(delivered, QStringLiteral("Data")));
     if (pictures.exists())

@@ -1,6 +1,7 @@
 #include "core/records/patients.h"
 
 #include "core/records/connection.h"
+#include "core/records/dialect.h"
 #include "core/records/schema.h"
 #include "core/records/stdlayout.h"
 
@@ -108,13 +109,6 @@ QString selectMeasurements() { return QStringLiteral("SELECT MKEY, ") + columnLi
 
 }  // namespace
 
-QString prefixUpperBound(const QString& prefix)
-{
-    // Text compares by its UTF-8 bytes; no character sorts after the highest code point.
-    const char32_t highest = 0x10FFFF;
-    return prefix + QString::fromUcs4(&highest, 1);
-}
-
 // ---- patients ----
 
 QString appendPatient(QSqlDatabase& db, PatientRecord& record)
@@ -127,16 +121,29 @@ QString appendPatient(QSqlDatabase& db, PatientRecord& record)
     return error;
 }
 
-QString updatePatient(QSqlDatabase& db, const PatientRecord& record, const QString& previousNumber)
+QString updatePatientDetails(QSqlDatabase& db, const PatientRecord& record, const QString& previousNumber, bool memoEdited)
 {
-    QVariantList values = patientValues(record);
-    if (QString e = checkTextSizes(mainTable("KACUST"), patientColumns(), values); !e.isEmpty()) return e;
+    // Only what the editor shows: a latest measurement date or carried column written by
+    // another window or desk since the row was read stays as it is.
+    QStringList columns{"Name", "Sex", "DBirth", "Addr", "Tel", "Tel2", "Tel3", "EMail"};
+    QVariantList values{record.name, record.male ? 1 : 0, record.birthDate, record.address, record.telephone,
+                        record.mobile, record.fax, record.email};
+    const bool renumbered = record.number != previousNumber;
+    if (renumbered) {
+        columns.prepend(QStringLiteral("CustNo"));
+        values.prepend(record.number);
+    }
+    if (memoEdited) {
+        columns << QStringLiteral("Memo");
+        values << record.memo;
+    }
+    if (QString e = checkTextSizes(mainTable("KACUST"), columns, values); !e.isEmpty()) return e;
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
     values << record.rowId;
-    if (QString e = execute(db, QString("UPDATE KACUST SET %1 WHERE rowid = ?").arg(assignments(patientColumns())), values); !e.isEmpty())
+    if (QString e = execute(db, QString("UPDATE KACUST SET %1 WHERE rowid = ?").arg(assignments(columns)), values); !e.isEmpty())
         return e;
-    if (record.number != previousNumber)
+    if (renumbered)
         if (QString e = execute(db, QStringLiteral("UPDATE KADATA SET CustNo = ? WHERE CustNo = ?"), {record.number, previousNumber}); !e.isEmpty())
             return e;
     return work.release();
@@ -154,7 +161,8 @@ QString deletePatient(QSqlDatabase& db, const PatientRecord& record)
 Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs)
 {
     QSqlQuery q(db);
-    const QString where = cs == Qt::CaseSensitive ? QStringLiteral(" WHERE CustNo = ?") : QStringLiteral(" WHERE CustNo = ? COLLATE NOCASE");
+    const QString column = QStringLiteral("CustNo");
+    const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column : sqlDialect().caseBlind(column)) + QStringLiteral(" = ?");
     if (!runBound(q, selectPatients() + where + QStringLiteral(" ORDER BY rowid LIMIT 1"), {number}))
         return Lookup<PatientRecord>::failure(queryFailure(db, q));
     if (!q.next()) return q.lastError().isValid() ? Lookup<PatientRecord>::failure(queryFailure(db, q)) : Lookup<PatientRecord>();
@@ -174,13 +182,15 @@ int patientCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELECT
 
 // ---- measurements ----
 
-std::vector<MeasurementRecord> measurementsOf(QSqlDatabase& db, const QString& number)
+Lookup<std::vector<MeasurementRecord>> measurementsOf(QSqlDatabase& db, const QString& number)
 {
     std::vector<MeasurementRecord> list;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE CustNo = ? ORDER BY MeDate DESC, MKEY DESC"), {number})) return list;
+    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE CustNo = ? ORDER BY MeDate DESC, MKEY DESC"), {number}))
+        return Lookup<std::vector<MeasurementRecord>>::failure(queryFailure(db, q));
     while (q.next()) list.push_back(readMeasurement(q));
+    if (q.lastError().isValid()) return Lookup<std::vector<MeasurementRecord>>::failure(queryFailure(db, q));
     return list;
 }
 
@@ -209,6 +219,18 @@ QString appendMeasurement(QSqlDatabase& db, MeasurementRecord& record)
     const QString error = execute(db, QString("INSERT INTO KADATA (%1) VALUES (%2)").arg(columnList(measurementColumns()), placeholders(values.size())), values, &key);
     if (error.isEmpty()) record.key = key;
     return error;
+}
+
+QString saveMeasurement(QSqlDatabase& db, qint64 patientRowId, MeasurementRecord& record)
+{
+    Savepoint work(db);
+    if (!work.error().isEmpty()) return work.error();
+    if (QString e = appendMeasurement(db, record); !e.isEmpty()) return e;
+    const Lookup<PatientRecord> patient = patientByRowId(db, patientRowId);
+    if (patient.failed()) return patient.error();
+    if (patient.found() && patient->latestMeasurement < record.dateTime)
+        if (QString e = setLatestMeasurement(db, patient->number, record.dateTime); !e.isEmpty()) return e;
+    return work.release();
 }
 
 QString updateMeasurement(QSqlDatabase& db, const MeasurementRecord& record)
@@ -304,15 +326,27 @@ PatientList::PatientList(QSqlDatabase db, PatientOrder order) : db_(std::move(db
 
 void PatientList::refresh() { count_ = patientCount(db_); }
 
+QString PatientList::sortExpression() const
+{
+    // Text columns in the order people read them; one expression serves the ORDER BY and the
+    // position arithmetic, so that a row's position is where the list shows it.
+    const QString column = quotedName(order_.column());
+    return order_.isText() ? sqlDialect().caseBlind(column) : column;
+}
+
+QString PatientList::orderBy() const
+{
+    const QString dir = order_.descending ? QStringLiteral(" DESC") : QString();
+    return QString(" ORDER BY %1%2, rowid%2").arg(sortExpression(), dir);
+}
+
 std::vector<PatientRecord> PatientList::rows(int first, int count) const
 {
     std::vector<PatientRecord> list;
     if (count <= 0 || first < 0) return list;
-    const QString dir = order_.descending ? QStringLiteral(" DESC") : QString();
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    const QString sql = selectPatients() + QString(" ORDER BY %1%2, rowid%2 LIMIT ? OFFSET ?").arg(quotedName(order_.column()), dir);
-    if (!runBound(q, sql, {count, first})) return list;
+    if (!runBound(q, selectPatients() + orderBy() + QStringLiteral(" LIMIT ? OFFSET ?"), {count, first})) return list;
     list.reserve(count);
     while (q.next()) list.push_back(readPatient(q));
     return list;
@@ -327,10 +361,11 @@ std::optional<PatientRecord> PatientList::row(int position) const
 
 std::optional<int> PatientList::locateFirst(const QString& condition, const QVariantList& values) const
 {
-    const QString col = quotedName(order_.column());
-    const QString dir = order_.descending ? QStringLiteral(" DESC") : QString();
     QSqlQuery q(db_);
-    if (!runBound(q, QString("SELECT %1, rowid FROM KACUST WHERE %2 ORDER BY %1%3, rowid%3 LIMIT 1").arg(col, condition, dir), values) || !q.next())
+    if (!runBound(q, QString("SELECT %1, rowid FROM KACUST WHERE %2").arg(quotedName(order_.column()), condition) + orderBy() +
+                         QStringLiteral(" LIMIT 1"),
+                  values) ||
+        !q.next())
         return std::nullopt;
     return positionOf(q.value(0), q.value(1).toLongLong());
 }
@@ -339,6 +374,7 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
 {
     // Rows before (sortValue, rowId) in the list's order; NULL sorts before every value.
     const QString col = quotedName(order_.column());
+    const QString key = sortExpression();
     QString sql;
     QVariantList values;
     const QString count = QStringLiteral("(SELECT COUNT(*) FROM KACUST WHERE %1)");
@@ -347,8 +383,8 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
             sql = count.arg(col + QStringLiteral(" IS NULL AND rowid < ?"));
             values = {rowId};
         } else {
-            sql = count.arg(col + QStringLiteral(" IS NULL")) + u'+' + count.arg(col + QStringLiteral(" < ?")) + u'+' +
-                  count.arg(col + QStringLiteral(" = ? AND rowid < ?"));
+            sql = count.arg(col + QStringLiteral(" IS NULL")) + u'+' + count.arg(key + QStringLiteral(" < ?")) + u'+' +
+                  count.arg(key + QStringLiteral(" = ? AND rowid < ?"));
             values = {sortValue, sortValue, rowId};
         }
     } else {
@@ -356,7 +392,7 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
             sql = count.arg(col + QStringLiteral(" IS NOT NULL")) + u'+' + count.arg(col + QStringLiteral(" IS NULL AND rowid > ?"));
             values = {rowId};
         } else {
-            sql = count.arg(col + QStringLiteral(" > ?")) + u'+' + count.arg(col + QStringLiteral(" = ? AND rowid > ?"));
+            sql = count.arg(key + QStringLiteral(" > ?")) + u'+' + count.arg(key + QStringLiteral(" = ? AND rowid > ?"));
             values = {sortValue, sortValue, rowId};
         }
     }
@@ -368,8 +404,12 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
 std::optional<int> PatientList::locatePrefix(const QString& text) const
 {
     if (text.isEmpty() || !order_.isText()) return std::nullopt;
+    // The case-blind range finds the candidates through the order's index; the letter case of
+    // the typed text must then match as well.
     const QString col = quotedName(order_.column());
-    return locateFirst(QString("%1 >= ? AND %1 < ?").arg(col), {text, prefixUpperBound(text)});
+    const QString key = sortExpression();
+    return locateFirst(QString("%1 >= ? AND %1 < ? AND substr(%2, 1, length(?)) = ?").arg(key, col),
+                       {text, sqlDialect().prefixUpperBound(text), text, text});
 }
 
 std::optional<int> PatientList::locateDay(double day) const
@@ -382,12 +422,12 @@ std::optional<int> PatientList::locateDay(double day) const
 std::optional<int> PatientList::locateNumberPrefix(const QString& number) const
 {
     if (number.isEmpty()) return count_ > 0 ? std::optional<int>(0) : std::nullopt;
-    return locateFirst(QStringLiteral("CustNo >= ? AND CustNo < ?"), {number, prefixUpperBound(number)});
+    return locateFirst(QStringLiteral("CustNo >= ? AND CustNo < ?"), {number, sqlDialect().prefixUpperBound(number)});
 }
 
 std::optional<int> PatientList::locateNumberIgnoringCase(const QString& number) const
 {
-    return locateFirst(QStringLiteral("CustNo = ? COLLATE NOCASE"), {number});
+    return locateFirst(sqlDialect().caseBlind(QStringLiteral("CustNo")) + QStringLiteral(" = ?"), {number});
 }
 
 }  // namespace tork

@@ -54,9 +54,12 @@ struct MeasurementRecord {
 
 // Returns an error text or empty; sets record.rowId.
 [[nodiscard]] QString appendPatient(QSqlDatabase& db, PatientRecord& record);
-// Writes the row record.rowId. When the number changed from previousNumber, the patient's
-// measurements are renumbered with him, in the same transaction.
-[[nodiscard]] QString updatePatient(QSqlDatabase& db, const PatientRecord& record, const QString& previousNumber);
+// Writes the patient editor's columns of the row record.rowId: Name, Sex, DBirth, Addr, Tel,
+// Tel2, Tel3, EMail, and Memo when MEMO_EDITED; every other column stays as stored. When the
+// number changed from previousNumber, CustNo is written and the patient's measurements are
+// renumbered with him, in the same transaction.
+[[nodiscard]] QString updatePatientDetails(QSqlDatabase& db, const PatientRecord& record, const QString& previousNumber,
+                                           bool memoEdited);
 // Deletes the patient row and every measurement with his number, in one transaction.
 [[nodiscard]] QString deletePatient(QSqlDatabase& db, const PatientRecord& record);
 [[nodiscard]] Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number,
@@ -66,13 +69,16 @@ int patientCount(QSqlDatabase& db);
 
 // ---- measurements ----
 
-// A patient's measurements, newest first.
-std::vector<MeasurementRecord> measurementsOf(QSqlDatabase& db, const QString& number);
+// A patient's measurements, newest first, or the failure to read them.
+[[nodiscard]] Lookup<std::vector<MeasurementRecord>> measurementsOf(QSqlDatabase& db, const QString& number);
 int measurementCount(QSqlDatabase& db, const QString& number);
 int measurementCount(QSqlDatabase& db);
 [[nodiscard]] Lookup<MeasurementRecord> findMeasurement(QSqlDatabase& db, qint64 key);
 // Sets record.key to the engine's new key.
 [[nodiscard]] QString appendMeasurement(QSqlDatabase& db, MeasurementRecord& record);
+// A new measurement RECORD of the patient stored as it stands now (PATIENT_ROW_ID), with his
+// latest measurement date moved on when the new one is later: both or neither. Sets record.key.
+[[nodiscard]] QString saveMeasurement(QSqlDatabase& db, qint64 patientRowId, MeasurementRecord& record);
 [[nodiscard]] QString updateMeasurement(QSqlDatabase& db, const MeasurementRecord& record);
 [[nodiscard]] QString deleteMeasurement(QSqlDatabase& db, qint64 key);
 
@@ -105,7 +111,8 @@ struct PatientOrder {
 
 // A snapshot-free view of KACUST in one order: the count comes from COUNT(*), rows come a
 // page at a time through ORDER BY .. LIMIT, and look-ups return a row's position in the order.
-// Rows with the same sort value keep the order in which they were stored.
+// Text columns order without regard to letter case; rows with the same sort value keep the
+// order in which they were stored.
 class PatientList {
 public:
     PatientList(QSqlDatabase db, PatientOrder order);
@@ -128,6 +135,8 @@ public:
     std::optional<int> locateNumberIgnoringCase(const QString& number) const;
 
 private:
+    QString sortExpression() const;
+    QString orderBy() const;
     std::optional<int> locateFirst(const QString& condition, const QVariantList& values) const;
     int positionOf(const QVariant& sortValue, qint64 rowId) const;
 
@@ -135,8 +144,5 @@ private:
     PatientOrder order_;
     int count_ = 0;
 };
-
-// The upper bound of the text range of every text beginning with PREFIX (for "col >= prefix AND col < bound").
-QString prefixUpperBound(const QString& prefix);
 
 }  // namespace tork

@@ -1,6 +1,7 @@
 #include "core/records/protocolstore.h"
 
 #include "core/records/connection.h"
+#include "core/records/dialect.h"
 #include "core/records/schema.h"
 
 #include <QSqlError>
@@ -128,14 +129,22 @@ QString update(QSqlDatabase& db, const QString& table, const QStringList& column
 }
 
 template <typename Record, typename Reader>
-std::vector<Record> readAll(QSqlDatabase& db, const QString& sql, const QVariantList& values, Reader read)
+Lookup<std::vector<Record>> readRows(QSqlDatabase& db, const QString& sql, const QVariantList& values, Reader read)
 {
     std::vector<Record> list;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!runBound(q, sql, values)) return list;
+    if (!runBound(q, sql, values)) return Lookup<std::vector<Record>>::failure(queryFailure(db, q));
     while (q.next()) list.push_back(read(q));
+    if (q.lastError().isValid()) return Lookup<std::vector<Record>>::failure(queryFailure(db, q));
     return list;
+}
+
+// The editor's lists, where an unreadable table shows as an empty one (the failure is logged).
+template <typename Record, typename Reader>
+std::vector<Record> readAll(QSqlDatabase& db, const QString& sql, const QVariantList& values, Reader read)
+{
+    return readRows<Record>(db, sql, values, read).row().value_or(std::vector<Record>{});
 }
 
 QString selectConditions() { return QStringLiteral("SELECT MKEY, ") + joined(conditionColumns()) + QStringLiteral(" FROM KAPRDT"); }
@@ -147,25 +156,27 @@ std::vector<ProtocolRecord> loadProtocols(QSqlDatabase& db)
     return readAll<ProtocolRecord>(db, selectProtocols(db) + QStringLiteral(" ORDER BY ProNo, MKEY"), {}, readProtocol);
 }
 
-std::vector<ProtocolHeading> loadProtocolHeadings(QSqlDatabase& db)
+Lookup<std::vector<ProtocolHeading>> loadProtocolHeadings(QSqlDatabase& db)
 {
-    return readAll<ProtocolHeading>(db, QStringLiteral("SELECT MKEY, ProNo, ProName FROM KAPRO ORDER BY ProNo, MKEY"), {},
+    return readRows<ProtocolHeading>(db, QStringLiteral("SELECT MKEY, ProNo, ProName FROM KAPRO ORDER BY ProNo, MKEY"), {},
                                     [](const QSqlQuery& q) { return ProtocolHeading{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()}; });
 }
 
 std::optional<ProtocolRecord> findProtocol(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs)
 {
-    const QString where = cs == Qt::CaseSensitive ? QStringLiteral(" WHERE ProNo = ?") : QStringLiteral(" WHERE ProNo = ? COLLATE NOCASE");
+    const QString column = QStringLiteral("ProNo");
+    const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column : sqlDialect().caseBlind(column)) + QStringLiteral(" = ?");
     auto list = readAll<ProtocolRecord>(db, selectProtocols(db) + where + QStringLiteral(" ORDER BY ProNo, MKEY LIMIT 1"), {number}, readProtocol);
     if (list.empty()) return std::nullopt;
     return list.front();
 }
 
-std::optional<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key)
+Lookup<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key)
 {
-    auto list = readAll<ProtocolRecord>(db, selectProtocols(db) + QStringLiteral(" WHERE MKEY = ?"), {key}, readProtocol);
-    if (list.empty()) return std::nullopt;
-    return list.front();
+    auto list = readRows<ProtocolRecord>(db, selectProtocols(db) + QStringLiteral(" WHERE MKEY = ?"), {key}, readProtocol);
+    if (list.failed()) return Lookup<ProtocolRecord>::failure(list.error());
+    if (list->empty()) return {};
+    return list->front();
 }
 
 int protocolCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELECT COUNT(*) FROM KAPRO")); }
@@ -175,9 +186,9 @@ std::vector<ConditionRecord> conditionsOf(QSqlDatabase& db, const QString& proto
     return readAll<ConditionRecord>(db, selectConditions() + QStringLiteral(" WHERE ProNo = ? ORDER BY MKEY"), {protocolNumber}, readCondition);
 }
 
-std::vector<ConditionRecord> loadConditions(QSqlDatabase& db)
+Lookup<std::vector<ConditionRecord>> loadConditions(QSqlDatabase& db)
 {
-    return readAll<ConditionRecord>(db, selectConditions() + QStringLiteral(" ORDER BY MKEY"), {}, readCondition);
+    return readRows<ConditionRecord>(db, selectConditions() + QStringLiteral(" ORDER BY MKEY"), {}, readCondition);
 }
 
 int conditionCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELECT COUNT(*) FROM KAPRDT")); }
@@ -203,7 +214,7 @@ QString deleteProtocol(QSqlDatabase& db, const ProtocolRecord& record)
 {
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
-    if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRDT WHERE ProNo = ? COLLATE NOCASE"), {record.number}); !e.isEmpty()) return e;
+    if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRDT WHERE ") + sqlDialect().caseBlind(QStringLiteral("ProNo")) + QStringLiteral(" = ?"), {record.number}); !e.isEmpty()) return e;
     if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRO WHERE MKEY = ?"), {record.key}); !e.isEmpty()) return e;
     return work.release();
 }

@@ -3,6 +3,8 @@
 // database, the delivered ones in the system protocol database (read only, with the further
 // advice texts ProMed1..3 and ProHel1..5).
 
+#include "core/records/connection.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -51,13 +53,15 @@ struct ProtocolHeading {
 
 // Every protocol in the order of the stored index KaProB (by number).
 std::vector<ProtocolRecord> loadProtocols(QSqlDatabase& db);
-std::vector<ProtocolHeading> loadProtocolHeadings(QSqlDatabase& db);
+// The reads of the analysis and the report: a failed query is an error, never an empty list
+// or a missing protocol.
+[[nodiscard]] Lookup<std::vector<ProtocolHeading>> loadProtocolHeadings(QSqlDatabase& db);
+[[nodiscard]] Lookup<std::vector<ConditionRecord>> loadConditions(QSqlDatabase& db);
+[[nodiscard]] Lookup<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key);
 std::optional<ProtocolRecord> findProtocol(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs = Qt::CaseSensitive);
-std::optional<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key);
 int protocolCount(QSqlDatabase& db);
 // A protocol's conditions in table order.
 std::vector<ConditionRecord> conditionsOf(QSqlDatabase& db, const QString& protocolNumber);
-std::vector<ConditionRecord> loadConditions(QSqlDatabase& db);
 int conditionCount(QSqlDatabase& db);
 
 // Each returns an error text or empty; append sets the record's key.

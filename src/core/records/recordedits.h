@@ -2,6 +2,8 @@
 // What the record windows need beyond plain row access: the date search text, the cells of
 // the manual entry grid, memo lines, and rewriting a measurement's entered columns only.
 
+#include "core/app/meridians.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QSqlDatabase>
@@ -20,7 +22,7 @@ std::optional<QDate> parseSearchDate(const QString& text, const QLocale& locale 
 
 // ---- manual entry cells ----
 
-constexpr double kLargestEnteredValue = 200.0;
+constexpr double kLargestEnteredValue = kFullScaleMicroamps;
 constexpr double kBlankedValue = 0.09;   // a value up to this leaves its cell empty
 
 // The characters the manual entry grid lets through: digits, '.', '-', '%', '&', '\'', '('.

@@ -2,6 +2,7 @@
 
 #include "core/app/scramble.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -32,28 +33,24 @@ QString unscrambledOrEmpty(const QString& stored)
 
 QString referenceColumnName(ReferenceField field) { return columnNames()[int(field)]; }
 
-std::optional<ReferenceEntry> InMemoryReferenceTexts::entry(int key) const
+Lookup<ReferenceEntry> InMemoryReferenceTexts::entry(int key) const
 {
     const auto found = entries_.constFind(key);
-    if (found == entries_.constEnd()) return std::nullopt;
+    if (found == entries_.constEnd()) return {};
     return *found;
 }
 
-ReferenceDatabase::ReferenceDatabase(const QString& filePath)
-{
-    // A missing or unreadable file leaves the texts empty, as a missing row does.
-    (void)database_.open(filePath, OpenMode::ReadOnly);  // the failure is logged
-}
+ReferenceDatabase::ReferenceDatabase(const QString& filePath) { openError_ = database_.open(filePath, OpenMode::ReadOnly); }
 
-std::optional<ReferenceEntry> ReferenceDatabase::entry(int key) const
+Lookup<ReferenceEntry> ReferenceDatabase::entry(int key) const
 {
-    if (!database_.isOpen()) return std::nullopt;
-    QSqlQuery query(database_.db());
+    if (!database_.isOpen()) return Lookup<ReferenceEntry>::failure(openError_);
+    QSqlDatabase db = database_.db();
+    QSqlQuery query(db);
     const QStringList columns(columnNames().begin(), columnNames().end());
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM KAMTDB WHERE MKEY = ?").arg(columns.join(u", "))))
-        return std::nullopt;
-    query.addBindValue(key);
-    if (!query.exec() || !query.next()) return std::nullopt;
+    if (!runBound(query, QStringLiteral("SELECT %1 FROM KAMTDB WHERE MKEY = ?").arg(columns.join(u", ")), {key}))
+        return Lookup<ReferenceEntry>::failure(queryFailure(db, query));
+    if (!query.next()) return query.lastError().isValid() ? Lookup<ReferenceEntry>::failure(queryFailure(db, query)) : Lookup<ReferenceEntry>();
     ReferenceEntry result;
     for (int i = 0; i < kReferenceFieldCount; ++i)
         result.fields[i] = unscrambledOrEmpty(query.value(i).toString());

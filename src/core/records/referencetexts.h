@@ -34,31 +34,33 @@ struct ReferenceEntry {
 class ReferenceTexts {
 public:
     virtual ~ReferenceTexts() = default;
-    // The row with this MKEY, or nothing when there is none.
-    virtual std::optional<ReferenceEntry> entry(int key) const = 0;
+    // The row with this MKEY, no row when there is none, or the failure to read it.
+    virtual Lookup<ReferenceEntry> entry(int key) const = 0;
 };
 
 // Texts held in memory (already unscrambled).
 class InMemoryReferenceTexts : public ReferenceTexts {
 public:
     void insert(int key, const ReferenceEntry& entry) { entries_.insert(key, entry); }
-    std::optional<ReferenceEntry> entry(int key) const override;
+    Lookup<ReferenceEntry> entry(int key) const override;
 
 private:
     QHash<int, ReferenceEntry> entries_;
 };
 
-// KAMTDB of a reference database file, opened read only. A missing file or table reads as
-// having no rows; a stored text that is not valid scrambled text reads as empty.
+// KAMTDB of a reference database file, opened read only. A file that cannot be opened and a
+// table that cannot be read are failures of every look-up, never missing rows; a stored text
+// that is not valid scrambled text reads as empty.
 class ReferenceDatabase : public ReferenceTexts {
 public:
     explicit ReferenceDatabase(const QString& filePath);
 
     bool isOpen() const { return database_.isOpen(); }
-    std::optional<ReferenceEntry> entry(int key) const override;
+    Lookup<ReferenceEntry> entry(int key) const override;
 
 private:
     Database database_;
+    QString openError_;
 };
 
 }  // namespace tork

@@ -1,5 +1,7 @@
 #include "core/records/schema.h"
 
+#include "core/records/dialect.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -24,17 +26,23 @@ void addNumbered(std::vector<ColumnSpec>& columns, const QString& stem, int firs
 
 TableSpec patientTable()
 {
-    // One index per sortable column of the patient list, so that any order opens at once;
-    // the case-blind one serves the "number already taken" and locate-ignoring-case look-ups.
-    return {QStringLiteral("KACUST"),
-            {text("CustNo", 15, true), text("Name", 50), yesNo("Sex"), dateTime("DBirth"), text("Addr", 100),
-             text("Tel", 30), text("Tel2", 30), text("Tel3", 30), text("EMail", 50), memo("Memo"),
-             dateTime("PREMEA"), text("BType", 50), real("Height"), real("Weight"), text("CustCat", 50),
-             text("CustFG", 50), yesNo("PrtFG")},
-            {{"KaCust_CustNo", "\"CustNo\""}, {"KaCust_CustNoNoCase", "\"CustNo\" COLLATE NOCASE"},
-             {"KaCust_Name", "\"Name\""}, {"KaCust_Sex", "\"Sex\""}, {"KaCust_DBirth", "\"DBirth\""},
-             {"KaCust_PREMEA", "\"PREMEA\""}, {"KaCust_Tel", "\"Tel\""}, {"KaCust_Addr", "\"Addr\""},
-             {"KaCust_EMail", "\"EMail\""}, {"KaCust_Tel2", "\"Tel2\""}, {"KaCust_Tel3", "\"Tel3\""}}};
+    // One index per sortable column of the patient list, so that any order opens at once. Text
+    // columns are ordered without regard to letter case; the plain CustNo index serves the exact
+    // look-ups and prefix searches by number.
+    const auto caseBlind = [](const char* column) { return sqlDialect().caseBlind(quotedName(QString::fromLatin1(column))); };
+    TableSpec table{QStringLiteral("KACUST"),
+                    {text("CustNo", 15, true), text("Name", 50), yesNo("Sex"), dateTime("DBirth"), text("Addr", 100),
+                     text("Tel", 30), text("Tel2", 30), text("Tel3", 30), text("EMail", 50), memo("Memo"),
+                     dateTime("PREMEA"), text("BType", 50), real("Height"), real("Weight"), text("CustCat", 50),
+                     text("CustFG", 50), yesNo("PrtFG")},
+                    {{"KaCust_CustNo", "\"CustNo\""}, {"KaCust_CustNoNoCase", caseBlind("CustNo")},
+                     {"KaCust_NameNoCase", caseBlind("Name")}, {"KaCust_Sex", "\"Sex\""}, {"KaCust_DBirth", "\"DBirth\""},
+                     {"KaCust_PREMEA", "\"PREMEA\""}, {"KaCust_TelNoCase", caseBlind("Tel")},
+                     {"KaCust_AddrNoCase", caseBlind("Addr")}, {"KaCust_EMailNoCase", caseBlind("EMail")},
+                     {"KaCust_Tel2NoCase", caseBlind("Tel2")}, {"KaCust_Tel3NoCase", caseBlind("Tel3")}}};
+    // The letter-case-sensitive indexes of the text columns, which no order uses any more.
+    table.retiredIndexes = QStringList{"KaCust_Name", "KaCust_Tel", "KaCust_Addr", "KaCust_EMail", "KaCust_Tel2", "KaCust_Tel3"};
+    return table;
 }
 
 TableSpec measurementTable()
@@ -222,6 +230,7 @@ QString upgradeMainSchema(QSqlDatabase& db)
                 return QString("The table %1 has no column %2.").arg(table.name, name);
             statements << QString("ALTER TABLE %1 ADD COLUMN %2").arg(quotedName(table.name), columnDefinition(*column));
         }
+        for (const QString& name : table.retiredIndexes) statements << QStringLiteral("DROP INDEX IF EXISTS ") + quotedName(name);
         for (const IndexSpec& index : table.indexes) statements << indexStatement(table, index);
     }
     if (!db.transaction()) return db.lastError().text();

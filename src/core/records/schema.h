@@ -40,6 +40,7 @@ struct TableSpec {
     QString name;
     std::vector<ColumnSpec> columns;
     std::vector<IndexSpec> indexes;
+    QStringList retiredIndexes;   // dropped from a database of an older layout
 
     const ColumnSpec* column(const QString& name) const;  // ignoring case
 };

@@ -1,8 +1,11 @@
 #include "core/records/startup.h"
 
 #include "core/app/messages.h"
+#include "core/records/backup.h"
+#include "core/records/databasefile.h"
 #include "core/records/schema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,7 @@ public:
         display_.setLight(1, StepLight::Lit);
         for (int n = 2; n <= 7; ++n) display_.setLight(n, StepLight::Dark);
 
+        setAsideStraySideFiles();
         bool transferAllowed = true;
         if (!exists(kTemplateDatabaseFile)) {
             showMessage(MessageKind::ImportantNotice, kNotInstalled);
@@ -45,34 +49,38 @@ public:
         }
         display_.setLight(2, StepLight::Done);
 
+        QSqlDatabase main = connections->main.db();
         if (transferAllowed && exists(kOldDatabaseFile)) {
-            QSqlDatabase main = connections->main.db();
             report_.transferRan = true;
             report_.transfer = transferOldDatabase(main, folder_, display_, today_);
-            const TransferOutcome& t = report_.transfer;
-            if (t.ok) {
-                report_.actions << QString("Transferred %1 patients, %2 measurements, %3 protocols and %4 conditions from %5.")
-                                       .arg(t.patients).arg(t.measurements).arg(t.protocols).arg(t.conditions).arg(kOldDatabaseFile);
-                if (!t.skippedColumns.isEmpty())
-                    report_.actions << QString("The old layout lacked %1; those columns stay empty.").arg(t.skippedColumns.join(", "));
-                report_.actions << QString("Moved %1 to %2.").arg(kOldDatabaseFile, QFileInfo(t.backupPath).fileName());
-                report_.actions << QStringLiteral("Rebuilt the latest measurement date of every patient.");
-            } else {
-                // Nothing of the old file has reached the main database; it stays for the next start.
-                const QString text = QString("The old database %1 could not be transferred:\n%2\n\n"
-                                             "The main database is unchanged and %1 is kept.")
-                                         .arg(kOldDatabaseFile, t.error);
-                showMessage(MessageKind::ImportantNotice, text);
-                report_.actions << text;
-            }
+            reportTransfer(report_.transfer);
         }
+        backUpDaily(main);
         return connections;
     }
 
 private:
     bool exists(const char* name) const { return QFileInfo::exists(folder_.filePath(QString::fromLatin1(name))); }
 
-    // A rename whose target exists (in any letter case) does nothing.
+    // Side files that would be paired with a database they do not belong to are set aside
+    // before any file is opened or renamed.
+    void setAsideStraySideFiles()
+    {
+        const SideFileReport stray = tork::setAsideStraySideFiles(folder_.path(), QDateTime::currentDateTime());
+        if (stray.setAside.isEmpty() && stray.problems.isEmpty()) return;
+        QStringList names;
+        for (const QString& path : stray.setAside) names << QFileInfo(path).fileName();
+        QString text;
+        if (!names.isEmpty())
+            text = QString("These files did not belong to the database beside them and were set aside unread:\n%1\n\n"
+                           "Keep them until the practice's data has been checked.").arg(names.join(u'\n'));
+        if (!stray.problems.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + stray.problems.join(u'\n');
+        showMessage(MessageKind::CautionNotice, text);
+        report_.actions << text;
+    }
+
+    // A rename whose target exists (in any letter case) does nothing. The file is brought to
+    // one self-contained file first, so rows committed only to its log move with it.
     void renameIfFree(const char* from, const char* to)
     {
         const QString source = folder_.filePath(QString::fromLatin1(from));
@@ -81,10 +89,10 @@ private:
             return;
         }
         const QString target = QDir(folder_.path()).filePath(QString::fromLatin1(to));
-        if (QFile::rename(source, target))
+        if (const QString error = moveDatabase(source, target); error.isEmpty())
             report_.actions << QString("Renamed %1 to %2.").arg(QFileInfo(source).fileName(), to);
         else
-            report_.actions << QString("Could not rename %1 to %2.").arg(QFileInfo(source).fileName(), to);
+            report_.actions << QString("Could not rename %1 to %2: %3").arg(QFileInfo(source).fileName(), to, error);
     }
 
     void moveInstallerFiles()
@@ -100,18 +108,71 @@ private:
         }
     }
 
+    // The template is copied under a temporary name and renamed, so that a copy cut short
+    // never stands as the main database.
     void makeMainFromTemplate()
     {
         const QString source = folder_.filePath(QString::fromLatin1(kTemplateDatabaseFile));
         const QString target = QDir(folder_.path()).filePath(QString::fromLatin1(kMainDatabaseTemplateCopyName));
         if (!QFileInfo::exists(source)) return;
-        QFile::remove(target);
-        if (QFile::copy(source, target)) {
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
-            report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseTemplateCopyName, kTemplateDatabaseFile);
-        } else {
-            report_.actions << QString("Could not copy %1 to %2.").arg(kTemplateDatabaseFile, kMainDatabaseTemplateCopyName);
+        const QString partial = target + QStringLiteral(".partial");
+        QFile::remove(partial);
+        if (QFile::copy(source, partial)) {
+            QFile::setPermissions(partial, QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
+            if (const QString error = moveDatabase(partial, target); error.isEmpty()) {
+                report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseTemplateCopyName, kTemplateDatabaseFile);
+                return;
+            }
         }
+        QFile::remove(partial);
+        report_.actions << QString("Could not copy %1 to %2.").arg(kTemplateDatabaseFile, kMainDatabaseTemplateCopyName);
+    }
+
+    void reportTransfer(const TransferOutcome& t)
+    {
+        if (!t.ok) {
+            // Nothing of the old file has reached the main database; it stays for the next start.
+            const QString text = QString("The old database %1 could not be transferred:\n%2\n\n"
+                                         "The main database is unchanged and %1 is kept.")
+                                     .arg(kOldDatabaseFile, t.error);
+            showMessage(MessageKind::ImportantNotice, text);
+            report_.actions << text;
+            return;
+        }
+        if (t.finishedEarlier) {
+            report_.actions << QString("The rows of %1 had been transferred at an earlier start.").arg(kOldDatabaseFile);
+        } else {
+            report_.actions << QString("Transferred %1 patients, %2 measurements, %3 protocols and %4 conditions from %5.")
+                                   .arg(t.patients).arg(t.measurements).arg(t.protocols).arg(t.conditions).arg(kOldDatabaseFile);
+            if (!t.skippedColumns.isEmpty())
+                report_.actions << QString("The old layout lacked %1; those columns stay empty.").arg(t.skippedColumns.join(", "));
+            report_.actions << QStringLiteral("Rebuilt the latest measurement date of every patient.");
+        }
+        if (t.backupError.isEmpty()) {
+            report_.actions << QString("Moved %1 to %2.").arg(kOldDatabaseFile, QFileInfo(t.backupPath).fileName());
+            return;
+        }
+        const QString text = QString("The rows of %1 are in the main database, but the file could not be moved to its backup:\n%2\n\n"
+                                     "The next start moves it; its rows are not transferred twice.")
+                                 .arg(kOldDatabaseFile, t.backupError);
+        showMessage(MessageKind::CautionNotice, text);
+        report_.actions << text;
+    }
+
+    // The day's snapshot of the main database; only a failure is shown, and the program goes on.
+    void backUpDaily(QSqlDatabase& main)
+    {
+        const DailyBackupOutcome backup = makeDailyBackup(main, folder_, today_);
+        if (!backup.error.isEmpty()) {
+            const QString text = QString("The daily backup of the main database could not be written:\n%1").arg(backup.error);
+            showMessage(MessageKind::CautionNotice, text);
+            report_.actions << text;
+            return;
+        }
+        if (!backup.written.isEmpty())
+            report_.actions << QString("Wrote the daily backup %1.").arg(QDir(folder_.path()).relativeFilePath(backup.written));
+        for (const QString& removed : backup.removed)
+            report_.actions << QString("Removed the older backup %1.").arg(QDir(folder_.path()).relativeFilePath(removed));
     }
 
     QString openChecked(Database& database, const char* name, OpenMode mode, const std::vector<TableSpec>& tables)

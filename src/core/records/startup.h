@@ -1,8 +1,9 @@
 #pragma once
 // The database start-up step, run by the device status window once the instrument check has
-// succeeded (and by "tork-tool db upgrade" without a window): renames left by an installer,
-// the main database made from the template, the three standing connections and the transfer
-// of an old main database.
+// succeeded (and by "tork-tool db upgrade" without a window): side files that belong to no
+// database beside them set aside, renames left by an installer, the main database made from
+// the template, the three standing connections, the transfer of an old main database and the
+// daily snapshot of the main database.
 
 #include "core/app/programstate.h"
 #include "core/app/startupdisplay.h"
@@ -35,7 +36,9 @@ struct DatabaseStartupReport {
 
 // Runs the start-up step in FOLDER of STATE, showing lights 1..7 on DISPLAY. Failures are
 // shown through showMessage and set state.online to false (missing template, a connection that
-// cannot be opened). Returns the open connections, or nullptr when they could not be opened.
+// cannot be opened); a daily backup that cannot be written is shown and the program goes on.
+// TODAY names the transfer's backup and the daily snapshot. Returns the open connections, or
+// nullptr when they could not be opened.
 std::unique_ptr<StandingConnections> runDatabaseStartup(ProgramState& state, StartupDisplay& display,
                                                         DatabaseStartupReport* report = nullptr,
                                                         const QDate& today = QDate::currentDate());

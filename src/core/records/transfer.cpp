@@ -3,9 +3,12 @@
 #include "core/app/formats.h"
 #include "core/records/columncopy.h"
 #include "core/records/connection.h"
+#include "core/records/databasefile.h"
 #include "core/records/patients.h"
 #include "core/records/schema.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +16,15 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <optional>
+
 namespace tork {
 namespace {
 
 constexpr char kOldSchema[] = "tork_old";
+// One row per old database whose rows reached the main database, written in the transaction
+// that brings them; it outlives a crash between the commit and the move to the backup.
+constexpr char kTransferRecordTable[] = "TORKTRANSFERS";
 
 class Transfer {
 public:
@@ -32,16 +40,28 @@ public:
         display_.setStatusText(QStringLiteral("T.O.R.K. database is being transferred. Please wait.."));
         display_.setProgress(0);
         oldPath_ = folder_.filePath(QString::fromLatin1(kOldDatabaseFile));
+        backupPath_ = QFileInfo(oldPath_).dir().filePath(backupFileName(today_));
 
-        if (!attach()) return failed(3);
-        const bool ok = copyAll() && moveToBackup() && rebuildDates() && commit();
-        if (!ok) {
-            (void)execute(main_, QStringLiteral("ROLLBACK"));  // failures are logged; the work is undone either way
-            undoFileMoves();
+        // Rows committed only to the old file's write-ahead log belong to it; they are merged
+        // before the file is read, fingerprinted and, in the end, moved.
+        if (QString e = settleDatabase(oldPath_); !e.isEmpty()) {
+            fail(QString("%1 is not a readable database: %2").arg(oldPath_, e));
+            return failed(3);
         }
-        (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
-        if (!ok) return failed(light_);
-        if (!previousBackup_.isEmpty()) QFile::remove(previousBackup_);
+        if (!fingerprint()) return failed(3);
+        const std::optional<bool> earlier = transferredEarlier();
+        if (!earlier) return failed(3);
+        if (*earlier) {
+            outcome_.finishedEarlier = true;
+            for (int light = 3; light <= 6; ++light) display_.setLight(light, StepLight::Done);
+        } else {
+            if (!attach()) return failed(3);
+            const bool ok = copyAll() && rebuildDates() && recordTransfer() && commit();
+            if (!ok) (void)execute(main_, QStringLiteral("ROLLBACK"));  // failures are logged; the work is undone either way
+            (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
+            if (!ok) return failed(light_);
+        }
+        moveToBackup();
         display_.setProgress(100);
         display_.setLight(7, StepLight::Done);
         outcome_.ok = true;
@@ -62,9 +82,38 @@ private:
         return false;
     }
 
+    // The old file's content, by which its record is found again.
+    bool fingerprint()
+    {
+        QFile file(oldPath_);
+        if (!file.open(QIODevice::ReadOnly)) return fail(QString("%1 cannot be read: %2").arg(oldPath_, file.errorString()));
+        QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+        QByteArray chunk;
+        while (!(chunk = file.read(4 << 20)).isEmpty()) {
+            hash.addData(chunk);
+            display_.processEvents();
+        }
+        if (file.error() != QFileDevice::NoError) return fail(QString("%1 cannot be read: %2").arg(oldPath_, file.errorString()));
+        fingerprint_ = QString::fromLatin1(hash.result().toHex()) + u':' + QString::number(file.size());
+        return true;
+    }
+
+    // Whether the rows of this very file reached the main database at an earlier start;
+    // nothing when that cannot be told.
+    std::optional<bool> transferredEarlier()
+    {
+        if (!tableExists(main_, QString::fromLatin1(kTransferRecordTable))) return false;
+        QSqlQuery query(main_);
+        if (!runBound(query, QString("SELECT COUNT(*) FROM %1 WHERE Fingerprint = ?").arg(kTransferRecordTable), {fingerprint_}) ||
+            !query.next()) {
+            fail(QString("The record of earlier transfers cannot be read: %1").arg(queryFailure(main_, query)));
+            return std::nullopt;
+        }
+        return query.value(0).toInt() > 0;
+    }
+
     bool attach()
     {
-        if (!QFileInfo(oldPath_).isFile()) return fail(QString("%1 does not exist.").arg(oldPath_));
         QString uri = QUrl::fromLocalFile(oldPath_).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
         if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kOldSchema), {uri}); !e.isEmpty())
             return fail(QString("%1 cannot be opened: %2").arg(oldPath_, e));
@@ -116,27 +165,6 @@ private:
         return copy.error.isEmpty() || fail(copy.error);
     }
 
-    bool moveToBackup()
-    {
-        backupPath_ = QFileInfo(oldPath_).dir().filePath(backupFileName(today_));
-        const QString earlier = folder_.filePath(backupFileName(today_));
-        if (QFileInfo::exists(earlier)) {
-            // Kept aside until the transfer is committed, then removed.
-            previousBackup_ = earlier + QStringLiteral(".previous");
-            QFile::remove(previousBackup_);
-            if (!QFile::rename(earlier, previousBackup_)) {
-                previousBackup_.clear();
-                return fail(QString("The earlier backup %1 cannot be replaced.").arg(earlier));
-            }
-            earlierBackup_ = earlier;
-        }
-        if (!QFile::rename(oldPath_, backupPath_)) return fail(QString("%1 cannot be renamed to %2.").arg(oldPath_, backupPath_));
-        moved_ = true;
-        outcome_.backupPath = backupPath_;
-        display_.setProgress(display_.progress() + 4);
-        return true;
-    }
-
     bool rebuildDates()
     {
         display_.setLight(6, StepLight::Done);
@@ -149,6 +177,17 @@ private:
         return e.isEmpty() || fail(QString("The latest measurement dates cannot be rebuilt: %1").arg(e));
     }
 
+    bool recordTransfer()
+    {
+        const QString table = QString::fromLatin1(kTransferRecordTable);
+        QString e = execute(main_, QString("CREATE TABLE IF NOT EXISTS %1 (Fingerprint TEXT NOT NULL, TransferredAt DATETIME, "
+                                           "BackupFile TEXT)").arg(table));
+        if (e.isEmpty())
+            e = execute(main_, QString("INSERT INTO %1 (Fingerprint, TransferredAt, BackupFile) VALUES (?, ?, ?)").arg(table),
+                        {fingerprint_, toDayCount(QDateTime::currentDateTime()), QFileInfo(backupPath_).fileName()});
+        return e.isEmpty() || fail(QString("The transfer cannot be recorded in the main database: %1").arg(e));
+    }
+
     bool commit()
     {
         if (QString e = execute(main_, QStringLiteral("COMMIT")); !e.isEmpty())
@@ -156,12 +195,16 @@ private:
         return true;
     }
 
-    void undoFileMoves()
+    // The old file becomes the day's backup, replacing an earlier one of the same day in one
+    // step. Its rows are in the main database already: a file that cannot be moved stays, and
+    // its record has the next start move it.
+    void moveToBackup()
     {
-        if (moved_) QFile::rename(backupPath_, oldPath_);
-        if (!previousBackup_.isEmpty()) QFile::rename(previousBackup_, earlierBackup_);
-        outcome_.backupPath.clear();
-        previousBackup_.clear();
+        if (QString e = moveDatabase(oldPath_, backupPath_); !e.isEmpty()) {
+            outcome_.backupError = e;
+            return;
+        }
+        outcome_.backupPath = backupPath_;
     }
 
     QSqlDatabase& main_;
@@ -170,9 +213,7 @@ private:
     QDate today_;
     QString oldPath_;
     QString backupPath_;
-    QString earlierBackup_;
-    QString previousBackup_;
-    bool moved_ = false;
+    QString fingerprint_;
     int light_ = 3;
     TransferOutcome outcome_;
 };

@@ -2,9 +2,12 @@
 // Transfer of an old main database (tork.mdb) into the main database, with the dated backup
 // of the old file and the rebuild of every patient's latest measurement date.
 //
-// The whole transfer is one transaction of the main database: either every row of the old
-// file arrives, the old file becomes the day's backup and the dates are rebuilt, or nothing
-// changes at all (the main database as before, tork.mdb where it was) and the reason is returned.
+// The rows, the rebuilt dates and a record of the transferred file (its fingerprint) are one
+// transaction of the main database; only once it is committed does tork.mdb become the day's
+// backup. Killed at any moment, the transfer is either not done (the main database as before,
+// tork.mdb where it was) or done; a transfer done but not yet moved to the backup is
+// recognised by its record at the next start, which finishes the move instead of
+// transferring the file twice.
 
 #include "core/app/programfolder.h"
 #include "core/app/startupdisplay.h"
@@ -24,6 +27,8 @@ struct TransferOutcome {
     int conditions = 0;
     QString backupPath;     // where tork.mdb went
     QStringList skippedColumns;  // optional columns the old layout lacks, "KADATA.STD"
+    bool finishedEarlier = false;  // the rows had arrived at an earlier start; only the move was left
+    QString backupError;    // the rows arrived but tork.mdb could not be moved: the next start moves it
 };
 
 // Transfers FOLDER's tork.mdb into MAIN (which must be open and hold the current layout),

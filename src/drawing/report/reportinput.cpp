@@ -24,21 +24,34 @@ ReportInput reportInputFor(const AnalysisRecord& record, const AnalysisResult& r
     input.productTitle = displayString(DisplayString::ProductName);
     input.printedAt = toDayCount(QDateTime::currentDateTime());
     for (const QList<ListEntry>* list : {&input.texts.analysisList, &input.texts.dietaryList, &input.texts.protocolsList})
-        for (const ListEntry& entry : *list)
-            if (!input.advice.contains(entry.key))
-                if (const std::optional<ReferenceEntry> found = texts.entry(entry.key)) input.advice.insert(entry.key, *found);
+        for (const ListEntry& entry : *list) {
+            if (input.advice.contains(entry.key)) continue;
+            const Lookup<ReferenceEntry> found = texts.entry(entry.key);
+            if (found.found()) input.advice.insert(entry.key, *found);
+            else if (found.failed() && !input.readFailures.contains(found.error())) input.readFailures << found.error();
+        }
     return input;
 }
 
-QList<ApplicationEntry> recommendedApplications(QSqlDatabase& db, const AnalysisRecord& record, const AnalysisResult& result,
-                                                const QDate& today)
+Lookup<QList<ApplicationEntry>> recommendedApplications(QSqlDatabase& db, const AnalysisRecord& record, const AnalysisResult& result,
+                                                        const QDate& today)
 {
+    const Lookup<std::vector<ProtocolHeading>> recommended = recommendProtocols(db, matchInputs(record, result, today));
+    if (recommended.failed()) return Lookup<QList<ApplicationEntry>>::failure(recommended.error());
     QList<ApplicationEntry> entries;
-    for (const ProtocolHeading& heading : recommendProtocols(db, matchInputs(record, result, today))) {
-        const std::optional<ProtocolRecord> protocol = protocolByKey(db, heading.key);
-        entries.append({heading.name, heading.key, protocol ? protocol->description : QString()});
+    for (const ProtocolHeading& heading : *recommended) {
+        const Lookup<ProtocolRecord> protocol = protocolByKey(db, heading.key);
+        if (protocol.failed()) return Lookup<QList<ApplicationEntry>>::failure(protocol.error());
+        entries.append({heading.name, heading.key, protocol.found() ? protocol->description : QString()});
     }
     return entries;
+}
+
+void addRecommendedApplications(ReportInput& input, QSqlDatabase& db, const QDate& today)
+{
+    const Lookup<QList<ApplicationEntry>> applications = recommendedApplications(db, input.record, input.result, today);
+    if (applications.found()) input.applications = *applications;
+    else input.readFailures << applications.error();
 }
 
 QString analysisReportTitle(const QString& patientNo) { return QStringLiteral("TORK Analysis Report_") + patientNo.trimmed(); }

@@ -41,6 +41,7 @@ struct ReportInput {
     QString reportLine3;
     QString productTitle;               // the product's display name
     double printedAt = 0;               // day count of the printing, for the date and the ages
+    QStringList readFailures;           // what could not be read from the databases and is left out
 };
 
 // The common part of the input: the record and its analysis, the texts built from it, the
@@ -50,8 +51,10 @@ ReportInput reportInputFor(const AnalysisRecord& record, const AnalysisResult& r
                            const MeridianTables& tables, const ReferenceTexts& texts);
 
 // The user protocols of the main database recommended for the analysis, with their texts.
-QList<ApplicationEntry> recommendedApplications(QSqlDatabase& db, const AnalysisRecord& record, const AnalysisResult& result,
-                                                const QDate& today);
+[[nodiscard]] Lookup<QList<ApplicationEntry>> recommendedApplications(QSqlDatabase& db, const AnalysisRecord& record,
+                                                                      const AnalysisResult& result, const QDate& today);
+// The same into INPUT's applications; a failure joins its read failures.
+void addRecommendedApplications(ReportInput& input, QSqlDatabase& db, const QDate& today);
 
 // "TORK Analysis Report_" and the patient number without surrounding blanks.
 QString analysisReportTitle(const QString& patientNo);

@@ -476,8 +476,11 @@ void TKaany::openMeasurement()
 void TKaany::loadHistory()
 {
     historyRows_.clear();
-    if (!context_.state->patient.number.isEmpty() && context_.db.isOpen())
-        historyRows_ = measurementsOf(context_.db, context_.state->patient.number);
+    if (!context_.state->patient.number.isEmpty() && context_.db.isOpen()) {
+        const Lookup<std::vector<MeasurementRecord>> history = measurementsOf(context_.db, context_.state->patient.number);
+        if (history.failed()) showMessage(MessageKind::CautionNotice, QStringLiteral("The patient's measurements cannot be read:\n") + history.error());
+        else historyRows_ = *history;
+    }
     for (QTableWidget* grid : {history_, chartHistory_}) {
         grid->setRowCount(int(historyRows_.size()));
         for (int row = 0; row < int(historyRows_.size()); ++row) {

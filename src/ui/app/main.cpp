@@ -39,6 +39,11 @@ int main(int argc, char* argv[])
     parser.process(app);
     tork::setVerboseLogging(parser.isSet(verboseOption));
 
+    if (parser.isSet(folderOption) && parser.value(folderOption).trimmed().isEmpty()) {
+        // An empty folder is a mistake, never a request for the default folder.
+        tork::showMessage(tork::MessageKind::ImportantNotice, QStringLiteral("--program-folder needs a folder."));
+        return 2;
+    }
     tork::ProgramFolder folder(parser.value(folderOption));
     const QString folderError = folder.ensureExists();
     if (!folderError.isEmpty()) {
@@ -48,7 +53,7 @@ int main(int argc, char* argv[])
     tork::logWarningsToFolder(folder.path());
 
     // What the installation delivers (templates, reference texts, pictures) and the folder lacks.
-    const tork::DeliveredCopyResult delivered = tork::copyMissingDeliveredFiles(folder);
+    const tork::DeliveredCopyResult delivered = tork::refreshDeliveredFiles(folder);
     if (!delivered.ok()) tork::showMessage(tork::MessageKind::CautionNotice, delivered.failures.join(QLatin1Char('\n')));
 
     tork::SystemClock clock;

@@ -17,7 +17,9 @@ namespace tork {
 void MeasurementListModel::open(QSqlDatabase db, const std::optional<PatientRecord>& patient)
 {
     beginResetModel();
-    rows_ = patient ? measurementsOf(db, patient->number.trimmed()) : std::vector<MeasurementRecord>{};
+    // A list that cannot be read stays empty; the failure is in the warning log.
+    rows_ = patient ? measurementsOf(db, patient->number.trimmed()).row().value_or(std::vector<MeasurementRecord>{})
+                    : std::vector<MeasurementRecord>{};
     birthDate_ = patient ? patient->birthDate : 0;
     endResetModel();
 }

@@ -225,7 +225,8 @@ void TKaREdit::SaveClick()
         } else {
             record.number = row_->number;   // the number is not rewritten
         }
-        if (const QString error = updatePatient(db_, record, row_->number); !error.isEmpty()) {
+        const bool memoEdited = record.memo != row_->memo;
+        if (const QString error = updatePatientDetails(db_, record, row_->number, memoEdited); !error.isEmpty()) {
             showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient record could not be saved:\n") + error);
             return;
         }

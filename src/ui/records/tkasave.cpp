@@ -138,19 +138,7 @@ void TKasave::save()
     row.hasQuality = true;
     row.quality = context_.measurement->quality;
 
-    // The row and the patient's latest date are stored together or not at all.
-    Savepoint work(context_.db);
-    QString error = work.error();
-    if (error.isEmpty()) error = appendMeasurement(context_.db, row);
-    if (error.isEmpty()) {
-        const auto stored = patientByRowId(context_.db, patient.rowId);
-        if (stored.failed()) error = stored.error();
-        else if (stored.found() && stored->latestMeasurement < row.dateTime)
-            error = setLatestMeasurement(context_.db, patient.number, row.dateTime);
-    }
-    if (error.isEmpty()) error = work.release();
-    if (!error.isEmpty()) {
-        work.rollback();
+    if (const QString error = saveMeasurement(context_.db, patient.rowId, row); !error.isEmpty()) {
         showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be saved:\n") + error);
         return;
     }

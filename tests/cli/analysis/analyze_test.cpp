@@ -245,6 +245,15 @@ TEST(AnalyzeCommand, RefusesWhatCannotBeAnalysed)
     short23.removeLast();
     QJsonArray textAt3 = good["values"].toArray();
     textAt3[2] = "12";
+    QJsonArray hugeAt7 = good["values"].toArray();
+    hugeAt7[6] = 1e308;
+    QJsonArray justOverFullScaleAt1 = good["values"].toArray();
+    justOverFullScaleAt1[0] = 200.5;
+    const auto factorsWith = [](int meridian, double factor) {
+        QJsonArray factors;
+        for (int m = 1; m <= 12; ++m) factors.append(m == meridian ? factor : 1.0);
+        return factors;
+    };
 
     const struct {
         const char* name;
@@ -266,6 +275,12 @@ TEST(AnalyzeCommand, RefusesWhatCannotBeAnalysed)
         {"11 factors", with("compensationFactors", QJsonArray{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
          "\"compensationFactors\" holds 11 entries"},
         {"quality of 25", with("quality", numbers(std::array<double, 25>{})), "\"quality\" holds 25 entries"},
+        // Values the instrument cannot give and factors that leave nothing to compare.
+        {"a value of 1e308", with("values", hugeAt7), "ME7 is 1e+308 uA; measured values run up to 200 uA"},
+        {"a value above full scale", with("values", justOverFullScaleAt1), "ME1 is 200.5 uA"},
+        {"a factor of 0", with("compensationFactors", factorsWith(1, 0)), "compensation factor of LU is 0"},
+        {"a negative factor", with("compensationFactors", factorsWith(7, -1)), "compensation factor of SP is -1"},
+        {"a factor of 1e308", with("compensationFactors", factorsWith(12, 1e308)), "factors run above 0 and up to 10"},
     };
     for (const auto& c : cases) {
         QString out, err;

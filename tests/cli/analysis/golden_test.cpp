@@ -64,7 +64,7 @@ void compare(const QJsonValue& expected, const QJsonValue& actual, const QString
 TEST(GoldenAnalysis, EveryFieldOfEveryRecordAsApproved)
 {
     test::TempProgramFolder folder;
-    ASSERT_TRUE(copyMissingDeliveredFiles(folder.folder()).ok());  // the delivered protocols
+    ASSERT_TRUE(refreshDeliveredFiles(folder.folder()).ok());  // the delivered protocols
     const bool approve = qEnvironmentVariableIsSet("TORK_APPROVE_GOLDEN");
     const QStringList inputs = QDir(kGoldenFolder).entryList({QStringLiteral("*.input.json")}, QDir::Files, QDir::Name);
     ASSERT_EQ(inputs.size(), 10) << "five virtual patients and five edge records";

@@ -15,17 +15,23 @@ using tork::test::TempProgramFolder;
 
 namespace {
 
+// A profile of these currents and drift, without noise.
+QString writeProfile(const TempProgramFolder& folder, const QString& name, const QJsonArray& microamps, double drift)
+{
+    const QJsonObject profile{{"name", name}, {"microamps", microamps}, {"noiseCounts", 0}, {"driftCountsPerSecond", drift}};
+    const QString path = folder.file(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(profile).toJson());
+    return path;
+}
+
 // ME k reads 30 + 2k microamperes without noise, so every value is exact.
 QString writeProfile(const TempProgramFolder& folder)
 {
     QJsonArray microamps;
     for (int me = 1; me <= 24; ++me) microamps.append(30 + 2 * me);
-    const QJsonObject profile{{"name", "Steady steps"}, {"microamps", microamps}, {"noiseCounts", 0}, {"driftCountsPerSecond", 0}};
-    const QString path = folder.file("steps.json");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(profile).toJson());
-    return path;
+    return writeProfile(folder, "steps.json", microamps, 0);
 }
 
 QJsonObject measure(const QStringList& args, int* status = nullptr, QString* error = nullptr)
@@ -96,6 +102,33 @@ TEST(MeasureTool, BadArgumentsAreRefusedWithAMessage)
         const QJsonObject json = measure(c.args + QStringList{"--program-folder", folder.path()}, &status, &err);
         EXPECT_EQ(status, c.status) << c.args.join(' ').toStdString();
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        EXPECT_TRUE(json.isEmpty());
+    }
+}
+
+// A probe that can never make steady contact ends the run with a message instead of waiting
+// for ever: currents at the contact threshold, and a reading that drifts away.
+TEST(MeasureTool, ARunWithoutContactEndsWithAMessage)
+{
+    TempProgramFolder folder;
+    QJsonArray atThreshold, drifting;
+    for (int me = 1; me <= 24; ++me) {
+        atThreshold.append(1.0);
+        drifting.append(60.0);
+    }
+    const struct {
+        const char* name;
+        QString profile;
+    } cases[] = {{"currents of 1 uA", writeProfile(folder, "weak.json", atThreshold, 0)},
+                 {"a strong drift down", writeProfile(folder, "drift.json", drifting, -500)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = -1;
+        QString err;
+        const QJsonObject json = measure({"--simulate", "--profile", c.profile, "--program-folder", folder.path()}, &status, &err);
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(err.contains("no point was completed within 120 s (virtual time)")) << err.toStdString();
+        EXPECT_TRUE(err.contains("at ME1")) << err.toStdString();
         EXPECT_TRUE(json.isEmpty());
     }
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace tork;
 using namespace tork::test;
@@ -130,4 +131,160 @@ TEST(CliDb, BackupCopiesTheMainDatabaseWhileItIsInUse)
     EXPECT_TRUE(err.contains("exists already")) << qPrintable(err);
     EXPECT_EQ(runTool({"db", "backup", "--program-folder", folder.path()}, &out, &err), 2);
     EXPECT_EQ(runTool({"db", "frobnicate", "--program-folder", folder.path()}, &out, &err), 2);
+}
+
+namespace {
+
+QStringList folderEntries(const QString& path) { return QDir(path).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+// Zeros the first page of TABLE in the file PATH, as a failing disk leaves it.
+void damageTable(const QString& path, const QString& table)
+{
+    int page = 0;
+    {
+        Database database;
+        ASSERT_EQ(database.open(path, OpenMode::FileOnly), QString());
+        QSqlDatabase db = database.db();
+        page = countRows(db, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table));
+    }
+    ASSERT_GT(page, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(qint64(page - 1) * 4096));
+    file.write(QByteArray(4096, '\0'));
+}
+
+class CliDbFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString out, err;
+        ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+        main = folder.file("Tork6.mdb");
+        runSql(main, {"INSERT INTO KACUST (CustNo, Name, Sex, DBirth) VALUES ('F1', 'Frida', 0, 25000)",
+                      "INSERT INTO KADATA (CustNo, MeDate, " + meColumns() + ") VALUES ('F1', 45000.5, " + meValues(40) + ")"});
+    }
+
+    static QString meColumns()
+    {
+        QStringList names;
+        for (int i = 1; i <= 24; ++i) names << QStringLiteral("ME%1").arg(i);
+        return names.join(", ");
+    }
+    static QString meValues(double v) { return QStringList(24, QString::number(v)).join(", "); }
+
+    TempProgramFolder folder;
+    QString main;
+};
+
+}  // namespace
+
+// Damage is found by the engine's own check and reported with a failing exit; the data
+// versions of the delivered files are listed.
+TEST_F(CliDbFolder, CheckFindsDamageAndListsTheDataVersions)
+{
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+    EXPECT_TRUE(out.contains("integrity: ok")) << qPrintable(out);
+    EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 3) << qPrintable(out);
+
+    damageTable(main, "KACUST");
+    EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(out.contains("integrity: DAMAGED")) << qPrintable(out);
+    EXPECT_TRUE(err.contains("damaged or incomplete")) << qPrintable(err);
+}
+
+// A damaged patient page is an error naming the file, never a patient who is not there.
+TEST_F(CliDbFolder, AnalysisOfAMeasurementWhosePatientCannotBeReadFails)
+{
+    QString out, err;
+    ASSERT_EQ(runTool({"analyze", "--stored", "1", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    damageTable(main, "KACUST");
+    EXPECT_EQ(runTool({"analyze", "--stored", "1", "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(err.contains("cannot be read")) << qPrintable(err);
+    EXPECT_TRUE(err.contains(main)) << qPrintable(err);
+    EXPECT_FALSE(err.contains("unknown age")) << qPrintable(err);
+    EXPECT_TRUE(out.isEmpty()) << qPrintable(out);
+}
+
+// The read-only commands work in a folder nobody may write to and leave no side files, also
+// when the main database was left in write-ahead-log mode by an older version.
+TEST_F(CliDbFolder, ReadOnlyCommandsWorkInAReadOnlyFolderAndLeaveNoSideFiles)
+{
+    runSql(main, {"PRAGMA journal_mode = WAL"});
+    ASSERT_TRUE(folderEntries(folder.path()).filter("-wal").isEmpty());
+    const QStringList before = folderEntries(folder.path());
+    QTemporaryDir elsewhere;
+    QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::WriteOther | QFile::ExeOther);
+    {
+        FolderAccess readOnly(folder.path(), FolderAccess::ReadOnly);
+        QString out, err;
+        EXPECT_EQ(runToolAsVisitor({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+        EXPECT_TRUE(out.contains("KACUST: 1 rows")) << qPrintable(out);
+        EXPECT_EQ(runToolAsVisitor({"analyze", "--stored", "1", "--compact", "--program-folder", folder.path()}, &out, &err), 0)
+            << qPrintable(err);
+        EXPECT_TRUE(out.contains("\"energyAverage\":40")) << qPrintable(out);
+        EXPECT_EQ(runToolAsVisitor({"db", "backup", elsewhere.filePath("copy.mdb"), "--program-folder", folder.path()}, &out, &err), 0)
+            << qPrintable(err);
+    }
+    EXPECT_EQ(folderEntries(folder.path()), before);
+    EXPECT_EQ(count(elsewhere.filePath("copy.mdb"), "SELECT COUNT(*) FROM KADATA"), 1);
+}
+
+TEST_F(CliDbFolder, RestoreRefusesADamagedFileAndPutsBackAGoodSnapshot)
+{
+    QString out, err;
+    const QString snapshot = folder.file("Backup/monday.mdb");
+    ASSERT_EQ(runTool({"db", "backup", snapshot, "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    runSql(main, {"DELETE FROM KADATA", "INSERT INTO KACUST (CustNo) VALUES ('later')"});
+
+    QFile::copy(snapshot, folder.file("damaged.mdb"));
+    damageTable(folder.file("damaged.mdb"), "KADATA");
+    EXPECT_EQ(runTool({"db", "restore", folder.file("damaged.mdb"), "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(err.contains("damaged") && err.contains("unchanged")) << qPrintable(err);
+    EXPECT_EQ(count(main, "SELECT COUNT(*) FROM KACUST"), 2);
+
+    EXPECT_EQ(runTool({"db", "restore", snapshot, "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    EXPECT_TRUE(out.contains("_replaced.mdb")) << qPrintable(out);
+    EXPECT_EQ(count(main, "SELECT COUNT(*) FROM KADATA"), 1);
+    EXPECT_EQ(count(main, "SELECT COUNT(*) FROM KACUST"), 1);
+    const QStringList kept = QDir(folder.path()).entryList({"tork6_*_replaced.mdb"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(count(folder.file(kept[0]), "SELECT COUNT(*) FROM KACUST"), 2);
+}
+
+// A folder the tool cannot use is said and stops it; an empty folder name is refused.
+TEST(CliFolders, UnusableFoldersAndSettingsStopEveryCommand)
+{
+    TempProgramFolder folder;
+    QFile settingsAsFile(folder.file("a-file"));
+    ASSERT_TRUE(settingsAsFile.open(QIODevice::WriteOnly));
+    settingsAsFile.close();
+    QString out, err;
+    for (const QStringList& command : {QStringList{"device", "probe", "--simulate"}, QStringList{"settings", "show"},
+                                       QStringList{"analyze", "--stored", "1"}, QStringList{"db", "check"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        EXPECT_EQ(runTool(command + QStringList{"--program-folder", ""}, &out, &err), 2);
+        EXPECT_TRUE(err.contains("--program-folder needs a folder")) << qPrintable(err);
+    }
+    for (const QStringList& command : {QStringList{"device", "probe", "--simulate"}, QStringList{"settings", "show"},
+                                       QStringList{"settings", "set", "9", "x"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        EXPECT_EQ(runTool(command + QStringList{"--program-folder", folder.file("a-file")}, &out, &err), 1);
+        EXPECT_TRUE(err.contains("is a file, not a program folder")) << qPrintable(err);
+    }
+    // Damaged settings are said, never taken for a folder without settings.
+    QFile damaged(folder.file("KaDefE6c.ini"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not scrambled\r\n");
+    damaged.close();
+    EXPECT_EQ(runTool({"device", "probe", "--simulate", "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(err.contains("Line 1")) << qPrintable(err);
+    EXPECT_FALSE(out.contains("Full-scale")) << qPrintable(out);
+    {
+        FolderAccess none(folder.path(), FolderAccess::None);
+        EXPECT_EQ(runToolAsVisitor({"device", "probe", "--simulate", "--program-folder", folder.path()}, &out, &err), 1);
+        EXPECT_TRUE(err.contains("cannot be read (no access)")) << qPrintable(err);
+    }
 }

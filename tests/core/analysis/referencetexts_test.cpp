@@ -45,18 +45,19 @@ TEST(ReferenceTexts, ReadsAndUnscramblesARow)
 
     const ReferenceDatabase texts(path);
     ASSERT_TRUE(texts.isOpen());
-    const std::optional<ReferenceEntry> lung = texts.entry(1);
-    ASSERT_TRUE(lung.has_value());
+    const Lookup<ReferenceEntry> lung = texts.entry(1);
+    ASSERT_TRUE(lung.found());
     EXPECT_EQ(lung->text(ReferenceField::DtMA1), "The lung governs qi.\r\nSecond line");
     EXPECT_EQ(lung->text(ReferenceField::DtMH5), "Excess: LU");
     EXPECT_EQ(lung->text(ReferenceField::DtML1), "");  // NULL column
 
-    const std::optional<ReferenceEntry> pericardium = texts.entry(2);
-    ASSERT_TRUE(pericardium.has_value());
+    const Lookup<ReferenceEntry> pericardium = texts.entry(2);
+    ASSERT_TRUE(pericardium.found());
     EXPECT_EQ(pericardium->text(ReferenceField::DtMA1), "");  // unreadable text shows as empty
     EXPECT_EQ(pericardium->text(ReferenceField::DtMA3), "Pears");
 
-    EXPECT_FALSE(texts.entry(3).has_value());
+    EXPECT_FALSE(texts.entry(3).found());
+    EXPECT_FALSE(texts.entry(3).failed());
 
     // The analysis explanation reads through the same interface.
     const AnalysisResult result = computeAnalysis(test::mixedRecord(), test::kUnitFactors);
@@ -66,17 +67,12 @@ TEST(ReferenceTexts, ReadsAndUnscramblesARow)
     EXPECT_EQ(composeExplanation(ListKind::Analysis, 3, result, texts), Explanation{});
 }
 
-TEST(ReferenceTexts, MissingFileOrTableHasNoRows)
+// A reference database that cannot be read is a failure of every look-up, never an entry
+// without texts; the explanation says so where its texts would stand.
+TEST(ReferenceTexts, AMissingFileOrTableIsAFailureNotAMissingRow)
 {
     test::TempProgramFolder folder;
     const QString missing = folder.file(kReferenceDatabaseFile);
-    {
-        const ReferenceDatabase texts(missing);
-        EXPECT_FALSE(texts.isOpen());
-        EXPECT_FALSE(texts.entry(1).has_value());
-    }
-    EXPECT_FALSE(QFileInfo::exists(missing));  // looking did not create an empty database
-
     const QString other = folder.file("empty.mdb");
     {
         Database file;
@@ -84,8 +80,18 @@ TEST(ReferenceTexts, MissingFileOrTableHasNoRows)
         QSqlDatabase db = file.db();
         ASSERT_EQ(execute(db, "CREATE TABLE OTHER (X INTEGER)"), "");
     }
-    const ReferenceDatabase noTable(other);
-    EXPECT_FALSE(noTable.entry(1).has_value());
+    const AnalysisResult result = computeAnalysis(test::mixedRecord(), test::kUnitFactors);
+    for (const QString& path : {missing, other}) {
+        SCOPED_TRACE(path.toStdString());
+        const ReferenceDatabase texts(path);
+        const Lookup<ReferenceEntry> lung = texts.entry(1);
+        EXPECT_TRUE(lung.failed());
+        EXPECT_TRUE(lung.error().contains(path)) << qPrintable(lung.error());
+        const Explanation explanation = composeExplanation(ListKind::Analysis, 1, result, texts);
+        ASSERT_EQ(explanation.lines.size(), 1);
+        EXPECT_TRUE(explanation.lines[0].startsWith("The reference texts cannot be read: ")) << qPrintable(explanation.lines[0]);
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));  // looking did not create an empty database
 }
 
 }  // namespace

@@ -126,6 +126,17 @@ TEST_F(SimulatorTest, RegistersLampsAndUnknownCommands)
     EXPECT_FALSE(link.sendCommand(QStringLiteral("D00")));
 }
 
+// A run that never ends keeps only the newest commands: the record stays bounded.
+TEST_F(SimulatorTest, TheCommandRecordKeepsTheNewestOnly)
+{
+    sim.clearRecords();
+    const int sent = SimulatedInstrument::kRecordedCommands + 25;
+    for (int i = 0; i < sent; ++i) link.sendCommand(QStringLiteral("A%1").arg(i % 256, 4, 16, QLatin1Char('0')).toUpper());
+    ASSERT_EQ(sim.commands().size(), SimulatedInstrument::kRecordedCommands);
+    EXPECT_EQ(sim.commands().front(), QStringLiteral("A%1").arg(25 % 256, 4, 16, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(sim.commands().back(), QStringLiteral("A%1").arg((sent - 1) % 256, 4, 16, QLatin1Char('0')).toUpper());
+}
+
 TEST_F(SimulatorTest, RefusalRateIsHonouredAndRepeatable)
 {
     sim.setRefusalRate(0.5);

@@ -190,7 +190,7 @@ TEST_F(Exchange, AnOlderFileWithoutTheOptionalColumnsImportsAndLeavesThemEmpty)
     EXPECT_EQ(patient->name, "Nine");
     EXPECT_DOUBLE_EQ(patient->birthDate, 20000.5);   // the whole date/time value
     EXPECT_EQ(patient->latestMeasurement, 0);
-    const auto rows = measurementsOf(db, "9");
+    const auto rows = *measurementsOf(db, "9");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FALSE(rows[0].hasQuality);
     EXPECT_TRUE(rows[0].highPotential);
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                           Database file;
                           ASSERT_EQ(file.open(path, OpenMode::Create), QString());
                           QSqlDatabase x = file.db();
-                          ASSERT_EQ(execute(x, "DROP INDEX KaCust_Tel3"), QString());
+                          ASSERT_EQ(execute(x, "DROP INDEX KaCust_Tel3NoCase"), QString());
                           ASSERT_EQ(execute(x, "ALTER TABLE KACUST DROP COLUMN Tel3"), QString());
                       },
                       "Tel3"},

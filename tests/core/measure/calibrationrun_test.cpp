@@ -168,12 +168,21 @@ TEST_F(CalibrationRunTest, SoftwareModeStoresTheSteadyReferenceInLinesOneAndTwoW
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// Lines 3 and 4 only, written into the file as it stands: lines changed meanwhile by another
+// writer (tork-tool, another window) stay.
 TEST_F(CalibrationRunTest, ChannelElectrodeChangesLinesThreeAndFourOnly)
 {
     make(InstrumentModelId::SoftwareCalibration);
-    state.settings.setInt(SettingLine::FullScaleNormal, 3700);
-    state.settings.setInt(SettingLine::FullScaleHigh, 3750);
     state.settings.setInt(SettingLine::FullScaleNormal2, 3100);
+    ASSERT_EQ(state.saveSettings(), QString());
+    ASSERT_EQ(updateSettingsFile(folder.folder().settingsFilePath(),
+                                 [](Settings& file) {
+                                     file.setInt(SettingLine::FullScaleNormal, 3700);
+                                     file.setInt(SettingLine::FullScaleHigh, 3750);
+                                     file.setText(SettingLine::UserName1, "Desk 2");
+                                     return QString();
+                                 }),
+              QString());
     run->setMode(CalibrationMode::ChannelElectrode);
     EXPECT_EQ(run->fullScaleCount(false), 3100);  // the mode's own lines
     EXPECT_EQ(run->fullScaleCount(true), 4000);
@@ -186,6 +195,7 @@ TEST_F(CalibrationRunTest, ChannelElectrodeChangesLinesThreeAndFourOnly)
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleHigh), 3750);
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleNormal2), 3500);
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleHigh2), 3500);
+    EXPECT_EQ(stored.text(SettingLine::UserName1), "Desk 2");
     EXPECT_EQ(rig->sim.commands().mid(0, 4), (QStringList{"X0000", "N00FF", "K0002", "I00FF"}));
     EXPECT_TRUE(rig->sim.electrodePath());
 }

@@ -130,13 +130,15 @@ TEST_F(DeliveredProtocols, EachIsRecommendedForSomeMeasurementAndNoneForABalance
     for (const Scenario& scenario : scenarios()) {
         for (const Patient& patient : kPatients) {
             const QString where = scenario.name + QStringLiteral(", ") + QString::fromLatin1(patient.name);
-            for (const ProtocolHeading& p : recommendProtocols(db_, inputsFor(scenario, patient))) {
+            const std::vector<ProtocolHeading> recommended = *recommendProtocols(db_, inputsFor(scenario, patient));
+            for (const ProtocolHeading& p : recommended) {
                 EXPECT_NE(scenario.name, QStringLiteral("balanced")) << p.number.toStdString() << " for a " << patient.name;
                 recommendedFor[p.number] << where;
             }
         }
     }
-    for (const ProtocolHeading& p : loadProtocolHeadings(db_))
+    const std::vector<ProtocolHeading> headings = *loadProtocolHeadings(db_);
+    for (const ProtocolHeading& p : headings)
         EXPECT_TRUE(recommendedFor.count(p.number)) << p.number.toStdString() << " " << p.name.toStdString()
                                                     << " is recommended for none of the measurements";
 }
@@ -153,7 +155,8 @@ TEST_F(DeliveredProtocols, AMeridianOffBalanceRecommendsAProtocolForIt)
         const int digit = scenario.name.endsWith(QStringLiteral(" low")) ? 1 : 2;
         SCOPED_TRACE(scenario.name.toStdString());
         bool found = false;
-        for (const ProtocolHeading& p : recommendProtocols(db_, inputsFor(scenario, kPatients[0])))
+        const std::vector<ProtocolHeading> recommended = *recommendProtocols(db_, inputsFor(scenario, kPatients[0]));
+        for (const ProtocolHeading& p : recommended)
             for (const ConditionRecord& c : conditionsOf(db_, p.number))
                 found = found || conditionDigit(c.condition, item) == digit;
         EXPECT_TRUE(found);

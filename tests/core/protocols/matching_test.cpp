@@ -243,7 +243,7 @@ TEST(ProtocolMatching, RecommendsFromADatabaseInProtocolNumberOrder)
 
     MatchInputs in = normal();
     in.analysis.mentalState = 1;
-    const std::vector<ProtocolHeading> recommended = recommendProtocols(db, in);
+    const std::vector<ProtocolHeading> recommended = *recommendProtocols(db, in);
     ASSERT_EQ(recommended.size(), 2u);
     EXPECT_EQ(recommended[0].name, "First");
     EXPECT_EQ(recommended[1].name, "Third");

@@ -17,6 +17,12 @@ using namespace tork::test;
 
 namespace {
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -216,27 +222,90 @@ TEST(RecordsDeliveredData, BuiltDatabasesMatchTheirSources)
 TEST(RecordsDeliveredFiles, CopiesOnlyWhatIsMissingIgnoringLetterCase)
 {
     TempProgramFolder delivered;
-    for (const char* name : {"KaSpa_60.mdb", "torkE.mdb", "torkKA.mdb", "Data/PLh1.bmp", "Data/kabkmg.msi"})
-        writeFile(delivered.file(name), QByteArray("delivered ") + name);
+    for (const char* name : {"Data/PLh1.bmp", "Data/kabkmg.msi"}) writeFile(delivered.file(name), QByteArray("delivered ") + name);
+    installDeliveredFiles(delivered.path());
     TempProgramFolder program;
-    writeFile(program.file("TORKE.MDB"), "the operator's own");
     writeFile(program.file("Data/plh1.BMP"), "kept");
+    ASSERT_EQ(buildReferenceDatabase(program.file("TORKE.MDB"), {}, {}), QString());
+    const QByteArray ownCopy = fileBytes(program.file("TORKE.MDB"));
 
-    const DeliveredCopyResult result = copyMissingDeliveredFiles(program.folder(), delivered.path());
+    const DeliveredCopyResult result = refreshDeliveredFiles(program.folder(), delivered.path());
 
     EXPECT_TRUE(result.ok()) << qPrintable(result.failures.join("; "));
     EXPECT_EQ(result.copied, (QStringList{"KaSpa_60.mdb", "torkKA.mdb", "Data/kabkmg.msi"}));
-    QFile kept(program.file("TORKE.MDB"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "the operator's own");
+    EXPECT_TRUE(result.replaced.isEmpty());
+    EXPECT_EQ(fileBytes(program.file("TORKE.MDB")), ownCopy);   // found under its own letter case, same version
+    EXPECT_EQ(fileBytes(program.file("Data/plh1.BMP")), "kept");
     EXPECT_FALSE(QFileInfo::exists(program.file("torkE.mdb")));
     EXPECT_TRUE(QFileInfo(program.file("KaSpa_60.mdb")).isWritable());
 
     // A second run finds nothing to do; a delivered file that is gone and missing here is reported.
     QFile::remove(delivered.file("torkKA.mdb"));
     QFile::remove(program.file("torkKA.mdb"));
-    const DeliveredCopyResult again = copyMissingDeliveredFiles(program.folder(), delivered.path());
+    const DeliveredCopyResult again = refreshDeliveredFiles(program.folder(), delivered.path());
     EXPECT_TRUE(again.copied.isEmpty());
     ASSERT_EQ(again.failures.size(), 1);
     EXPECT_TRUE(again.failures[0].contains("torkKA.mdb"));
+}
+
+// A newer delivered database replaces an older copy in the program folder (corrected texts and
+// protocols reach a desk that started before); a newer or equal copy stays; the main database
+// is never touched.
+TEST(RecordsDeliveredFiles, OlderDeliveredDatabasesAreReplacedAndTheMainDatabaseNever)
+{
+    TempProgramFolder delivered;
+    ASSERT_EQ(buildTemplateDatabase(delivered.file("KaSpa_60.mdb"), 2), QString());
+    ASSERT_EQ(buildReferenceDatabase(delivered.file("torkE.mdb"), {}, {}, 5), QString());
+    ProtocolSource corrected;
+    corrected.protocol.number = "S001";
+    corrected.protocol.name = "Corrected";
+    ASSERT_EQ(buildSystemProtocolDatabase(delivered.file("torkKA.mdb"), {corrected}, 3), QString());
+    ASSERT_EQ(buildTemplateDatabase(delivered.file("tork6.mdb"), 9), QString());   // never delivered into a folder
+
+    TempProgramFolder program;
+    ASSERT_EQ(buildSystemProtocolDatabase(program.file("torkKA.mdb"), {}, 2), QString());   // older: replaced
+    ASSERT_EQ(buildReferenceDatabase(program.file("torkE.mdb"), {}, {}, 5), QString());     // equal: left
+    ASSERT_EQ(buildTemplateDatabase(program.file("KaSpa_60.mdb"), 4), QString());           // newer: left
+    ASSERT_EQ(buildTemplateDatabase(program.file("tork6.mdb"), 1), QString());
+    runSql(program.file("tork6.mdb"), {"INSERT INTO KACUST (CustNo) VALUES ('the practice')"});
+    const QByteArray main = fileBytes(program.file("tork6.mdb"));
+    const QByteArray reference = fileBytes(program.file("torkE.mdb"));
+
+    const DeliveredCopyResult result = refreshDeliveredFiles(program.folder(), delivered.path());
+
+    EXPECT_TRUE(result.ok()) << qPrintable(result.failures.join("; "));
+    EXPECT_EQ(result.replaced, QStringList{"torkKA.mdb (version 2 by 3)"});
+    EXPECT_EQ(dataVersionOf(program.file("torkKA.mdb")), 3);
+    EXPECT_EQ(countIn(program.file("torkKA.mdb"), "SELECT COUNT(*) FROM KAPRO WHERE ProName = 'Corrected'"), 1);
+    EXPECT_EQ(fileBytes(program.file("torkE.mdb")), reference);
+    EXPECT_EQ(dataVersionOf(program.file("KaSpa_60.mdb")), 4);
+    EXPECT_EQ(fileBytes(program.file("tork6.mdb")), main);
+    EXPECT_EQ(QDir(program.path()).entryList({"*.partial", "*-wal", "*-journal"}, QDir::Files), QStringList());
+
+    // An unreadable copy of delivered data is replaced as well.
+    writeFile(program.file("torkE.mdb"), QByteArray(4096, 'x'));
+    const DeliveredCopyResult repaired = refreshDeliveredFiles(program.folder(), delivered.path());
+    EXPECT_EQ(repaired.replaced, QStringList{"torkE.mdb (an unreadable copy by version 5)"});
+    EXPECT_EQ(dataVersionOf(program.file("torkE.mdb")), 5);
+}
+
+// The delivered databases of the build carry the data versions recorded for them, and those
+// versions belong to the sources as they are: a changed text or protocol needs a new version,
+// or it would never replace the copies on the desks.
+TEST(RecordsDeliveredData, DataVersionsAreStampedAndMatchTheirSources)
+{
+    QString error;
+    const auto versions = readDeliveredVersions(kSourceRoot + "/databases/data-versions.txt", &error);
+    ASSERT_TRUE(versions) << qPrintable(error);
+    const QMap<QString, QString> fingerprints{{"KaSpa_60.mdb", templateFingerprint()},
+                                              {"torkE.mdb", referenceSourcesFingerprint(kSourceRoot + "/reference")},
+                                              {"torkKA.mdb", protocolSourcesFingerprint(kSourceRoot + "/protocols")}};
+    ASSERT_EQ(versions->size(), 3u);
+    for (const DeliveredVersion& v : *versions) {
+        ASSERT_TRUE(fingerprints.contains(v.file)) << qPrintable(v.file);
+        EXPECT_EQ(v.fingerprint, fingerprints[v.file])
+            << "The sources of " << qPrintable(v.file) << " changed since data version " << v.version
+            << ": raise its version in data/databases/data-versions.txt and write the fingerprint " << qPrintable(fingerprints[v.file]);
+        EXPECT_EQ(dataVersionOf(QStringLiteral(TORK_BUILD_SHARE_DIR "/") + v.file), v.version) << qPrintable(v.file);
+    }
 }

@@ -5,6 +5,7 @@
 #include "support/logcapture.h"
 #include "support/tempfolder.h"
 
+#include "core/records/dialect.h"
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
 
@@ -138,8 +139,8 @@ TEST_F(RecordsPatients, NumbersWithQuotesAndWildcardsAreOnlyEverValues)
     }
     addPatient("5");
     addMeasurement("5", 46000);
-    EXPECT_EQ(measurementsOf(db, "x' OR '1'='1").size(), 1u);
-    EXPECT_EQ(measurementsOf(db, "5%").at(0).dateTime, 45000);
+    EXPECT_EQ(measurementsOf(db, "x' OR '1'='1")->size(), 1u);
+    EXPECT_EQ(measurementsOf(db, "5%")->at(0).dateTime, 45000);
     EXPECT_TRUE(findPatient(db, "O'Neil").found());
     EXPECT_FALSE(findPatient(db, "a%b").found());
     ASSERT_EQ(refreshLatestMeasurement(db, "O'Neil"), QString());
@@ -154,7 +155,7 @@ TEST_F(RecordsPatients, MeasurementsNewestFirstAndOnlyThePatientsOwn)
     addMeasurement("123", 47000);
     addMeasurement("12", 46000.25);
     addMeasurement("12", 44000);
-    const auto list = measurementsOf(db, "12");
+    const auto list = *measurementsOf(db, "12");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].dateTime, 46000.25);
     EXPECT_EQ(list[1].dateTime, 45000.5);
@@ -179,7 +180,8 @@ TEST_F(RecordsPatients, LatestMeasurementDateFollowsTheNewestOwnMeasurement)
     ASSERT_EQ(deleteMeasurement(db, newest.key), QString());
     ASSERT_EQ(refreshLatestMeasurement(db, "12"), QString());
     EXPECT_EQ(findPatient(db, "12")->latestMeasurement, 45000.5);
-    for (const auto& m : measurementsOf(db, "12")) ASSERT_EQ(deleteMeasurement(db, m.key), QString());
+    const auto twelve = *measurementsOf(db, "12");
+    for (const auto& m : twelve) ASSERT_EQ(deleteMeasurement(db, m.key), QString());
     ASSERT_EQ(refreshLatestMeasurement(db, "12"), QString());
     EXPECT_EQ(findPatient(db, "12")->latestMeasurement, 0);
     EXPECT_EQ(findPatient(db, "123")->latestMeasurement, 47000);
@@ -192,7 +194,7 @@ TEST_F(RecordsPatients, RenumberingTakesTheMeasurementsAlongAndDeletingTakesThem
     addMeasurement("12", 45000);
     addMeasurement("123", 45001);
     p.number = "120";
-    ASSERT_EQ(updatePatient(db, p, "12"), QString());
+    ASSERT_EQ(updatePatientDetails(db, p, "12", false), QString());
     EXPECT_FALSE(findPatient(db, "12").found());
     EXPECT_EQ(measurementCount(db, "120"), 1);
     EXPECT_EQ(measurementCount(db, "12"), 0);
@@ -232,8 +234,9 @@ TEST(RecordsPatientOrder, SortKeysChooseFieldAndDirection)
 }
 
 // The list in each order against the order written out here. Text orders by its UTF-8 bytes
-// (digits, then capitals, then small letters, then letters such as "Ä"); numbers by value;
-// equal values keep the stored order, reversed with the direction.
+// with the ASCII letters folded ("A1" and "a1" are equal, "berg" comes before "Zoll", letters
+// such as "Ä" come last); numbers by value; equal values keep the stored order, reversed with
+// the direction.
 TEST_F(RecordsPatients, ListPagesThroughEveryOrderAndLocatesRows)
 {
     const struct {
@@ -250,10 +253,10 @@ TEST_F(RecordsPatients, ListPagesThroughEveryOrderAndLocatesRows)
         int key;
         QStringList numbers;
     } orders[] = {
-        {1, {"12", "1200", "123", "7", "99", "A1", "a1"}},
-        {-1, {"a1", "A1", "99", "7", "123", "1200", "12"}},
-        {2, {"a1", "12", "A1", "123", "1200", "7", "99"}},    // "", Adler, Adler, Berg, Zoll, berg, Ähren
-        {-2, {"99", "7", "1200", "123", "A1", "12", "a1"}},
+        {1, {"12", "1200", "123", "7", "99", "a1", "A1"}},
+        {-1, {"A1", "a1", "99", "7", "123", "1200", "12"}},
+        {2, {"a1", "12", "A1", "123", "7", "1200", "99"}},    // "", Adler, Adler, Berg, berg, Zoll, Ähren
+        {-2, {"99", "1200", "7", "123", "A1", "12", "a1"}},
         {3, {"12", "1200", "99", "123", "7", "a1", "A1"}},    // women first, each in stored order
         {-3, {"A1", "a1", "7", "123", "99", "1200", "12"}},
         {4, {"a1", "1200", "123", "7", "99", "12", "A1"}},    // 0, 10000.5, 20000, 20000, 25000, 30000, 30000
@@ -281,15 +284,16 @@ TEST_F(RecordsPatients, ListPagesThroughEveryOrderAndLocatesRows)
 TEST_F(RecordsPatients, PrefixSearchFindsTheFirstMatchInTheCurrentOrder)
 {
     for (const char* number : {"123", "12", "1200", "7", "13", "a1", "A1"}) addPatient(number, QStringLiteral("N%1").arg(number));
-    PatientList ascending(db, PatientOrder::fromSortKey(1));     // 12 1200 123 13 7 A1 a1
-    PatientList descending(db, PatientOrder::fromSortKey(-1));   // a1 A1 7 13 123 1200 12
+    // "a1" and "A1" are equal in the list's order and keep the order they were stored in.
+    PatientList ascending(db, PatientOrder::fromSortKey(1));     // 12 1200 123 13 7 a1 A1
+    PatientList descending(db, PatientOrder::fromSortKey(-1));   // A1 a1 7 13 123 1200 12
     const struct {
         const PatientList* list;
         const char* text;
         int position;   // -1: not found
-    } cases[] = {{&ascending, "12", 0},  {&ascending, "123", 2}, {&ascending, "13", 3}, {&ascending, "a", 6},
-                 {&ascending, "A", 5},   {&ascending, "8", -1},  {&descending, "12", 4}, {&descending, "120", 5},
-                 {&descending, "1", 3},  {&descending, "a1", 0}, {&ascending, "", -1}};
+    } cases[] = {{&ascending, "12", 0},  {&ascending, "123", 2}, {&ascending, "13", 3}, {&ascending, "a", 5},
+                 {&ascending, "A", 6},   {&ascending, "8", -1},  {&descending, "12", 4}, {&descending, "120", 5},
+                 {&descending, "1", 3},  {&descending, "a1", 1}, {&descending, "A", 0}, {&ascending, "", -1}};
     for (const auto& c : cases) {
         const auto found = c.list->locatePrefix(c.text);
         EXPECT_EQ(found.value_or(-1), c.position) << c.text << (c.list == &ascending ? " ascending" : " descending");
@@ -338,4 +342,80 @@ TEST_F(RecordsPatients, AFailedLookUpIsNeverANoSuchRowAndLeavesOneWarningWithFil
 
     EXPECT_TRUE(findMeasurement(db, m.key).failed());
     EXPECT_TRUE(patientByRowId(db, patient.rowId).failed());
+}
+
+// Names as people read them: letter case does not count, and the words of a prefix sort where
+// their letters say. Letters beyond ASCII keep their place after them.
+TEST_F(RecordsPatients, NamesSortAsPeopleReadThem)
+{
+    const char* stored[] = {"Zimmer",  "de Vries", "De Groot",     "van Dijk", "Van Beek", "adler",
+                            "Adler",   "Ähren",    "MacLeod",      "Mac Allister", "mcKay"};
+    for (int i = 0; i < int(std::size(stored)); ++i) addPatient(QString::number(i + 1), QString::fromUtf8(stored[i]));
+    const QStringList ascending{"adler", "Adler", "De Groot", "de Vries", "Mac Allister", "MacLeod",
+                                "mcKay", "Van Beek", "van Dijk", "Zimmer", "Ähren"};
+    const QStringList descending{"Ähren", "Zimmer", "van Dijk", "Van Beek", "mcKay", "MacLeod",
+                                 "Mac Allister", "de Vries", "De Groot", "Adler", "adler"};
+    const struct {
+        int sortKey;
+        const QStringList* names;
+        // Prefix searches, where letter case counts, and the position each finds (-1: none).
+        std::vector<std::pair<const char*, int>> searches;
+    } cases[] = {{2, &ascending, {{"de", 3}, {"De", 2}, {"Mac", 4}, {"mac", -1}, {"V", 7}, {"van", 8}, {"adler", 0}, {"Adler", 1}}},
+                 {-2, &descending, {{"de", 7}, {"Ad", 9}, {"ad", 10}, {"Z", 1}, {"z", -1}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sortKey);
+        PatientList list(db, PatientOrder::fromSortKey(c.sortKey));
+        QStringList shown;
+        for (const PatientRecord& p : list.rows(0, list.count())) shown << p.name;
+        EXPECT_EQ(shown, *c.names);
+        // The position arithmetic follows the same order: every row is found where it is shown.
+        for (int i = 0; i < list.count(); ++i)
+            EXPECT_EQ(list.locateNumberIgnoringCase(list.row(i)->number).value_or(-1), i) << qPrintable(shown[i]);
+        for (const auto& [text, position] : c.searches) EXPECT_EQ(list.locatePrefix(text).value_or(-1), position) << text;
+    }
+}
+
+// Every order of a text column is read through its index, never sorted afresh: the list of
+// 100 000 patients opens at once in each of them.
+TEST_F(RecordsPatients, IndexesServeTheCaseBlindOrders)
+{
+    for (const char* column : {"CustNo", "Name", "Tel", "Addr", "EMail", "Tel2", "Tel3"}) {
+        for (const char* direction : {"", " DESC"}) {
+            QSqlQuery plan(db);
+            const QString key = sqlDialect().caseBlind(quotedName(QString::fromLatin1(column)));
+            ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM KACUST ORDER BY %1%2, rowid%2 LIMIT 40")
+                                      .arg(key, QString::fromLatin1(direction))));
+            QStringList steps;
+            while (plan.next()) steps << plan.value(3).toString();
+            EXPECT_TRUE(steps.join(' ').contains("INDEX KaCust_")) << column << direction << ": " << qPrintable(steps.join("; "));
+            EXPECT_FALSE(steps.join(' ').contains("TEMP B-TREE")) << column << direction << ": " << qPrintable(steps.join("; "));
+        }
+    }
+}
+
+// The editor's columns only: a latest measurement date or a carried column written by another
+// desk after the row was read stays; the memo is written only when it was edited.
+TEST_F(RecordsPatients, PatientDetailsWriteOnlyTheEditorsColumns)
+{
+    PatientRecord read = addPatient("A1", "Anna");
+    ASSERT_EQ(execute(db, "UPDATE KACUST SET PREMEA = 45000.5, BType = 'B+', Height = 170, Memo = 'from the other desk' WHERE CustNo = 'A1'"),
+              QString());
+    read.name = "Anna Berg";
+    read.telephone = "0123";
+    read.male = false;
+    ASSERT_EQ(updatePatientDetails(db, read, "A1", false), QString());
+    auto stored = findPatient(db, "A1");
+    ASSERT_TRUE(stored.found());
+    EXPECT_EQ(stored->name, "Anna Berg");
+    EXPECT_EQ(stored->telephone, "0123");
+    EXPECT_FALSE(stored->male);
+    EXPECT_EQ(stored->latestMeasurement, 45000.5);
+    EXPECT_EQ(stored->bloodType, "B+");
+    EXPECT_EQ(stored->height, 170);
+    EXPECT_EQ(stored->memo, "from the other desk");
+
+    read.memo = "edited here";
+    ASSERT_EQ(updatePatientDetails(db, read, "A1", true), QString());
+    EXPECT_EQ(findPatient(db, "A1")->memo, "edited here");
+    EXPECT_EQ(findPatient(db, "A1")->latestMeasurement, 45000.5);
 }

@@ -54,10 +54,12 @@ TEST(RecordsProtocols, StoreReadAndDeleteWithConditionsOfAnyLetterCase)
     changed.name = "Renamed";
     ASSERT_EQ(updateProtocol(db, changed), QString());
     EXPECT_EQ(protocolByKey(db, changed.key)->name, "Renamed");
+    EXPECT_FALSE(protocolByKey(db, 9999).found());
+    EXPECT_FALSE(protocolByKey(db, 9999).failed());
 
     ASSERT_EQ(deleteProtocol(db, protocols[0]), QString());
     EXPECT_EQ(protocolCount(db), 1);
-    const auto left = loadConditions(db);
+    const auto left = *loadConditions(db);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].protocolNumber, "P2");
 }

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QStringList>
 #include <array>
@@ -38,6 +41,56 @@ inline QVariant queryValue(const QString& path, const QString& query)
     QSqlQuery q(db);
     if (!q.exec(query) || !q.next()) return {};
     return q.value(0);
+}
+
+// The first column of the first row of SQL on PATH opened in MODE; -1 when it cannot be read.
+inline qint64 countIn(const QString& path, const QString& sql, OpenMode mode = OpenMode::ReadOnly)
+{
+    Database database;
+    if (!database.open(path, mode).isEmpty()) return -1;
+    QSqlDatabase db = database.db();
+    const Lookup<qint64> count = readCount(db, sql);
+    return count.found() ? *count : -1;
+}
+
+// A writer that commits STATEMENTS to PATH in write-ahead-log mode and is killed (SIGKILL)
+// right after, as by a power cut: the rows are committed, but only to the log beside the file.
+// The writer is the sqlite3 shell, which kills itself.
+inline void crashAfterCommitting(const QString& path, const QStringList& statements)
+{
+    QProcess writer;
+    writer.start(QStringLiteral("sqlite3"), {path});
+    ASSERT_TRUE(writer.waitForStarted()) << "the sqlite3 shell is needed";
+    QByteArray script = "PRAGMA journal_mode = WAL;\nPRAGMA wal_autocheckpoint = 0;\nBEGIN;\n";
+    for (const QString& statement : statements) script += statement.toUtf8() + ";\n";
+    script += "COMMIT;\n.system kill -9 $PPID\n";
+    writer.write(script);
+    writer.closeWriteChannel();
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAllStandardError().toStdString();
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 32) << "the rows are in the log";
+}
+
+// Overwrites the first page of TABLE in the database file PATH with zeros, as a failing disk
+// or an interrupted copy leaves it: reading the table fails.
+inline void damageTable(const QString& path, const QString& table)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        Database database;
+        ASSERT_EQ(database.open(path, OpenMode::FileOnly), QString());
+        QSqlDatabase db = database.db();
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table)) && q.next());
+        page = q.value(0).toLongLong();
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        pageSize = q.value(0).toLongLong();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\0'));
 }
 
 // The delivered files a complete installation has: template, reference and protocol databases.

@@ -6,6 +6,7 @@
 #include "support/tempfolder.h"
 
 #include "core/app/programstate.h"
+#include "core/records/databasefile.h"
 #include "core/records/patients.h"
 #include "core/records/protocolstore.h"
 #include "core/records/startup.h"
@@ -222,7 +223,7 @@ TEST(RecordsStartup, MainDatabaseOfAnOlderLayoutGainsTheMissingColumns)
     ASSERT_TRUE(run.connections);
     QSqlDatabase main = run.connections->main.db();
     for (const TableSpec& table : mainDatabaseTables()) EXPECT_EQ(missingColumns(main, table), QStringList()) << qPrintable(table.name);
-    const auto measurements = measurementsOf(main, "7");
+    const auto measurements = *measurementsOf(main, "7");
     ASSERT_EQ(measurements.size(), 1u);
     EXPECT_FALSE(measurements[0].hasQuality);
     EXPECT_EQ(measurements[0].values[0], 12.5);
@@ -293,7 +294,7 @@ TEST_F(RecordsTransfer, CopiesEveryTableAndRebuildsLatestDatesByExactNumber)
     EXPECT_EQ(twelve->birthDate, 20000);   // the date part only
     EXPECT_TRUE(twelve->male);
 
-    const auto measurements = measurementsOf(db, "12");
+    const auto measurements = *measurementsOf(db, "12");
     ASSERT_EQ(measurements.size(), 2u);
     EXPECT_EQ(measurements[0].dateTime, 41000.75);   // newest first
     EXPECT_TRUE(measurements[0].hasQuality);
@@ -340,7 +341,7 @@ TEST_F(RecordsTransfer, OlderLayoutsWithoutOptionalColumnsTransferAndLeaveThemEm
     EXPECT_TRUE(r.report.transfer.skippedColumns.contains("KAPRO.ProScrp3"));
     EXPECT_TRUE(r.report.transfer.skippedColumns.contains("KAPRDT.ProAGH"));
     QSqlDatabase db = main();
-    EXPECT_FALSE(measurementsOf(db, "1").at(0).hasQuality);
+    EXPECT_FALSE(measurementsOf(db, "1")->at(0).hasQuality);
     const auto protocol = findProtocol(db, "P");
     ASSERT_TRUE(protocol);
     EXPECT_EQ(protocol->functions, "1100");
@@ -468,24 +469,154 @@ INSTANTIATE_TEST_SUITE_P(
                     true, "full"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecordsTransfer, BackupThatCannotBeMadeUndoesTheWholeTransfer)
+// The rows arrive before the old file is moved: a move that fails leaves tork.mdb in place,
+// and the next start finishes the move instead of transferring the file a second time.
+TEST_F(RecordsTransfer, BackupThatCannotBeMadeIsFinishedAtTheNextStartWithoutASecondTransfer)
 {
     QStringList statements = oldLayoutTables();
     statements << insertOldPatient("1", "a") << insertOldMeasurement("1", 45000);
     runSql(folder.file("tork.mdb"), statements);
-    runSql(folder.file("tork_20261211_BAK.mdb"), {"CREATE TABLE earlier (x)"});
-    // The place the earlier backup is set aside in is taken by a folder that cannot be removed.
-    ASSERT_TRUE(QDir().mkpath(folder.file("tork_20261211_BAK.mdb.previous/blocker")));
+    // The backup's name is taken by a folder that a file cannot replace.
+    ASSERT_TRUE(QDir().mkpath(folder.file("tork_20261211_BAK.mdb/blocker")));
     const QByteArray oldHash = fileHash(folder.file("tork.mdb"));
+
+    StartupRun& first = start();
+
+    ASSERT_TRUE(first.report.transfer.ok) << qPrintable(first.report.transfer.error);
+    EXPECT_FALSE(first.report.transfer.backupError.isEmpty());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, 5);
+    EXPECT_TRUE(messages.shown()[0].text.contains("not transferred twice")) << qPrintable(messages.shown()[0].text);
+    EXPECT_EQ(fileHash(folder.file("tork.mdb")), oldHash);
+    {
+        QSqlDatabase db = main();
+        EXPECT_EQ(patientNumbers(db), (QStringList{"1", "EXISTING"}));
+    }
+    run.reset();
+
+    ASSERT_TRUE(QDir(folder.file("tork_20261211_BAK.mdb")).removeRecursively());
+    messages.clear();
+    StartupRun& second = start();
+
+    ASSERT_TRUE(second.report.transfer.ok) << qPrintable(second.report.transfer.error);
+    EXPECT_TRUE(second.report.transfer.finishedEarlier);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("tork.mdb")));
+    EXPECT_EQ(fileHash(folder.file("tork_20261211_BAK.mdb")), oldHash);
+    QSqlDatabase db = main();
+    EXPECT_EQ(patientNumbers(db), (QStringList{"1", "EXISTING"}));
+    EXPECT_EQ(measurementCount(db), 1);
+}
+
+// A transfer committed just before a crash, its tork.mdb not yet moved: the same file found
+// again is recognised and only moved, whatever its name was at the first start.
+TEST_F(RecordsTransfer, TheSameOldFileIsNeverTransferredTwice)
+{
+    QStringList statements = oldLayoutTables();
+    statements << insertOldPatient("1", "a") << insertOldMeasurement("1", 45000) << insertOldMeasurement("1", 45001);
+    runSql(folder.file("tork.mdb"), statements);
+    ASSERT_TRUE(start().report.transfer.ok);
+    run.reset();
+    ASSERT_TRUE(QFile::copy(folder.file("tork_20261211_BAK.mdb"), folder.file("tork.mdb")));
+
+    StartupRun& again = start();
+
+    EXPECT_TRUE(again.report.transfer.ok);
+    EXPECT_TRUE(again.report.transfer.finishedEarlier);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("tork.mdb")));
+    QSqlDatabase db = main();
+    EXPECT_EQ(patientNumbers(db), (QStringList{"1", "EXISTING"}));
+    EXPECT_EQ(measurementCount(db), 2);
+    EXPECT_EQ(findPatient(db, "1")->latestMeasurement, 45001);
+}
+
+// ---- side files ----
+
+// A main database whose last rows were committed only to its write-ahead log when the writer
+// was killed is renamed to tork.mdb by the start-up step and transferred with every row; no
+// log stays behind under either name.
+TEST_F(RecordsTransfer, RowsOnlyInTheLogOfACrashedWriterAreRenamedAndTransferred)
+{
+    QFile::remove(folder.file("tork6.mdb"));
+    makeMainDatabase(folder.file("tork6.mdb"), {"M"});
+    crashAfterCommitting(folder.file("tork6.mdb"), {insertOldPatient("W1", "only in the log"), insertOldPatient("W2", "also"),
+                                                    insertOldMeasurement("W1", 45123.5)});
+    ASSERT_TRUE(QFileInfo::exists(folder.file("tork6.mdb-wal")));
+    ASSERT_EQ(buildTemplateDatabase(folder.file("tork_60.mdb")), QString());
 
     StartupRun& r = start();
 
-    ASSERT_TRUE(r.report.transferRan);
-    EXPECT_FALSE(r.report.transfer.ok);
-    EXPECT_TRUE(r.report.transfer.error.contains("backup")) << qPrintable(r.report.transfer.error);
-    EXPECT_EQ(fileHash(folder.file("tork.mdb")), oldHash);
-    EXPECT_TRUE(QFileInfo(folder.file("tork_20261211_BAK.mdb")).isFile());
+    ASSERT_TRUE(r.report.transfer.ok) << qPrintable(r.report.transfer.error);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    QSqlDatabase db = main();
+    EXPECT_EQ(patientNumbers(db), (QStringList{"M", "W1", "W2"}));
+    EXPECT_EQ(findPatient(db, "W1")->latestMeasurement, 45123.5);
+    // The backup is whole by itself: the rows are in the file, not in a log beside it.
+    EXPECT_EQ(countIn(folder.file("tork_20261211_BAK.mdb"), "SELECT COUNT(*) FROM KACUST", OpenMode::FileOnly), 3);
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        EXPECT_FALSE(name.startsWith("tork.mdb") || name.startsWith("tork_20261211_BAK.mdb-") || name.contains("stray"))
+            << qPrintable(name);
+}
+
+// A log left under a name by a crashed writer whose database went elsewhere: the start-up step
+// sets it aside before the template's copy takes the name, so it is never paired with it.
+TEST_F(RecordsTransfer, AStrayLogIsSetAsideAndNeverPairedWithTheNewDatabase)
+{
+    QFile::remove(folder.file("tork6.mdb"));
+    makeMainDatabase(folder.file("elsewhere.mdb"), {"M"});
+    crashAfterCommitting(folder.file("elsewhere.mdb"), {insertOldPatient("W1", "only in the log")});
+    for (const char* suffix : {"-wal", "-shm"})
+        ASSERT_TRUE(QFile::rename(folder.file(QStringLiteral("elsewhere.mdb") + suffix), folder.file(QStringLiteral("Tork6.mdb") + suffix)));
+
+    StartupRun& r = start();
+
+    ASSERT_TRUE(r.connections);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, 5);
+    EXPECT_TRUE(messages.shown()[0].text.contains("Tork6.mdb-wal.stray-")) << qPrintable(messages.shown()[0].text);
+    QSqlDatabase db = main();
+    EXPECT_EQ(patientNumbers(db), QStringList{});
+    EXPECT_TRUE(checkIntegrity(db, IntegrityDepth::Full).sound());
+    EXPECT_EQ(QDir(folder.path()).entryList({"Tork6.mdb-wal.stray-*"}, QDir::Files).size(), 1);
+}
+
+// A log beside a database it does not belong to (the database reads soundly alone, not with
+// it) is set aside unread; the database keeps its own rows.
+TEST_F(RecordsTransfer, AForeignLogBesideTheMainDatabaseIsNotMerged)
+{
+    QStringList other = oldLayoutTables();
+    for (int i = 0; i < 300; ++i) other << insertOldPatient(QString::number(i), QString(40, u'x'));
+    runSql(folder.file("other.mdb"), other);
+    QStringList later;
+    for (int i = 0; i < 300; ++i) later << QStringLiteral("UPDATE KaCust SET Name = '%1' WHERE CustNo = '%2'").arg(QString(45, u'y')).arg(i);
+    later << "CREATE TABLE extra (x)" << "INSERT INTO extra VALUES (1)";
+    crashAfterCommitting(folder.file("other.mdb"), later);
+    for (const char* suffix : {"-wal", "-shm"})
+        ASSERT_TRUE(QFile::rename(folder.file(QStringLiteral("other.mdb") + suffix), folder.file(QStringLiteral("tork6.mdb") + suffix)));
+
+    StartupRun& r = start();
+
+    ASSERT_TRUE(r.connections);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].text.contains("tork6.mdb-wal.stray-")) << qPrintable(messages.shown()[0].text);
     QSqlDatabase db = main();
     EXPECT_EQ(patientNumbers(db), QStringList{"EXISTING"});
-    EXPECT_EQ(measurementCount(db), 0);
+    EXPECT_TRUE(checkIntegrity(db, IntegrityDepth::Full).sound());
+}
+
+// The start-up step leaves the main database as one file when the program closes, and the
+// daily snapshot beside it.
+TEST_F(RecordsTransfer, TheMainDatabaseIsOneFileAfterTheProgramClosesAndTheDayHasASnapshot)
+{
+    {
+        StartupRun& r = start();
+        QSqlDatabase db = main();
+        ASSERT_EQ(execute(db, "INSERT INTO KACUST (CustNo) VALUES ('new')"), QString());
+        EXPECT_FALSE(sideFilesOf(folder.file("tork6.mdb")).isEmpty());
+        EXPECT_TRUE(r.report.actions.contains("Wrote the daily backup Backup/tork6_20261211.mdb.")) << qPrintable(r.report.actions.join("\n"));
+        run.reset();
+    }
+    EXPECT_EQ(sideFilesOf(folder.file("tork6.mdb")), QStringList());
+    EXPECT_EQ(countIn(folder.file("tork6.mdb"), "SELECT COUNT(*) FROM KACUST", OpenMode::FileOnly), 2);
+    EXPECT_EQ(countIn(folder.file("Backup/tork6_20261211.mdb"), "SELECT COUNT(*) FROM KACUST", OpenMode::FileOnly), 1);
 }

@@ -2,10 +2,13 @@
 // measurements in one transaction, the birth date check box and Enter, Exit discarding.
 
 #include "recordsuifixture.h"
+#include "ui/modaldriver.h"
 
 #include "core/app/formats.h"
 #include "core/records/recordedits.h"
+#include "ui/records/tkaread.h"
 #include "ui/records/tkaredit.h"
+#include "ui/widgets/modal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -222,4 +225,36 @@ TEST_F(RecordsEditor, EditModeShowsAKnownBirthDateOnly)
     EXPECT_FALSE(unknown->birthDatePicker()->isEnabled());
     unknown->SaveClick();
     EXPECT_DOUBLE_EQ(findPatient(db, "B2")->birthDate, 0);
+}
+
+// Under the windows' own exec(): the browser opens the editor on a patient, another desk
+// records a measurement of him meanwhile, and the edit saved afterwards keeps its date.
+TEST_F(RecordsEditor, ALatestMeasurementWrittenMeanwhileSurvivesAnEdit)
+{
+    addPatient("A1", "Anna", 0, true, 45000);
+    RecordsContext browsing = context();
+    browsing.runDialog = nullptr;   // child windows run modally as in the program
+    TKaread browser(browsing, true);
+    ModalDriver driver;
+    driver.onNext("tork::TKaread", [&](QDialog&) {
+        driver.onNext("tork::TKaREdit", [&](QDialog& window) {
+            auto& editor = static_cast<TKaREdit&>(window);
+            Database otherDesk;
+            ASSERT_EQ(otherDesk.open(folder.file("tork6.mdb"), OpenMode::Shared), QString());
+            QSqlDatabase other = otherDesk.db();
+            ASSERT_EQ(setLatestMeasurement(other, "A1", 46000.5), QString());
+            typeInto(editor.nameEdit(), "Anna Berg");
+            click(editor.saveButton());
+        });
+        click(browser.button(TKaread::Button::EditPatient));
+        expectOnTopAndReacting(browser);
+        click(browser.button(TKaread::Button::Exit));
+    });
+    runModal(browser);
+
+    EXPECT_TRUE(driver.allDone());
+    const auto stored = findPatient(db, "A1");
+    ASSERT_TRUE(stored.found());
+    EXPECT_EQ(stored->name, "Anna Berg");
+    EXPECT_EQ(stored->latestMeasurement, 46000.5);
 }

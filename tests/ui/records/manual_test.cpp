@@ -127,7 +127,7 @@ TEST_F(RecordsManual, NewMeasurementStoresTheGridByPoint)
     window->SaveClick();
     ASSERT_EQ(window->result(), QDialog::Accepted);
 
-    const auto rows = measurementsOf(db, "A1");
+    const auto rows = *measurementsOf(db, "A1");
     ASSERT_EQ(rows.size(), 1u);
     const MeasurementRecord& m = rows.front();
     EXPECT_DOUBLE_EQ(m.values[5], 200);   // ME6

@@ -45,7 +45,7 @@ TEST_F(RecordsSave, SavedRowHoldsValuesQualitiesAndBecomesCurrent)
     save.SaveValueClick();
     EXPECT_EQ(save.result(), QDialog::Accepted);
 
-    const auto rows = measurementsOf(db, "A1");   // filed under the number as stored
+    const auto rows = *measurementsOf(db, "A1");   // filed under the number as stored
     ASSERT_EQ(rows.size(), 1u);
     const MeasurementRecord& row = rows.front();
     EXPECT_EQ(row.values, measurement.values);

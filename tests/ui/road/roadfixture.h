@@ -37,21 +37,6 @@ inline PatientProfile roadProfile()
     return profile;
 }
 
-inline void typeInto(QLineEdit* edit, const QString& text)
-{
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-inline void clickRow(QTableView* grid, int row)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
-    activate(grid);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 inline void clickTab(QTabWidget* pages, int index)
 {
     QTabBar* bar = pages->tabBar();
@@ -63,7 +48,7 @@ class RoadTest : public ::testing::Test {
 protected:
     RoadTest()
     {
-        EXPECT_TRUE(copyMissingDeliveredFiles(folder.folder()).ok());
+        EXPECT_TRUE(refreshDeliveredFiles(folder.folder()).ok());
         program = std::make_unique<Program>(folder.folder(), clock, sim, &sim);
         sim.setProfile(roadProfile());  // after the simulator panel chose its first virtual patient
     }
@@ -109,7 +94,7 @@ protected:
         const QString error = db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         QSqlDatabase dbHandle = db.db();
-        const auto rows = measurementsOf(dbHandle, number);
+        const auto rows = *measurementsOf(dbHandle, number);
         EXPECT_EQ(rows.size(), 1u);
         return rows.empty() ? MeasurementRecord{} : rows.front();
     }
