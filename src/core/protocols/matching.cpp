@@ -122,10 +122,10 @@ bool protocolRecommended(const std::vector<ConditionRecord>& conditions, const M
 std::vector<ProtocolHeading> recommendProtocols(QSqlDatabase& db, const MatchInputs& in)
 {
     QHash<QString, std::vector<ConditionRecord>> conditionsByNumber;
-    for (ConditionRecord& c : loadConditions(db)) conditionsByNumber[c.protocolNumber].push_back(std::move(c));
+    for (ConditionRecord& c : loadConditions(db)) conditionsByNumber[protocolNumberKey(c.protocolNumber)].push_back(std::move(c));
     std::vector<ProtocolHeading> recommended;
     for (ProtocolHeading& p : loadProtocolHeadings(db))
-        if (protocolRecommended(conditionsByNumber.value(p.number), in)) recommended.push_back(std::move(p));
+        if (protocolRecommended(conditionsByNumber.value(protocolNumberKey(p.number)), in)) recommended.push_back(std::move(p));
     return recommended;
 }
 

@@ -49,13 +49,20 @@ struct ProtocolHeading {
     QString name;    // ProName
 };
 
+// Protocol numbers are one number whatever their letter case: a protocol's conditions are
+// those whose ProNo equals its number ignoring the case of the letters A to Z, for listing,
+// matching and deleting alike (SQLite's NOCASE). The key under which a number is grouped.
+QString protocolNumberKey(const QString& number);
+
 // Every protocol in the order of the stored index KaProB (by number).
 std::vector<ProtocolRecord> loadProtocols(QSqlDatabase& db);
 std::vector<ProtocolHeading> loadProtocolHeadings(QSqlDatabase& db);
 std::optional<ProtocolRecord> findProtocol(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 std::optional<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key);
+// The first protocol (in the order of KaProB) whose name equals NAME ignoring case.
+std::optional<ProtocolRecord> findProtocolByName(QSqlDatabase& db, const QString& name);
 int protocolCount(QSqlDatabase& db);
-// A protocol's conditions in table order.
+// A protocol's conditions (number compared ignoring case) in table order.
 std::vector<ConditionRecord> conditionsOf(QSqlDatabase& db, const QString& protocolNumber);
 std::vector<ConditionRecord> loadConditions(QSqlDatabase& db);
 int conditionCount(QSqlDatabase& db);

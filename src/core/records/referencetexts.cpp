@@ -39,16 +39,27 @@ std::optional<ReferenceEntry> InMemoryReferenceTexts::entry(int key) const
     return *found;
 }
 
-ReferenceDatabase::ReferenceDatabase(const QString& filePath)
+ReferenceDatabase::ReferenceDatabase(const QString& filePath) : ReferenceTable(QSqlDatabase())
 {
     // A missing or unreadable file leaves the texts empty, as a missing row does.
     (void)database_.open(filePath, OpenMode::ReadOnly);  // the failure is logged
+    if (database_.isOpen()) setConnection(database_.db());
 }
 
-std::optional<ReferenceEntry> ReferenceDatabase::entry(int key) const
+QByteArray ReferenceTable::chart(int key) const
 {
-    if (!database_.isOpen()) return std::nullopt;
-    QSqlQuery query(database_.db());
+    if (!db_.isOpen()) return {};
+    QSqlQuery query(db_);
+    if (!query.prepare(QStringLiteral("SELECT DtGpM FROM KAMTDB WHERE MKEY = ?"))) return {};
+    query.addBindValue(key);
+    if (!query.exec() || !query.next()) return {};
+    return query.value(0).toByteArray();
+}
+
+std::optional<ReferenceEntry> ReferenceTable::entry(int key) const
+{
+    if (!db_.isOpen()) return std::nullopt;
+    QSqlQuery query(db_);
     const QStringList columns(columnNames().begin(), columnNames().end());
     if (!query.prepare(QStringLiteral("SELECT %1 FROM KAMTDB WHERE MKEY = ?").arg(columns.join(u", "))))
         return std::nullopt;

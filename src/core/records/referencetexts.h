@@ -4,7 +4,9 @@
 
 #include "core/records/connection.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
 #include <array>
 #include <optional>
@@ -48,14 +50,29 @@ private:
     QHash<int, ReferenceEntry> entries_;
 };
 
-// KAMTDB of a reference database file, opened read only. A missing file or table reads as
-// having no rows; a stored text that is not valid scrambled text reads as empty.
-class ReferenceDatabase : public ReferenceTexts {
+// KAMTDB on an open connection to the reference database (the program's standing one). A
+// closed connection or a missing table reads as having no rows; a stored text that is not
+// valid scrambled text reads as empty.
+class ReferenceTable : public ReferenceTexts {
+public:
+    explicit ReferenceTable(QSqlDatabase db) : db_(std::move(db)) {}
+    std::optional<ReferenceEntry> entry(int key) const override;
+    // The stored chart picture DtGpM of the row (plain, not scrambled), empty when there is none.
+    QByteArray chart(int key) const;
+
+protected:
+    void setConnection(QSqlDatabase db) { db_ = std::move(db); }
+
+private:
+    QSqlDatabase db_;
+};
+
+// KAMTDB of a reference database file, opened read only by itself (for the companion tool).
+class ReferenceDatabase : public ReferenceTable {
 public:
     explicit ReferenceDatabase(const QString& filePath);
-
+    ~ReferenceDatabase() override { setConnection({}); }  // let go before the file closes
     bool isOpen() const { return database_.isOpen(); }
-    std::optional<ReferenceEntry> entry(int key) const override;
 
 private:
     Database database_;

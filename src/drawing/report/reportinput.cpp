@@ -33,8 +33,13 @@ ReportInput reportInputFor(const AnalysisRecord& record, const AnalysisResult& r
 QList<ApplicationEntry> recommendedApplications(QSqlDatabase& db, const AnalysisRecord& record, const AnalysisResult& result,
                                                 const QDate& today)
 {
+    return applicationEntries(db, recommendProtocols(db, matchInputs(record, result, today)));
+}
+
+QList<ApplicationEntry> applicationEntries(QSqlDatabase& db, const std::vector<ProtocolHeading>& recommended)
+{
     QList<ApplicationEntry> entries;
-    for (const ProtocolHeading& heading : recommendProtocols(db, matchInputs(record, result, today))) {
+    for (const ProtocolHeading& heading : recommended) {
         const std::optional<ProtocolRecord> protocol = protocolByKey(db, heading.key);
         entries.append({heading.name, heading.key, protocol ? protocol->description : QString()});
     }

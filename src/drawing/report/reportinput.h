@@ -5,6 +5,7 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/statements.h"
 #include "core/app/meridians.h"
+#include "core/records/protocolstore.h"
 #include "core/records/referencetexts.h"
 #include "drawing/report/printoptions.h"
 
@@ -49,6 +50,8 @@ struct ReportInput {
 ReportInput reportInputFor(const AnalysisRecord& record, const AnalysisResult& result, const Settings& settings,
                            const MeridianTables& tables, const ReferenceTexts& texts);
 
+// The recommended user protocols with their texts, read from the main database.
+QList<ApplicationEntry> applicationEntries(QSqlDatabase& db, const std::vector<ProtocolHeading>& recommended);
 // The user protocols of the main database recommended for the analysis, with their texts.
 QList<ApplicationEntry> recommendedApplications(QSqlDatabase& db, const AnalysisRecord& record, const AnalysisResult& result,
                                                 const QDate& today);

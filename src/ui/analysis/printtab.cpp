@@ -270,7 +270,9 @@ ReportInput PrintTab::reportInput() const
     input.options = options();
     if (state.patient.number == shown.record.patientNo) input.address = state.patient.address;
     QSqlDatabase db = context_.db;
-    if (db.isOpen()) input.applications = recommendedApplications(db, shown.record, shown.result, QDate::currentDate());
+    if (db.isOpen())
+        input.applications = shown.applications ? applicationEntries(db, *shown.applications)
+                                                : recommendedApplications(db, shown.record, shown.result, QDate::currentDate());
     return input;
 }
 

@@ -2,14 +2,17 @@
 
 #include "core/app/formats.h"
 #include "core/app/messages.h"
+#include "core/protocols/matching.h"
 #include "core/records/recordedits.h"
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/charts/ecipie.h"
+#include "ui/analysis/applicationstab.h"
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
 #include "ui/records/valuegrid.h"
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/segmentedbar.h"
+#include "ui/widgets/textselection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,10 +42,35 @@
 namespace tork {
 namespace {
 
-// The tabs this window has, in their order; the applications tab joins later.
-constexpr std::array<AnalysisTab, 7> kTabs{AnalysisTab::EnergyReport, AnalysisTab::Charts,   AnalysisTab::Analysis,
-                                           AnalysisTab::Protocols,    AnalysisTab::Dietary, AnalysisTab::Notes,
-                                           AnalysisTab::Print};
+// The tabs this window has, in their order.
+constexpr std::array<AnalysisTab, 8> kTabs{AnalysisTab::EnergyReport, AnalysisTab::Charts,       AnalysisTab::Analysis,
+                                           AnalysisTab::Protocols,    AnalysisTab::Dietary,      AnalysisTab::Applications,
+                                           AnalysisTab::Notes,        AnalysisTab::Print};
+
+// The advice buttons: caption, hint, shown, and the tab whose explanation they fill.
+struct AdviceButtonInfo {
+    const char* caption;
+    const char* hint;
+    bool visible;
+    ListKind tab;
+};
+constexpr std::array<AdviceButtonInfo, kAdviceButtonCount> kAdviceButtons{{
+    {"Acupuncture", "Suggested treatment protocols", true, ListKind::Protocols},
+    {"Herbs", "Single and compound herbal remedies", true, ListKind::Protocols},
+    {"Acupressure", "Tui Na techniques", false, ListKind::Protocols},
+    {"Nutrition", "Vitamins, Minerals and Supplements", false, ListKind::Dietary},
+    {"Contraind.", "Contraindications", false, ListKind::Dietary},
+    {"Soup", "Herbal Medicine Soup", false, ListKind::Dietary},
+    {"Herb Tea", "Teas with therapeutic properties", false, ListKind::Dietary},
+    {"Massage", "Massages that relieve and soothe", true, ListKind::Dietary},
+}};
+
+// The advice text of a delivered protocol that a button shows: ProMed1..3, then ProHel1..5.
+const QString& adviceText(const ProtocolRecord& p, AdviceButton button)
+{
+    const int i = int(button);
+    return i < 3 ? p.medicineTexts[i] : p.helpTexts[i - 3];
+}
 
 QString tabStatusText(AnalysisTab tab)
 {
@@ -125,10 +153,16 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     pages_->addTab(buildListTab(ListKind::Analysis), QStringLiteral("Analysis"));
     pages_->addTab(buildListTab(ListKind::Protocols), QStringLiteral("Protocols"));
     pages_->addTab(buildListTab(ListKind::Dietary), QStringLiteral("Dietary"));
+    applications_ = new ApplicationsTab(context_.db, [this](const QStringList& blocks) { appendToNotes(blocks); });
+    pages_->addTab(applications_, QStringLiteral("Applications"));
     pages_->addTab(buildNotes(), QStringLiteral("Notes"));
-    printTab_ = new PrintTab(context_, texts_, [this] { return ShownAnalysis{record_, result_, notes_->toPlainText()}; });
+    printTab_ = new PrintTab(context_, texts_,
+                             [this] { return ShownAnalysis{record_, result_, notes_->toPlainText(), &recommendedUser_}; });
     pages_->addTab(printTab_, QStringLiteral("Print    "));
-    root->addWidget(pages_);
+    auto* body = new QHBoxLayout;
+    body->addWidget(pages_, 1);
+    body->addWidget(buildIntegratedList());
+    root->addLayout(body, 1);
     auto* bottom = new QHBoxLayout;
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
@@ -407,6 +441,7 @@ QWidget* TKaany::buildListTab(ListKind kind)
         layout->addWidget(ryodoraku_, 3, 1);
         connect(ryodoraku_, &QTextEdit::selectionChanged, this, [this] { updatePaste(ListKind::Analysis); });
     }
+    if (kind != ListKind::Analysis) addAdviceButtons(layout, 2, kind);
     auto* buttons = new QHBoxLayout;
     tab.all = new QPushButton(QStringLiteral("All"));
     tab.all->setToolTip(QStringLiteral("Selects entire content for paste"));
@@ -426,6 +461,40 @@ QWidget* TKaany::buildListTab(ListKind kind)
     connect(tab.all, &QPushButton::clicked, this, [this, kind] { AllClick(kind); });
     connect(tab.paste, &QPushButton::clicked, this, [this, kind] { PasteClick(kind); });
     return page;
+}
+
+void TKaany::addAdviceButtons(QGridLayout* layout, int row, ListKind kind)
+{
+    auto* advice = new QHBoxLayout;
+    for (int i = 0; i < kAdviceButtonCount; ++i) {
+        const AdviceButtonInfo& info = kAdviceButtons[i];
+        if (info.tab != kind) continue;
+        auto* button = new QPushButton(QString::fromLatin1(info.caption));
+        button->setToolTip(QString::fromLatin1(info.hint));
+        button->setCheckable(true);
+        button->setVisible(info.visible);
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { AdviceButtonClick(AdviceButton(i)); });
+        advice->addWidget(button);
+        adviceButtons_[i] = button;
+    }
+    advice->addStretch();
+    layout->addLayout(advice, row, 1);
+}
+
+QWidget* TKaany::buildIntegratedList()
+{
+    integratedPanel_ = new QWidget;
+    auto* layout = new QVBoxLayout(integratedPanel_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Integrated Analysis")));
+    integratedList_ = new QListWidget;
+    layout->addWidget(integratedList_, 1);
+    integratedPanel_->setFixedWidth(190);
+    connect(integratedList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) IntegratedListClick(row);
+    });
+    return integratedPanel_;
 }
 
 QWidget* TKaany::buildNotes()
@@ -468,6 +537,7 @@ void TKaany::openMeasurement()
     const auto found = std::find(kTabs.begin(), kTabs.end(), AnalysisTab(storedTab));
     pages_->setCurrentIndex(found == kTabs.end() ? 0 : int(found - kTabs.begin()));
     setStatus(tabStatusText(activeTab()));
+    showIntegratedListByTab();
     fillEverything();
     printTab_->FormShow();
     applyIndexSelector();
@@ -498,6 +568,17 @@ void TKaany::analyse()
 {
     result_ = computeAnalysis(record_, context_.state->tables.compensationFactors());
     lists_ = buildAnalysisTexts(result_);
+    matchProtocols();
+}
+
+// Both matching runs: the user's protocols of the main database, then the delivered ones.
+void TKaany::matchProtocols()
+{
+    const MatchInputs inputs = matchInputs(record_, result_, QDate::currentDate());
+    recommendedUser_.clear();
+    recommendedSystem_.clear();
+    if (context_.db.isOpen()) recommendedUser_ = recommendProtocols(context_.db, inputs);
+    if (context_.systemProtocols.isOpen()) recommendedSystem_ = recommendProtocols(context_.systemProtocols, inputs);
 }
 
 void TKaany::fillEverything()
@@ -505,7 +586,17 @@ void TKaany::fillEverything()
     for (ListTab& tab : listTabs_) tab.list->clear();
     drawCurrentChart();
     fillEnergyReport();
+    fillProtocolLists();
     fillLists();
+}
+
+void TKaany::fillProtocolLists()
+{
+    integratedList_->blockSignals(true);
+    integratedList_->clear();
+    for (const ProtocolHeading& p : recommendedSystem_) integratedList_->addItem(p.name);
+    integratedList_->blockSignals(false);
+    applications_->setProtocols(recommendedUser_);
 }
 
 void TKaany::fillEnergyReport()
@@ -708,6 +799,8 @@ void TKaany::showTab(AnalysisTab tab)
 void TKaany::PageControlChange(int)
 {
     chartHistory_->hide();
+    showIntegratedListByTab();
+    if (!adviceLoaded_) setAdviceButtonsEnabled(false);
     const AnalysisTab tab = activeTab();
     const auto choice = charts::chartForVariant(chartCategory(), chartVariant());
     setStatus(tab == AnalysisTab::Charts && choice ? charts::chartStatusText(*choice) : tabStatusText(tab));
@@ -809,6 +902,7 @@ void TKaany::fillLists()
         tab.paste->setEnabled(false);
     }
     ryodoraku_->clear();
+    clearAdvice();
     for (ListKind kind : {ListKind::Analysis, ListKind::Dietary, ListKind::Protocols})
         if (list(kind)->count() > 0) list(kind)->setCurrentRow(0);
     suppressSync_ = false;
@@ -835,6 +929,7 @@ void TKaany::ListClick(ListKind kind, int row)
         widget->blockSignals(false);
     }
     showExplanation(kind, row);
+    clearAdvice();
     const QList<ListEntry>& entries = entriesOf(lists_, kind);
     if (!suppressSync_ && row >= 0 && row < entries.size()) synchronise(kind, entries[row].key);
 }
@@ -861,6 +956,65 @@ void TKaany::synchronise(ListKind from, int key)
         showExplanation(kind, match);
     }
     suppressSync_ = false;
+}
+
+// ---- recommended protocols and advice ----
+
+void TKaany::clearAdvice()
+{
+    setAdviceButtonsEnabled(false);
+    adviceLoaded_ = false;
+    adviceProtocol_.reset();
+    integratedList_->blockSignals(true);
+    integratedList_->setCurrentRow(-1);
+    integratedList_->clearSelection();
+    integratedList_->blockSignals(false);
+}
+
+void TKaany::setAdviceButtonsEnabled(bool enabled)
+{
+    for (QPushButton* button : adviceButtons_) button->setEnabled(enabled);
+}
+
+void TKaany::IntegratedListClick(int row)
+{
+    if (row < 0 || row >= int(recommendedSystem_.size())) return;
+    if (integratedList_->currentRow() != row) {
+        integratedList_->blockSignals(true);
+        integratedList_->setCurrentRow(row);
+        integratedList_->blockSignals(false);
+    }
+    // A delivered protocol is found again by its name, the first of that name ignoring case.
+    adviceProtocol_.reset();
+    if (context_.systemProtocols.isOpen()) adviceProtocol_ = findProtocolByName(context_.systemProtocols, recommendedSystem_[row].name);
+    const ProtocolRecord shown = adviceProtocol_.value_or(ProtocolRecord());
+    explanation(ListKind::Analysis)->setPlainText(shown.description);
+    ryodoraku_->clear();
+    explanation(ListKind::Protocols)->setPlainText(adviceText(shown, AdviceButton::Acupuncture));
+    explanation(ListKind::Dietary)->setPlainText(adviceText(shown, AdviceButton::Nutrition));
+    for (int i = 0; i < kAdviceButtonCount; ++i)
+        adviceButtons_[i]->setChecked(AdviceButton(i) == AdviceButton::Acupuncture || AdviceButton(i) == AdviceButton::Nutrition);
+    setAdviceButtonsEnabled(true);
+    adviceLoaded_ = true;
+    for (ListKind kind : {ListKind::Analysis, ListKind::Protocols, ListKind::Dietary}) updatePaste(kind);
+}
+
+void TKaany::AdviceButtonClick(AdviceButton button)
+{
+    if (!adviceLoaded_ || !adviceProtocol_) return;
+    const ListKind tab = kAdviceButtons[int(button)].tab;
+    explanation(tab)->setPlainText(adviceText(*adviceProtocol_, button));
+    for (int i = 0; i < kAdviceButtonCount; ++i)
+        if (kAdviceButtons[i].tab == tab) adviceButtons_[i]->setChecked(AdviceButton(i) == button);
+    updatePaste(tab);
+}
+
+bool TKaany::integratedListShown() const { return !integratedPanel_->isHidden(); }
+
+void TKaany::showIntegratedListByTab()
+{
+    const AnalysisTab tab = activeTab();
+    integratedPanel_->setVisible(tab == AnalysisTab::Analysis || tab == AnalysisTab::Protocols || tab == AnalysisTab::Dietary);
 }
 
 void TKaany::updatePaste(ListKind kind)
@@ -890,19 +1044,20 @@ void TKaany::PasteClick(ListKind kind)
 {
     std::vector<QTextEdit*> boxes{explanation(kind)};
     if (kind == ListKind::Analysis) boxes.push_back(ryodoraku_);
-    QStringList lines = notes_->toPlainText().isEmpty() ? QStringList() : notes_->toPlainText().split(QLatin1Char('\n'));
-    bool pasted = false;
-    for (QTextEdit* box : boxes) {
-        QTextCursor cursor = box->textCursor();
-        if (!cursor.hasSelection()) continue;
-        // The selection comes back with paragraph separators; the notes keep plain lines.
-        lines << QString() << cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        cursor.clearSelection();
-        box->setTextCursor(cursor);
-        pasted = true;
-    }
-    if (pasted) notes_->setPlainText(lines.join(QLatin1Char('\n')));
+    QStringList blocks;
+    for (QTextEdit* box : boxes)
+        if (const QString text = takeSelectedText(*box); !text.isEmpty()) blocks << text;
+    appendToNotes(blocks);
     updatePaste(kind);
+}
+
+// Each block goes to the end of the notes after an empty line.
+void TKaany::appendToNotes(const QStringList& blocks)
+{
+    if (blocks.isEmpty()) return;
+    QStringList lines = notes_->toPlainText().isEmpty() ? QStringList() : notes_->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& block : blocks) lines << QString() << block;
+    notes_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 // ---- notes and closing ----
