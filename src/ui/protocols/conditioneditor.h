@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QSpinBox;
 
 namespace tork {
@@ -57,7 +58,7 @@ private:
     QWidget* buildStateGroup();
     QWidget* buildItemGroup(const QString& title, int firstItem, int lastItem);
     QWidget* buildAgeGroup();
-    void addItemRow(class QGridLayout* grid, int row, int item);
+    void addItemRow(QGridLayout* grid, int row, int item);
     void enableDependents();
 
     bool editable_ = false;
