@@ -34,7 +34,7 @@ protected:
                 if (!(key == 3 && column == "DtMH1")) entry.texts.insert(column, QStringLiteral("K%1 %2").arg(key).arg(column));
             entries.push_back(entry);
         }
-        QDir(folder.folder()).mkpath("pictures");
+        QDir().mkpath(folder.file("pictures"));
         for (int key : {1, 12}) {
             QImage chart(300 + key, 200, QImage::Format_RGB32);
             chart.fill(Qt::white);

@@ -12,6 +12,7 @@
 #include "ui/protocols/tkacust.h"
 #include "ui/widgets/launchrows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -97,9 +98,10 @@ TEST_F(UserSetupTest, SaveKeepsCaptionsAsTypedTrimsTheLinksAndRefreshesTheFnButt
     EXPECT_EQ(reread.text(SettingLine::FnProgram1 + 3), "/usr/bin/true");
     EXPECT_EQ(reread.text(SettingLine::FnParameters1 + 3), "/tmp/notes.txt");
     EXPECT_TRUE(reread == state.settings);
-    // The main window shows it at once.
-    EXPECT_TRUE(window->fnButton(1)->isHidden());
-    EXPECT_FALSE(window->fnButton(4)->isHidden());
+    // The main window shows it at once (its tool bar lays out the changed buttons from the event loop).
+    QApplication::processEvents();
+    EXPECT_FALSE(window->fnButton(1)->isVisible());
+    EXPECT_TRUE(window->fnButton(4)->isVisible());
     EXPECT_EQ(window->fnButton(4)->toolTip(), "Notes editor");
     EXPECT_EQ(window->statusText(), "  Dr. Muster  ");
 
@@ -139,7 +141,8 @@ TEST_F(UserSetupTest, ExitAfterEditsLeavesTheSettingsFileAsItWas)
     EXPECT_EQ(launched[0].target, "--version");
     EXPECT_EQ(settingsFile(), before);
     EXPECT_TRUE(state.settings == settingsBefore);
-    EXPECT_TRUE(window->fnButton(6)->isHidden());
+    QApplication::processEvents();
+    EXPECT_FALSE(window->fnButton(6)->isVisible());
 }
 
 }  // namespace
