@@ -457,6 +457,11 @@ QWidget* TKaany::buildListTab(ListKind kind)
     connect(tab.list, &QListWidget::currentRowChanged, this, [this, kind](int row) {
         if (row >= 0) ListClick(kind, row);
     });
+    // A click on the entry already selected selects it again (and takes the advice away).
+    connect(tab.list, &QListWidget::itemClicked, this, [this, kind](QListWidgetItem* item) {
+        if (!adviceLoaded_) return;
+        ListClick(kind, list(kind)->row(item));
+    });
     connect(tab.explanation, &QTextEdit::selectionChanged, this, [this, kind] { updatePaste(kind); });
     connect(tab.all, &QPushButton::clicked, this, [this, kind] { AllClick(kind); });
     connect(tab.paste, &QPushButton::clicked, this, [this, kind] { PasteClick(kind); });
@@ -491,8 +496,10 @@ QWidget* TKaany::buildIntegratedList()
     integratedList_ = new QListWidget;
     layout->addWidget(integratedList_, 1);
     integratedPanel_->setFixedWidth(190);
-    connect(integratedList_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) IntegratedListClick(row);
+    // By the selection: the list taking the focus makes its first row current without selecting it.
+    connect(integratedList_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = integratedList_->selectedItems();
+        if (!selected.isEmpty()) IntegratedListClick(integratedList_->row(selected.first()));
     });
     return integratedPanel_;
 }
@@ -979,7 +986,7 @@ void TKaany::setAdviceButtonsEnabled(bool enabled)
 void TKaany::IntegratedListClick(int row)
 {
     if (row < 0 || row >= int(recommendedSystem_.size())) return;
-    if (integratedList_->currentRow() != row) {
+    if (integratedList_->currentRow() != row || !integratedList_->item(row)->isSelected()) {
         integratedList_->blockSignals(true);
         integratedList_->setCurrentRow(row);
         integratedList_->blockSignals(false);
