@@ -31,7 +31,7 @@ ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStri
     scale_ = new QLabel;
     side->addWidget(scale_);
     picture_ = new PictureView;
-    picture_->setMinimumSize(240, 200);
+    picture_->setMinimumSize(200, 180);
     side->addWidget(picture_, 1);
     auto* descriptionRow = new QHBoxLayout;
     descriptionRow->addWidget(new QLabel(QStringLiteral("Description:")));

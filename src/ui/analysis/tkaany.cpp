@@ -496,6 +496,10 @@ QWidget* TKaany::buildIntegratedList()
     integratedList_ = new QListWidget;
     layout->addWidget(integratedList_, 1);
     integratedPanel_->setFixedWidth(190);
+    // The window keeps the list's room while it is hidden, so it does not change size with the tab.
+    QSizePolicy policy = integratedPanel_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    integratedPanel_->setSizePolicy(policy);
     // By the selection: the list taking the focus makes its first row current without selecting it.
     connect(integratedList_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> selected = integratedList_->selectedItems();

@@ -94,6 +94,7 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
 
     auto* protocolSide = new QVBoxLayout;
     protocolSide->addWidget(buildProtocolData());
+    protocolSide->addWidget(new QLabel(QStringLiteral("Therapy Description")));
     description_ = new QPlainTextEdit;
     protocolSide->addWidget(description_, 1);
     top->addLayout(protocolSide, 3);

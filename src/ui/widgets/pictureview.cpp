@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace tork {
 
@@ -26,6 +27,9 @@ bool PictureView::setPicture(const QByteArray& data)
     pixmap_ = pixmap;
     label_->setPixmap(pixmap_);
     setActualSize(actualSize_);
+    // A new picture is shown from its top left corner.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     return readable;
 }
 
