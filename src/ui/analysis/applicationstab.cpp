@@ -51,16 +51,10 @@ ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStri
     side->addLayout(functions);
     layout->addLayout(side, 0, 2, 4, 1);
 
-    auto* buttons = new QHBoxLayout;
-    all_ = new QPushButton(QStringLiteral("All"));
-    all_->setToolTip(QStringLiteral("Selects entire content for paste"));
-    paste_ = new QPushButton(QStringLiteral("Paste"));
-    paste_->setToolTip(QStringLiteral("To paste selected content into \"Dispositions\" tab"));
-    paste_->setEnabled(false);
-    buttons->addWidget(all_);
-    buttons->addWidget(paste_);
-    buttons->addStretch();
-    layout->addLayout(buttons, 4, 0, 1, 3);
+    const PasteButtons pasteButtons = makePasteButtons();
+    all_ = pasteButtons.all;
+    paste_ = pasteButtons.paste;
+    layout->addLayout(pasteButtons.row, 4, 0, 1, 3);
     layout->setColumnStretch(1, 2);
     layout->setColumnStretch(2, 1);
 

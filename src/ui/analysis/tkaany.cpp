@@ -159,10 +159,8 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     printTab_ = new PrintTab(context_, texts_,
                              [this] { return ShownAnalysis{record_, result_, notes_->toPlainText(), &recommendedUser_}; });
     pages_->addTab(printTab_, QStringLiteral("Print    "));
-    auto* body = new QHBoxLayout;
-    body->addWidget(pages_, 1);
-    body->addWidget(buildIntegratedList());
-    root->addLayout(body, 1);
+    root->addWidget(pages_, 1);
+    buildIntegratedList();
     auto* bottom = new QHBoxLayout;
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
@@ -442,17 +440,13 @@ QWidget* TKaany::buildListTab(ListKind kind)
         connect(ryodoraku_, &QTextEdit::selectionChanged, this, [this] { updatePaste(ListKind::Analysis); });
     }
     if (kind != ListKind::Analysis) addAdviceButtons(layout, 2, kind);
-    auto* buttons = new QHBoxLayout;
-    tab.all = new QPushButton(QStringLiteral("All"));
-    tab.all->setToolTip(QStringLiteral("Selects entire content for paste"));
-    tab.paste = new QPushButton(QStringLiteral("Paste"));
-    tab.paste->setToolTip(QStringLiteral("To paste selected content into \"Dispositions\" tab"));
-    tab.paste->setEnabled(false);
-    buttons->addWidget(tab.all);
-    buttons->addWidget(tab.paste);
-    buttons->addStretch();
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    const PasteButtons pasteButtons = makePasteButtons();
+    tab.all = pasteButtons.all;
+    tab.paste = pasteButtons.paste;
+    layout->addLayout(pasteButtons.row, 4, 0, 1, 2);
     layout->setColumnStretch(1, 2);
+    tab.integratedPlace = new QVBoxLayout;
+    layout->addLayout(tab.integratedPlace, 0, 2, 4, 1);
 
     connect(tab.list, &QListWidget::currentRowChanged, this, [this, kind](int row) {
         if (row >= 0) ListClick(kind, row);
@@ -487,25 +481,21 @@ void TKaany::addAdviceButtons(QGridLayout* layout, int row, ListKind kind)
     layout->addLayout(advice, row, 1);
 }
 
-QWidget* TKaany::buildIntegratedList()
+void TKaany::buildIntegratedList()
 {
-    integratedPanel_ = new QWidget;
+    integratedPanel_ = new QWidget(this);  // placed on a tab when one of its tabs is shown
     auto* layout = new QVBoxLayout(integratedPanel_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Integrated Analysis")));
     integratedList_ = new QListWidget;
     layout->addWidget(integratedList_, 1);
-    integratedPanel_->setFixedWidth(190);
-    // The window keeps the list's room while it is hidden, so it does not change size with the tab.
-    QSizePolicy policy = integratedPanel_->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    integratedPanel_->setSizePolicy(policy);
+    integratedPanel_->setFixedWidth(200);
+    integratedPanel_->hide();
     // By the selection: the list taking the focus makes its first row current without selecting it.
     connect(integratedList_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> selected = integratedList_->selectedItems();
         if (!selected.isEmpty()) IntegratedListClick(integratedList_->row(selected.first()));
     });
-    return integratedPanel_;
 }
 
 QWidget* TKaany::buildNotes()
@@ -1024,8 +1014,17 @@ bool TKaany::integratedListShown() const { return !integratedPanel_->isHidden();
 
 void TKaany::showIntegratedListByTab()
 {
+    // One list floats beside the lists of three tabs: it moves to the tab shown.
     const AnalysisTab tab = activeTab();
-    integratedPanel_->setVisible(tab == AnalysisTab::Analysis || tab == AnalysisTab::Protocols || tab == AnalysisTab::Dietary);
+    const std::array<std::pair<AnalysisTab, ListKind>, 3> places{
+        {{AnalysisTab::Analysis, ListKind::Analysis}, {AnalysisTab::Protocols, ListKind::Protocols}, {AnalysisTab::Dietary, ListKind::Dietary}}};
+    for (const auto& [shownOn, kind] : places) {
+        if (tab != shownOn) continue;
+        listTab(kind).integratedPlace->addWidget(integratedPanel_);
+        integratedPanel_->show();
+        return;
+    }
+    integratedPanel_->hide();
 }
 
 void TKaany::updatePaste(ListKind kind)

@@ -31,6 +31,7 @@ class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace tork {
 
@@ -129,6 +130,7 @@ private:
         QTextEdit* explanation = nullptr;
         QPushButton* all = nullptr;
         QPushButton* paste = nullptr;
+        QVBoxLayout* integratedPlace = nullptr;  // where the floating list stands on this tab
     };
     struct StateRow {
         QLabel* figures = nullptr;
@@ -141,7 +143,7 @@ private:
     QWidget* buildCharts();
     QWidget* buildListTab(ListKind kind);
     QWidget* buildNotes();
-    QWidget* buildIntegratedList();
+    void buildIntegratedList();
     void addAdviceButtons(QGridLayout* layout, int row, ListKind kind);
     QLabel* addField(QFormLayout* form, const QString& caption);
     QTableWidget* buildHistoryGrid();

@@ -21,14 +21,6 @@ namespace {
 constexpr int kNumberLength = 12;
 constexpr int kNameLength = 24;
 
-QLineEdit* selfHintingField(int maxLength)
-{
-    auto* field = new QLineEdit;
-    field->setMaxLength(maxLength);
-    QObject::connect(field, &QLineEdit::textChanged, field, &QLineEdit::setToolTip);
-    return field;
-}
-
 }  // namespace
 
 TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::function<void(int)> playSound, QWidget* parent)

@@ -13,14 +13,6 @@
 namespace tork {
 namespace {
 
-// A text field whose hint is its own text.
-QLineEdit* selfHintingField()
-{
-    auto* field = new QLineEdit;
-    QObject::connect(field, &QLineEdit::textChanged, field, &QLineEdit::setToolTip);
-    return field;
-}
-
 QToolButton* browseButton()
 {
     auto* button = new QToolButton;
@@ -29,6 +21,14 @@ QToolButton* browseButton()
 }
 
 }  // namespace
+
+QLineEdit* selfHintingField(int maxLength)
+{
+    auto* field = new QLineEdit;
+    field->setMaxLength(maxLength);
+    QObject::connect(field, &QLineEdit::textChanged, field, &QLineEdit::setToolTip);
+    return field;
+}
 
 LaunchRows::LaunchRows(int count, const QString& boxCaption, QWidget* parent) : QWidget(parent)
 {

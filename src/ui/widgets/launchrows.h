@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace tork {
 
+// A text field whose hint is its own text.
+QLineEdit* selfHintingField(int maxLength = 32767);
+
 struct LaunchRow {
     bool inUse = false;
     QString description;

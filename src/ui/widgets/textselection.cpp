@@ -1,5 +1,7 @@
 #include "ui/widgets/textselection.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -14,6 +16,21 @@ QString takeSelectedText(QTextEdit& box)
     cursor.clearSelection();
     box.setTextCursor(cursor);
     return text;
+}
+
+PasteButtons makePasteButtons()
+{
+    PasteButtons buttons;
+    buttons.row = new QHBoxLayout;
+    buttons.all = new QPushButton(QStringLiteral("All"));
+    buttons.all->setToolTip(QStringLiteral("Selects entire content for paste"));
+    buttons.paste = new QPushButton(QStringLiteral("Paste"));
+    buttons.paste->setToolTip(QStringLiteral("To paste selected content into \"Dispositions\" tab"));
+    buttons.paste->setEnabled(false);
+    buttons.row->addWidget(buttons.all);
+    buttons.row->addWidget(buttons.paste);
+    buttons.row->addStretch();
+    return buttons;
 }
 
 }  // namespace tork
