@@ -3,12 +3,14 @@
 #include "core/app/meridians.h"
 #include "core/records/referencetexts.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/widgets/toolbar.h"
+
+#include <QAction>
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -55,11 +57,9 @@ TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), 
 {
     setWindowTitle(QStringLiteral("Meridian References"));
     auto* root = new QVBoxLayout(this);
-    auto* tools = new QToolBar;
-    auto* exit = new QPushButton(QStringLiteral("      Exit      "));
-    exit->setToolTip(QStringLiteral("Exit this function"));
-    tools->addWidget(exit);
+    QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
+    QAction* exit = addToolButton(tools, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit this function"));
 
     auto* top = new QHBoxLayout;
     auto* listSide = new QVBoxLayout;
@@ -94,7 +94,7 @@ TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), 
     status_->setSizeGripEnabled(false);
     root->addWidget(status_);
 
-    connect(exit, &QPushButton::clicked, this, &TKaadv::ExitClick);
+    connect(exit, &QAction::triggered, this, &TKaadv::ExitClick);
     connect(meridians_, &QListWidget::currentRowChanged, this, [this](int line) {
         if (line >= 0) MeridianListClick(line);
     });

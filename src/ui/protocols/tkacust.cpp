@@ -3,11 +3,13 @@
 #include "core/app/messages.h"
 #include "core/app/settings.h"
 #include "ui/widgets/launchrows.h"
+#include "ui/widgets/toolbar.h"
+
+#include <QAction>
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,14 +38,10 @@ TKaCust::TKaCust(ProgramState& state, QWidget* parent) : QDialog(parent), state_
 {
     setWindowTitle(QStringLiteral("User Information Setup"));
     auto* root = new QVBoxLayout(this);
-    auto* tools = new QToolBar;
-    auto* save = new QPushButton(QStringLiteral("Save"));
-    save->setToolTip(QStringLiteral("Save entered data"));
-    auto* exit = new QPushButton(QStringLiteral("      Exit      "));
-    exit->setToolTip(QStringLiteral("Exit User Setup menu"));
-    tools->addWidget(save);
-    tools->addWidget(exit);
+    QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
+    save_ = addToolButton(tools, QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save entered data"));
+    exit_ = addToolButton(tools, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit User Setup menu"));
 
     pages_ = new QTabWidget;
     auto* captionsPage = new QWidget;
@@ -74,8 +72,8 @@ TKaCust::TKaCust(ProgramState& state, QWidget* parent) : QDialog(parent), state_
     pages_->setCurrentIndex(0);
     root->addWidget(pages_, 1);
 
-    connect(save, &QPushButton::clicked, this, &TKaCust::SaveClick);
-    connect(exit, &QPushButton::clicked, this, &TKaCust::ExitClick);
+    connect(save_, &QAction::triggered, this, &TKaCust::SaveClick);
+    connect(exit_, &QAction::triggered, this, &TKaCust::ExitClick);
     resize(900, 420);
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 
+class QAction;
 class QLineEdit;
 class QTabWidget;
 
@@ -28,12 +29,16 @@ public:
     // "User Name 1", "User Name 2", "User Data 1", "User Data 2".
     QLineEdit* captionField(int index) const { return captions_[index]; }
     LaunchRows* links() const { return links_; }
+    QAction* saveAction() const { return save_; }
+    QAction* exitAction() const { return exit_; }
 
 private:
     ProgramState& state_;
     QTabWidget* pages_ = nullptr;
     std::array<QLineEdit*, 4> captions_{};
     LaunchRows* links_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* exit_ = nullptr;
 };
 
 }  // namespace tork

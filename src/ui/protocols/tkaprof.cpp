@@ -6,6 +6,7 @@
 #include "ui/protocols/conditioneditor.h"
 #include "ui/protocols/tkaprom.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,23 +61,28 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
 {
     setWindowTitle(QStringLiteral("Customized Therapy"));
     auto* root = new QVBoxLayout(this);
-    auto* tools = new QToolBar;
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
-    addTool(QStringLiteral("Add PTC"), QStringLiteral("Add new protocol"), &TKaProf::AddProtocolClick);
-    addTool(QStringLiteral("Edit PTC"), QStringLiteral("Edit selected protocol"), &TKaProf::EditProtocolClick);
-    addTool(QStringLiteral("Delete PTC"), QStringLiteral("Delete selected protocol"), &TKaProf::DeleteProtocolClick);
-    addTool(QStringLiteral("Add CND"), QStringLiteral("Add new condition"), &TKaProf::AddConditionClick);
-    addTool(QStringLiteral("Edit CND"), QStringLiteral("Edit selected condition"), &TKaProf::EditConditionClick);
-    addTool(QStringLiteral("Delete CND"), QStringLiteral("Delete selected condition"), &TKaProf::DeleteConditionClick);
-    addTool(QStringLiteral("OK"), QStringLiteral("Confirm addition/change"), &TKaProf::OkClick);
-    addTool(QStringLiteral("Abort"), QStringLiteral("Abort action"), &TKaProf::AbortClick);
-    addTool(QStringLiteral("Exit"), QStringLiteral("Exit this menu"), &TKaProf::ExitClick);
-    for (const char* caption : {"Add PTC", "Edit PTC", "Delete PTC", "Add CND", "Edit CND", "Delete CND", "OK", "Abort", "Exit"}) {
-        tools->addAction(tools_.at(QString::fromLatin1(caption)));
-        if (QString::fromLatin1(caption) == "Delete PTC" || QString::fromLatin1(caption) == "Delete CND" ||
-            QString::fromLatin1(caption) == "Abort")
-            tools->addSeparator();
+    const struct {
+        const char* caption;
+        const char* hint;
+        QStyle::StandardPixmap icon;
+        void (TKaProf::*handler)();
+    } entries[] = {
+        {"Add PTC", "Add new protocol", QStyle::SP_FileDialogNewFolder, &TKaProf::AddProtocolClick},
+        {"Edit PTC", "Edit selected protocol", QStyle::SP_FileDialogDetailedView, &TKaProf::EditProtocolClick},
+        {"Delete PTC", "Delete selected protocol", QStyle::SP_TrashIcon, &TKaProf::DeleteProtocolClick},
+        {"Add CND", "Add new condition", QStyle::SP_FileIcon, &TKaProf::AddConditionClick},
+        {"Edit CND", "Edit selected condition", QStyle::SP_FileDialogContentsView, &TKaProf::EditConditionClick},
+        {"Delete CND", "Delete selected condition", QStyle::SP_DialogDiscardButton, &TKaProf::DeleteConditionClick},
+        {"OK", "Confirm addition/change", QStyle::SP_DialogApplyButton, &TKaProf::OkClick},
+        {"Abort", "Abort action", QStyle::SP_DialogCancelButton, &TKaProf::AbortClick},
+        {"Exit", "Exit this menu", QStyle::SP_DialogCloseButton, &TKaProf::ExitClick},
+    };
+    for (const auto& e : entries) {
+        QAction* action = addToolButton(tools, QString::fromLatin1(e.caption), e.icon, QString::fromLatin1(e.hint));
+        connect(action, &QAction::triggered, this, e.handler);
+        tools_[action->text()] = action;
     }
 
     auto* top = new QHBoxLayout;
@@ -146,14 +152,6 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
 }
 
 TKaProf::~TKaProf() = default;
-
-void TKaProf::addTool(const QString& caption, const QString& hint, void (TKaProf::*handler)())
-{
-    auto* action = new QAction(caption, this);
-    action->setToolTip(hint);
-    connect(action, &QAction::triggered, this, handler);
-    tools_[caption] = action;
-}
 
 QWidget* TKaProf::buildProtocolData()
 {

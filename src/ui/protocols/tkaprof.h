@@ -83,7 +83,6 @@ private:
     enum class ListFocus { Protocols, Conditions };
 
     QWidget* buildProtocolData();
-    void addTool(const QString& caption, const QString& hint, void (TKaProf::*handler)());
     void loadProtocols(const QString& select);
     void showProtocol();
     void showCondition();

@@ -3,6 +3,9 @@
 #include "core/app/messages.h"
 #include "ui/widgets/launchrows.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/widgets/toolbar.h"
+
+#include <QAction>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,15 +31,10 @@ TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::f
 {
     setWindowTitle(QStringLiteral("Protocol Addition and Revision"));
     auto* root = new QVBoxLayout(this);
-    auto* tools = new QToolBar;
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    save_ = new QPushButton(QStringLiteral("Save"));
-    save_->setToolTip(QStringLiteral("Save protocol and exit"));
-    auto* exit = new QPushButton(QStringLiteral("      Exit      "));
-    exit->setToolTip(QStringLiteral("Abort and exit"));
-    tools->addWidget(save_);
-    tools->addWidget(exit);
+    QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
+    save_ = addToolButton(tools, QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save protocol and exit"));
+    QAction* exit = addToolButton(tools, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
 
     auto* top = new QHBoxLayout;
     auto* fields = new QGridLayout;
@@ -90,8 +88,8 @@ TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::f
     save_->setEnabled(!number_->text().trimmed().isEmpty());
 
     connect(number_, &QLineEdit::textChanged, this, [this](const QString& text) { save_->setEnabled(!text.trimmed().isEmpty()); });
-    connect(save_, &QPushButton::clicked, this, &TKaProM::SaveClick);
-    connect(exit, &QPushButton::clicked, this, &TKaProM::ExitClick);
+    connect(save_, &QAction::triggered, this, &TKaProM::SaveClick);
+    connect(exit, &QAction::triggered, this, &TKaProM::ExitClick);
     connect(edit, &QPushButton::clicked, this, &TKaProM::PictureEditClick);
     connect(clear, &QPushButton::clicked, this, &TKaProM::PictureClearClick);
     connect(actualSize_, &QCheckBox::toggled, picture_, &PictureView::setActualSize);

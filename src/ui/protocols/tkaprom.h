@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,7 +44,7 @@ public:
     QCheckBox* actualSizeBox() const { return actualSize_; }
     PictureView* picture() const { return picture_; }
     LaunchRows* functions() const { return functions_; }
-    QPushButton* saveButton() const { return save_; }
+    QAction* saveButton() const { return save_; }
 
 private:
     ProtocolRecord formRecord() const;
@@ -58,7 +59,7 @@ private:
     QCheckBox* actualSize_ = nullptr;
     PictureView* picture_ = nullptr;
     LaunchRows* functions_ = nullptr;
-    QPushButton* save_ = nullptr;
+    QAction* save_ = nullptr;
 };
 
 }  // namespace tork

@@ -42,13 +42,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static QPushButton* toolButton(QDialog& dialog, const QString& caption)
-    {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text() == caption) return button;
-        return nullptr;
-    }
-
     static void retype(QLineEdit* field, const QString& text)
     {
         field->selectAll();
@@ -83,7 +76,7 @@ TEST_F(UserSetupTest, SaveKeepsCaptionsAsTypedTrimsTheLinksAndRefreshesTheFnButt
         retype(setup.links()->program(4), " /usr/bin/true ");
         retype(setup.links()->parameters(4), "  /tmp/notes.txt ");
         EXPECT_EQ(setup.links()->description(4)->toolTip(), "  Notes editor  ");
-        click(toolButton(setup, "Save"));
+        click(setup.saveAction());
     });
     window->menuAction("User Setup")->trigger();
     EXPECT_TRUE(driver.allDone());
@@ -131,7 +124,7 @@ TEST_F(UserSetupTest, ExitAfterEditsLeavesTheSettingsFileAsItWas)
         retype(setup.links()->parameters(6), "--version");
         // "Test" starts the row as it stands, before anything is saved.
         click(setup.links()->testButton(6));
-        click(toolButton(setup, "      Exit      "));
+        click(setup.exitAction());
     });
     window->menuAction("User Setup")->trigger();
     installLaunchOpener(previous);
