@@ -126,10 +126,10 @@ Lookup<std::vector<ProtocolHeading>> recommendProtocols(QSqlDatabase& db, const 
     Lookup<std::vector<ProtocolHeading>> headings = loadProtocolHeadings(db);
     if (headings.failed()) return headings;
     QHash<QString, std::vector<ConditionRecord>> conditionsByNumber;
-    for (ConditionRecord& c : *conditions) conditionsByNumber[c.protocolNumber].push_back(std::move(c));
+    for (ConditionRecord& c : *conditions) conditionsByNumber[protocolNumberKey(c.protocolNumber)].push_back(std::move(c));
     std::vector<ProtocolHeading> recommended;
     for (ProtocolHeading& p : *headings)
-        if (protocolRecommended(conditionsByNumber.value(p.number), in)) recommended.push_back(std::move(p));
+        if (protocolRecommended(conditionsByNumber.value(protocolNumberKey(p.number)), in)) recommended.push_back(std::move(p));
     return recommended;
 }
 

@@ -151,6 +151,14 @@ QString selectConditions() { return QStringLiteral("SELECT MKEY, ") + joined(con
 
 }  // namespace
 
+QString protocolNumberKey(const QString& number)
+{
+    QString key = number;
+    for (QChar& c : key)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
+}
+
 std::vector<ProtocolRecord> loadProtocols(QSqlDatabase& db)
 {
     return readAll<ProtocolRecord>(db, selectProtocols(db) + QStringLiteral(" ORDER BY ProNo, MKEY"), {}, readProtocol);
@@ -179,11 +187,19 @@ Lookup<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key)
     return list->front();
 }
 
+std::optional<ProtocolRecord> findProtocolByName(QSqlDatabase& db, const QString& name)
+{
+    auto list = readAll<ProtocolRecord>(db, selectProtocols(db) + QStringLiteral(" WHERE ProName = ? COLLATE NOCASE ORDER BY ProNo, MKEY LIMIT 1"),
+                                        {name}, readProtocol);
+    if (list.empty()) return std::nullopt;
+    return list.front();
+}
+
 int protocolCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELECT COUNT(*) FROM KAPRO")); }
 
 std::vector<ConditionRecord> conditionsOf(QSqlDatabase& db, const QString& protocolNumber)
 {
-    return readAll<ConditionRecord>(db, selectConditions() + QStringLiteral(" WHERE ProNo = ? ORDER BY MKEY"), {protocolNumber}, readCondition);
+    return readAll<ConditionRecord>(db, selectConditions() + QStringLiteral(" WHERE ProNo = ? COLLATE NOCASE ORDER BY MKEY"), {protocolNumber}, readCondition);
 }
 
 Lookup<std::vector<ConditionRecord>> loadConditions(QSqlDatabase& db)

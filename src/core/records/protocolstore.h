@@ -51,6 +51,11 @@ struct ProtocolHeading {
     QString name;    // ProName
 };
 
+// Protocol numbers are one number whatever their letter case: a protocol's conditions are
+// those whose ProNo equals its number ignoring the case of the letters A to Z, for listing,
+// matching and deleting alike (SQLite's NOCASE). The key under which a number is grouped.
+QString protocolNumberKey(const QString& number);
+
 // Every protocol in the order of the stored index KaProB (by number).
 std::vector<ProtocolRecord> loadProtocols(QSqlDatabase& db);
 // The reads of the analysis and the report: a failed query is an error, never an empty list
@@ -59,8 +64,10 @@ std::vector<ProtocolRecord> loadProtocols(QSqlDatabase& db);
 [[nodiscard]] Lookup<std::vector<ConditionRecord>> loadConditions(QSqlDatabase& db);
 [[nodiscard]] Lookup<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key);
 std::optional<ProtocolRecord> findProtocol(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+// The first protocol (in the order of KaProB) whose name equals NAME ignoring case.
+std::optional<ProtocolRecord> findProtocolByName(QSqlDatabase& db, const QString& name);
 int protocolCount(QSqlDatabase& db);
-// A protocol's conditions in table order.
+// A protocol's conditions (number compared ignoring case) in table order.
 std::vector<ConditionRecord> conditionsOf(QSqlDatabase& db, const QString& protocolNumber);
 int conditionCount(QSqlDatabase& db);
 

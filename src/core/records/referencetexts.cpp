@@ -40,12 +40,25 @@ Lookup<ReferenceEntry> InMemoryReferenceTexts::entry(int key) const
     return *found;
 }
 
-ReferenceDatabase::ReferenceDatabase(const QString& filePath) { openError_ = database_.open(filePath, OpenMode::ReadOnly); }
-
-Lookup<ReferenceEntry> ReferenceDatabase::entry(int key) const
+ReferenceDatabase::ReferenceDatabase(const QString& filePath) : ReferenceTable(QSqlDatabase())
 {
-    if (!database_.isOpen()) return Lookup<ReferenceEntry>::failure(openError_);
-    QSqlDatabase db = database_.db();
+    const QString error = database_.open(filePath, OpenMode::ReadOnly);
+    if (database_.isOpen()) setConnection(database_.db());
+    else setUnavailable(error);
+}
+
+QByteArray ReferenceTable::chart(int key) const
+{
+    if (!db_.isOpen()) return {};
+    QSqlQuery query(db_);
+    if (!runBound(query, QStringLiteral("SELECT DtGpM FROM KAMTDB WHERE MKEY = ?"), {key}) || !query.next()) return {};
+    return query.value(0).toByteArray();
+}
+
+Lookup<ReferenceEntry> ReferenceTable::entry(int key) const
+{
+    if (!db_.isOpen()) return unavailable_.isEmpty() ? Lookup<ReferenceEntry>() : Lookup<ReferenceEntry>::failure(unavailable_);
+    QSqlDatabase db = db_;
     QSqlQuery query(db);
     const QStringList columns(columnNames().begin(), columnNames().end());
     if (!runBound(query, QStringLiteral("SELECT %1 FROM KAMTDB WHERE MKEY = ?").arg(columns.join(u", ")), {key}))

@@ -4,7 +4,9 @@
 
 #include "core/records/connection.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
 #include <array>
 #include <optional>
@@ -48,19 +50,36 @@ private:
     QHash<int, ReferenceEntry> entries_;
 };
 
-// KAMTDB of a reference database file, opened read only. A file that cannot be opened and a
-// table that cannot be read are failures of every look-up, never missing rows; a stored text
-// that is not valid scrambled text reads as empty.
-class ReferenceDatabase : public ReferenceTexts {
+// KAMTDB on an open connection to the reference database (the program's standing one). A file
+// that could not be opened and a table that cannot be read are failures of every look-up, never
+// missing rows; without any connection there are no rows. A stored text that is not valid
+// scrambled text reads as empty.
+class ReferenceTable : public ReferenceTexts {
+public:
+    explicit ReferenceTable(QSqlDatabase db) : db_(std::move(db)) {}
+    Lookup<ReferenceEntry> entry(int key) const override;
+    // The stored chart picture DtGpM of the row (plain, not scrambled), empty when there is none.
+    QByteArray chart(int key) const;
+
+protected:
+    void setConnection(QSqlDatabase db) { db_ = std::move(db); }
+    // Why there is no connection, for the failures of the look-ups.
+    void setUnavailable(const QString& why) { unavailable_ = why; }
+
+private:
+    QSqlDatabase db_;
+    QString unavailable_;
+};
+
+// KAMTDB of a reference database file, opened read only by itself (for the companion tool).
+class ReferenceDatabase : public ReferenceTable {
 public:
     explicit ReferenceDatabase(const QString& filePath);
-
+    ~ReferenceDatabase() override { setConnection({}); }  // let go before the file closes
     bool isOpen() const { return database_.isOpen(); }
-    Lookup<ReferenceEntry> entry(int key) const override;
 
 private:
     Database database_;
-    QString openError_;
 };
 
 }  // namespace tork

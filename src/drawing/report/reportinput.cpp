@@ -38,8 +38,13 @@ Lookup<QList<ApplicationEntry>> recommendedApplications(QSqlDatabase& db, const 
 {
     const Lookup<std::vector<ProtocolHeading>> recommended = recommendProtocols(db, matchInputs(record, result, today));
     if (recommended.failed()) return Lookup<QList<ApplicationEntry>>::failure(recommended.error());
+    return applicationEntries(db, *recommended);
+}
+
+Lookup<QList<ApplicationEntry>> applicationEntries(QSqlDatabase& db, const std::vector<ProtocolHeading>& recommended)
+{
     QList<ApplicationEntry> entries;
-    for (const ProtocolHeading& heading : *recommended) {
+    for (const ProtocolHeading& heading : recommended) {
         const Lookup<ProtocolRecord> protocol = protocolByKey(db, heading.key);
         if (protocol.failed()) return Lookup<QList<ApplicationEntry>>::failure(protocol.error());
         entries.append({heading.name, heading.key, protocol.found() ? protocol->description : QString()});
@@ -47,11 +52,15 @@ Lookup<QList<ApplicationEntry>> recommendedApplications(QSqlDatabase& db, const 
     return entries;
 }
 
-void addRecommendedApplications(ReportInput& input, QSqlDatabase& db, const QDate& today)
+void addApplications(ReportInput& input, const Lookup<QList<ApplicationEntry>>& applications)
 {
-    const Lookup<QList<ApplicationEntry>> applications = recommendedApplications(db, input.record, input.result, today);
     if (applications.found()) input.applications = *applications;
     else input.readFailures << applications.error();
+}
+
+void addRecommendedApplications(ReportInput& input, QSqlDatabase& db, const QDate& today)
+{
+    addApplications(input, recommendedApplications(db, input.record, input.result, today));
 }
 
 QString analysisReportTitle(const QString& patientNo) { return QStringLiteral("TORK Analysis Report_") + patientNo.trimmed(); }

@@ -5,6 +5,7 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/statements.h"
 #include "core/app/meridians.h"
+#include "core/records/protocolstore.h"
 #include "core/records/referencetexts.h"
 #include "drawing/report/printoptions.h"
 
@@ -50,10 +51,14 @@ struct ReportInput {
 ReportInput reportInputFor(const AnalysisRecord& record, const AnalysisResult& result, const Settings& settings,
                            const MeridianTables& tables, const ReferenceTexts& texts);
 
+// The recommended user protocols with their texts, read from the main database.
+[[nodiscard]] Lookup<QList<ApplicationEntry>> applicationEntries(QSqlDatabase& db, const std::vector<ProtocolHeading>& recommended);
 // The user protocols of the main database recommended for the analysis, with their texts.
 [[nodiscard]] Lookup<QList<ApplicationEntry>> recommendedApplications(QSqlDatabase& db, const AnalysisRecord& record,
                                                                       const AnalysisResult& result, const QDate& today);
-// The same into INPUT's applications; a failure joins its read failures.
+// Entries into INPUT's applications; a failure joins its read failures.
+void addApplications(ReportInput& input, const Lookup<QList<ApplicationEntry>>& applications);
+// The recommended ones, matched now, into INPUT's applications.
 void addRecommendedApplications(ReportInput& input, QSqlDatabase& db, const QDate& today);
 
 // "TORK Analysis Report_" and the patient number without surrounding blanks.

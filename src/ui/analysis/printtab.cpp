@@ -270,7 +270,11 @@ ReportInput PrintTab::reportInput() const
     input.options = options();
     if (state.patient.number == shown.record.patientNo) input.address = state.patient.address;
     QSqlDatabase db = context_.db;
-    if (db.isOpen()) addRecommendedApplications(input, db, QDate::currentDate());
+    if (db.isOpen()) {
+        // The window's own recommendations when it holds them, so the report never matches twice.
+        if (shown.applications) addApplications(input, applicationEntries(db, *shown.applications));
+        else addRecommendedApplications(input, db, QDate::currentDate());
+    }
     if (!input.readFailures.isEmpty())
         showMessage(MessageKind::CautionNotice, QStringLiteral("These parts of the report cannot be read and are left out:\n") +
                                                     input.readFailures.join(u'\n'));

@@ -6,6 +6,7 @@
 
 #include "core/analysis/analysis.h"
 #include "drawing/report/printoptions.h"
+#include "core/records/protocolstore.h"
 #include "drawing/report/reportinput.h"
 #include "ui/records/recordscontext.h"
 #include "ui/report/reportoutput.h"
@@ -32,6 +33,8 @@ struct ShownAnalysis {
     const AnalysisRecord& record;
     const AnalysisResult& result;
     QString notes;
+    // The user protocols the window recommends, or nullptr to match them for the report.
+    const std::vector<ProtocolHeading>* applications = nullptr;
 };
 
 class PrintTab : public QWidget {

@@ -2,14 +2,17 @@
 
 #include "core/app/formats.h"
 #include "core/app/messages.h"
+#include "core/protocols/matching.h"
 #include "core/records/recordedits.h"
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/charts/ecipie.h"
+#include "ui/analysis/applicationstab.h"
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
 #include "ui/records/valuegrid.h"
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/segmentedbar.h"
+#include "ui/widgets/textselection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,10 +42,35 @@
 namespace tork {
 namespace {
 
-// The tabs this window has, in their order; the applications tab joins later.
-constexpr std::array<AnalysisTab, 7> kTabs{AnalysisTab::EnergyReport, AnalysisTab::Charts,   AnalysisTab::Analysis,
-                                           AnalysisTab::Protocols,    AnalysisTab::Dietary, AnalysisTab::Notes,
-                                           AnalysisTab::Print};
+// The tabs this window has, in their order.
+constexpr std::array<AnalysisTab, 8> kTabs{AnalysisTab::EnergyReport, AnalysisTab::Charts,       AnalysisTab::Analysis,
+                                           AnalysisTab::Protocols,    AnalysisTab::Dietary,      AnalysisTab::Applications,
+                                           AnalysisTab::Notes,        AnalysisTab::Print};
+
+// The advice buttons: caption, hint, shown, and the tab whose explanation they fill.
+struct AdviceButtonInfo {
+    const char* caption;
+    const char* hint;
+    bool visible;
+    ListKind tab;
+};
+constexpr std::array<AdviceButtonInfo, kAdviceButtonCount> kAdviceButtons{{
+    {"Acupuncture", "Suggested treatment protocols", true, ListKind::Protocols},
+    {"Herbs", "Single and compound herbal remedies", true, ListKind::Protocols},
+    {"Acupressure", "Tui Na techniques", false, ListKind::Protocols},
+    {"Nutrition", "Vitamins, Minerals and Supplements", false, ListKind::Dietary},
+    {"Contraind.", "Contraindications", false, ListKind::Dietary},
+    {"Soup", "Herbal Medicine Soup", false, ListKind::Dietary},
+    {"Herb Tea", "Teas with therapeutic properties", false, ListKind::Dietary},
+    {"Massage", "Massages that relieve and soothe", true, ListKind::Dietary},
+}};
+
+// The advice text of a delivered protocol that a button shows: ProMed1..3, then ProHel1..5.
+const QString& adviceText(const ProtocolRecord& p, AdviceButton button)
+{
+    const int i = int(button);
+    return i < 3 ? p.medicineTexts[i] : p.helpTexts[i - 3];
+}
 
 QString tabStatusText(AnalysisTab tab)
 {
@@ -125,10 +153,14 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     pages_->addTab(buildListTab(ListKind::Analysis), QStringLiteral("Analysis"));
     pages_->addTab(buildListTab(ListKind::Protocols), QStringLiteral("Protocols"));
     pages_->addTab(buildListTab(ListKind::Dietary), QStringLiteral("Dietary"));
+    applications_ = new ApplicationsTab(context_.db, [this](const QStringList& blocks) { appendToNotes(blocks); });
+    pages_->addTab(applications_, QStringLiteral("Applications"));
     pages_->addTab(buildNotes(), QStringLiteral("Notes"));
-    printTab_ = new PrintTab(context_, texts_, [this] { return ShownAnalysis{record_, result_, notes_->toPlainText()}; });
+    printTab_ = new PrintTab(context_, texts_,
+                             [this] { return ShownAnalysis{record_, result_, notes_->toPlainText(), &recommendedUser_}; });
     pages_->addTab(printTab_, QStringLiteral("Print    "));
-    root->addWidget(pages_);
+    root->addWidget(pages_, 1);
+    buildIntegratedList();
     auto* bottom = new QHBoxLayout;
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
@@ -407,25 +439,63 @@ QWidget* TKaany::buildListTab(ListKind kind)
         layout->addWidget(ryodoraku_, 3, 1);
         connect(ryodoraku_, &QTextEdit::selectionChanged, this, [this] { updatePaste(ListKind::Analysis); });
     }
-    auto* buttons = new QHBoxLayout;
-    tab.all = new QPushButton(QStringLiteral("All"));
-    tab.all->setToolTip(QStringLiteral("Selects entire content for paste"));
-    tab.paste = new QPushButton(QStringLiteral("Paste"));
-    tab.paste->setToolTip(QStringLiteral("To paste selected content into \"Dispositions\" tab"));
-    tab.paste->setEnabled(false);
-    buttons->addWidget(tab.all);
-    buttons->addWidget(tab.paste);
-    buttons->addStretch();
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    if (kind != ListKind::Analysis) addAdviceButtons(layout, 2, kind);
+    const PasteButtons pasteButtons = makePasteButtons();
+    tab.all = pasteButtons.all;
+    tab.paste = pasteButtons.paste;
+    layout->addLayout(pasteButtons.row, 4, 0, 1, 2);
     layout->setColumnStretch(1, 2);
+    tab.integratedPlace = new QVBoxLayout;
+    layout->addLayout(tab.integratedPlace, 0, 2, 4, 1);
 
     connect(tab.list, &QListWidget::currentRowChanged, this, [this, kind](int row) {
         if (row >= 0) ListClick(kind, row);
+    });
+    // A click on the entry already selected selects it again (and takes the advice away).
+    connect(tab.list, &QListWidget::itemClicked, this, [this, kind](QListWidgetItem* item) {
+        if (!adviceLoaded_) return;
+        ListClick(kind, list(kind)->row(item));
     });
     connect(tab.explanation, &QTextEdit::selectionChanged, this, [this, kind] { updatePaste(kind); });
     connect(tab.all, &QPushButton::clicked, this, [this, kind] { AllClick(kind); });
     connect(tab.paste, &QPushButton::clicked, this, [this, kind] { PasteClick(kind); });
     return page;
+}
+
+void TKaany::addAdviceButtons(QGridLayout* layout, int row, ListKind kind)
+{
+    auto* advice = new QHBoxLayout;
+    for (int i = 0; i < kAdviceButtonCount; ++i) {
+        const AdviceButtonInfo& info = kAdviceButtons[i];
+        if (info.tab != kind) continue;
+        auto* button = new QPushButton(QString::fromLatin1(info.caption));
+        button->setToolTip(QString::fromLatin1(info.hint));
+        button->setCheckable(true);
+        button->setVisible(info.visible);
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { AdviceButtonClick(AdviceButton(i)); });
+        advice->addWidget(button);
+        adviceButtons_[i] = button;
+    }
+    advice->addStretch();
+    layout->addLayout(advice, row, 1);
+}
+
+void TKaany::buildIntegratedList()
+{
+    integratedPanel_ = new QWidget(this);  // placed on a tab when one of its tabs is shown
+    auto* layout = new QVBoxLayout(integratedPanel_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Integrated Analysis")));
+    integratedList_ = new QListWidget;
+    layout->addWidget(integratedList_, 1);
+    integratedPanel_->setFixedWidth(200);
+    integratedPanel_->hide();
+    // By the selection: the list taking the focus makes its first row current without selecting it.
+    connect(integratedList_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = integratedList_->selectedItems();
+        if (!selected.isEmpty()) IntegratedListClick(integratedList_->row(selected.first()));
+    });
 }
 
 QWidget* TKaany::buildNotes()
@@ -468,6 +538,7 @@ void TKaany::openMeasurement()
     const auto found = std::find(kTabs.begin(), kTabs.end(), AnalysisTab(storedTab));
     pages_->setCurrentIndex(found == kTabs.end() ? 0 : int(found - kTabs.begin()));
     setStatus(tabStatusText(activeTab()));
+    showIntegratedListByTab();
     fillEverything();
     printTab_->FormShow();
     applyIndexSelector();
@@ -501,6 +572,22 @@ void TKaany::analyse()
 {
     result_ = computeAnalysis(record_, context_.state->tables.compensationFactors());
     lists_ = buildAnalysisTexts(result_);
+    matchProtocols();
+}
+
+// Both matching runs: the user's protocols of the main database, then the delivered ones.
+void TKaany::matchProtocols()
+{
+    const MatchInputs inputs = matchInputs(record_, result_, QDate::currentDate());
+    // A database that cannot be read is said, not shown as "nothing recommended".
+    const auto recommended = [&inputs](QSqlDatabase& db) -> std::vector<ProtocolHeading> {
+        if (!db.isOpen()) return {};
+        Lookup<std::vector<ProtocolHeading>> found = recommendProtocols(db, inputs);
+        if (found.failed()) showMessage(MessageKind::CautionNotice, found.error());
+        return found.found() ? std::move(*found) : std::vector<ProtocolHeading>();
+    };
+    recommendedUser_ = recommended(context_.db);
+    recommendedSystem_ = recommended(context_.systemProtocols);
 }
 
 void TKaany::fillEverything()
@@ -508,7 +595,17 @@ void TKaany::fillEverything()
     for (ListTab& tab : listTabs_) tab.list->clear();
     drawCurrentChart();
     fillEnergyReport();
+    fillProtocolLists();
     fillLists();
+}
+
+void TKaany::fillProtocolLists()
+{
+    integratedList_->blockSignals(true);
+    integratedList_->clear();
+    for (const ProtocolHeading& p : recommendedSystem_) integratedList_->addItem(p.name);
+    integratedList_->blockSignals(false);
+    applications_->setProtocols(recommendedUser_);
 }
 
 void TKaany::fillEnergyReport()
@@ -711,6 +808,8 @@ void TKaany::showTab(AnalysisTab tab)
 void TKaany::PageControlChange(int)
 {
     chartHistory_->hide();
+    showIntegratedListByTab();
+    if (!adviceLoaded_) setAdviceButtonsEnabled(false);
     const AnalysisTab tab = activeTab();
     const auto choice = charts::chartForVariant(chartCategory(), chartVariant());
     setStatus(tab == AnalysisTab::Charts && choice ? charts::chartStatusText(*choice) : tabStatusText(tab));
@@ -812,6 +911,7 @@ void TKaany::fillLists()
         tab.paste->setEnabled(false);
     }
     ryodoraku_->clear();
+    clearAdvice();
     for (ListKind kind : {ListKind::Analysis, ListKind::Dietary, ListKind::Protocols})
         if (list(kind)->count() > 0) list(kind)->setCurrentRow(0);
     suppressSync_ = false;
@@ -838,6 +938,7 @@ void TKaany::ListClick(ListKind kind, int row)
         widget->blockSignals(false);
     }
     showExplanation(kind, row);
+    clearAdvice();
     const QList<ListEntry>& entries = entriesOf(lists_, kind);
     if (!suppressSync_ && row >= 0 && row < entries.size()) synchronise(kind, entries[row].key);
 }
@@ -864,6 +965,74 @@ void TKaany::synchronise(ListKind from, int key)
         showExplanation(kind, match);
     }
     suppressSync_ = false;
+}
+
+// ---- recommended protocols and advice ----
+
+void TKaany::clearAdvice()
+{
+    setAdviceButtonsEnabled(false);
+    adviceLoaded_ = false;
+    adviceProtocol_.reset();
+    integratedList_->blockSignals(true);
+    integratedList_->setCurrentRow(-1);
+    integratedList_->clearSelection();
+    integratedList_->blockSignals(false);
+}
+
+void TKaany::setAdviceButtonsEnabled(bool enabled)
+{
+    for (QPushButton* button : adviceButtons_) button->setEnabled(enabled);
+}
+
+void TKaany::IntegratedListClick(int row)
+{
+    if (row < 0 || row >= int(recommendedSystem_.size())) return;
+    if (integratedList_->currentRow() != row || !integratedList_->item(row)->isSelected()) {
+        integratedList_->blockSignals(true);
+        integratedList_->setCurrentRow(row);
+        integratedList_->blockSignals(false);
+    }
+    // A delivered protocol is found again by its name, the first of that name ignoring case.
+    adviceProtocol_.reset();
+    if (context_.systemProtocols.isOpen()) adviceProtocol_ = findProtocolByName(context_.systemProtocols, recommendedSystem_[row].name);
+    const ProtocolRecord shown = adviceProtocol_.value_or(ProtocolRecord());
+    explanation(ListKind::Analysis)->setPlainText(shown.description);
+    ryodoraku_->clear();
+    explanation(ListKind::Protocols)->setPlainText(adviceText(shown, AdviceButton::Acupuncture));
+    explanation(ListKind::Dietary)->setPlainText(adviceText(shown, AdviceButton::Nutrition));
+    for (int i = 0; i < kAdviceButtonCount; ++i)
+        adviceButtons_[i]->setChecked(AdviceButton(i) == AdviceButton::Acupuncture || AdviceButton(i) == AdviceButton::Nutrition);
+    setAdviceButtonsEnabled(true);
+    adviceLoaded_ = true;
+    for (ListKind kind : {ListKind::Analysis, ListKind::Protocols, ListKind::Dietary}) updatePaste(kind);
+}
+
+void TKaany::AdviceButtonClick(AdviceButton button)
+{
+    if (!adviceLoaded_ || !adviceProtocol_) return;
+    const ListKind tab = kAdviceButtons[int(button)].tab;
+    explanation(tab)->setPlainText(adviceText(*adviceProtocol_, button));
+    for (int i = 0; i < kAdviceButtonCount; ++i)
+        if (kAdviceButtons[i].tab == tab) adviceButtons_[i]->setChecked(AdviceButton(i) == button);
+    updatePaste(tab);
+}
+
+bool TKaany::integratedListShown() const { return !integratedPanel_->isHidden(); }
+
+void TKaany::showIntegratedListByTab()
+{
+    // One list floats beside the lists of three tabs: it moves to the tab shown.
+    const AnalysisTab tab = activeTab();
+    const std::array<std::pair<AnalysisTab, ListKind>, 3> places{
+        {{AnalysisTab::Analysis, ListKind::Analysis}, {AnalysisTab::Protocols, ListKind::Protocols}, {AnalysisTab::Dietary, ListKind::Dietary}}};
+    for (const auto& [shownOn, kind] : places) {
+        if (tab != shownOn) continue;
+        listTab(kind).integratedPlace->addWidget(integratedPanel_);
+        integratedPanel_->show();
+        return;
+    }
+    integratedPanel_->hide();
 }
 
 void TKaany::updatePaste(ListKind kind)
@@ -893,19 +1062,20 @@ void TKaany::PasteClick(ListKind kind)
 {
     std::vector<QTextEdit*> boxes{explanation(kind)};
     if (kind == ListKind::Analysis) boxes.push_back(ryodoraku_);
-    QStringList lines = notes_->toPlainText().isEmpty() ? QStringList() : notes_->toPlainText().split(QLatin1Char('\n'));
-    bool pasted = false;
-    for (QTextEdit* box : boxes) {
-        QTextCursor cursor = box->textCursor();
-        if (!cursor.hasSelection()) continue;
-        // The selection comes back with paragraph separators; the notes keep plain lines.
-        lines << QString() << cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        cursor.clearSelection();
-        box->setTextCursor(cursor);
-        pasted = true;
-    }
-    if (pasted) notes_->setPlainText(lines.join(QLatin1Char('\n')));
+    QStringList blocks;
+    for (QTextEdit* box : boxes)
+        if (const QString text = takeSelectedText(*box); !text.isEmpty()) blocks << text;
+    appendToNotes(blocks);
     updatePaste(kind);
+}
+
+// Each block goes to the end of the notes after an empty line.
+void TKaany::appendToNotes(const QStringList& blocks)
+{
+    if (blocks.isEmpty()) return;
+    QStringList lines = notes_->toPlainText().isEmpty() ? QStringList() : notes_->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& block : blocks) lines << QString() << block;
+    notes_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 // ---- notes and closing ----

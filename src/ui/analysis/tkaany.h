@@ -1,10 +1,13 @@
 #pragma once
 // The analysis window "Data Analysis": the measurement under analysis with its patient,
 // value tables, state rows and statements, the E.C.I. figure, the chart canvas with its
-// categories and variants, the interpretive lists with their explanations, and the notes.
+// categories and variants, the interpretive lists with their explanations, the recommended
+// protocols (the floating "Integrated Analysis" list of delivered protocols with its advice
+// buttons, and the user's protocols on the Applications tab), and the notes.
 
 #include "core/analysis/analysis.h"
 #include "core/analysis/statements.h"
+#include "core/records/protocolstore.h"
 #include "core/records/patients.h"
 #include "drawing/charts/chartcatalog.h"
 #include "ui/records/recordscontext.h"
@@ -13,10 +16,12 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QComboBox;
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -26,9 +31,11 @@ class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace tork {
 
+class ApplicationsTab;
 class ChartView;
 class Lamp;
 class PrintTab;
@@ -39,6 +46,11 @@ class SegmentedBar;
 // chart category and variants) in the program state's chart choices between openings:
 // choice 0 the tab, 1 the category, 2..6 the variants of categories 1..5.
 enum class AnalysisTab : int { EnergyReport = 1, Charts, Analysis, Protocols, Dietary, Applications, Notes, Print };
+
+// The advice buttons: three on the Protocols tab, five on the Dietary tab, each showing one
+// advice text of the protocol selected in the floating list.
+enum class AdviceButton : int { Acupuncture, Herbs, Acupressure, Nutrition, Contraindications, Soup, HerbTea, Massage };
+constexpr int kAdviceButtonCount = 8;
 
 class TKaany : public ClosingDialog {
     Q_OBJECT
@@ -61,6 +73,8 @@ public:
     void PasteClick(ListKind list);
     void NotesChange();
     void ExitClick();
+    void IntegratedListClick(int row);
+    void AdviceButtonClick(AdviceButton button);
 
     // What the window shows, for tests.
     const AnalysisRecord& record() const { return record_; }
@@ -90,6 +104,15 @@ public:
     QPushButton* pasteButton(ListKind kind) const;
     QPlainTextEdit* notes() const { return notes_; }
     PrintTab* printTab() const { return printTab_; }
+    ApplicationsTab* applicationsTab() const { return applications_; }
+    QListWidget* integratedList() const { return integratedList_; }
+    bool integratedListShown() const;
+    QPushButton* adviceButton(AdviceButton button) const { return adviceButtons_[int(button)]; }
+    bool adviceLoaded() const { return adviceLoaded_; }
+    // The protocols recommended for the measurement shown: the user's (Applications tab) and
+    // the delivered ones (the floating list).
+    const std::vector<ProtocolHeading>& recommendedUserProtocols() const { return recommendedUser_; }
+    const std::vector<ProtocolHeading>& recommendedSystemProtocols() const { return recommendedSystem_; }
     // The text beside a caption such as "Name:" or "Energy Average:".
     QString fieldText(const QString& caption) const;
     QString statementText(int row) const;  // rows 0..4
@@ -107,6 +130,7 @@ private:
         QTextEdit* explanation = nullptr;
         QPushButton* all = nullptr;
         QPushButton* paste = nullptr;
+        QVBoxLayout* integratedPlace = nullptr;  // where the floating list stands on this tab
     };
     struct StateRow {
         QLabel* figures = nullptr;
@@ -119,6 +143,8 @@ private:
     QWidget* buildCharts();
     QWidget* buildListTab(ListKind kind);
     QWidget* buildNotes();
+    void buildIntegratedList();
+    void addAdviceButtons(QGridLayout* layout, int row, ListKind kind);
     QLabel* addField(QFormLayout* form, const QString& caption);
     QTableWidget* buildHistoryGrid();
     void selectHistoryRow(int row);  // in both grids, without loading it
@@ -134,6 +160,12 @@ private:
     void drawCurrentChart();
     void fillLists();
     void showExplanation(ListKind kind, int row);
+    void matchProtocols();
+    void fillProtocolLists();
+    void setAdviceButtonsEnabled(bool enabled);
+    void clearAdvice();
+    void showIntegratedListByTab();
+    void appendToNotes(const QStringList& blocks);
     void synchronise(ListKind from, int key);
     void updatePaste(ListKind kind);
     void saveNotes();
@@ -179,6 +211,14 @@ private:
     QTextEdit* ryodoraku_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
     PrintTab* printTab_ = nullptr;
+    ApplicationsTab* applications_ = nullptr;
+    QWidget* integratedPanel_ = nullptr;
+    QListWidget* integratedList_ = nullptr;
+    std::array<QPushButton*, kAdviceButtonCount> adviceButtons_{};
+    std::vector<ProtocolHeading> recommendedUser_;
+    std::vector<ProtocolHeading> recommendedSystem_;
+    std::optional<ProtocolRecord> adviceProtocol_;  // the protocol selected in the floating list
+    bool adviceLoaded_ = false;
 };
 
 }  // namespace tork

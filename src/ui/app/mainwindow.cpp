@@ -331,7 +331,11 @@ void TKaForm::openFunction(Function function)
     setToolBarEnabled(false);
     windows_.open(function, this);
     setToolBarEnabled(true);
-    if (function == Function::UserSetup) applyFnSettings();
+    if (function == Function::UserSetup) {
+        // The user setup shows its work at once: the Fn buttons and the "User Name 1" line.
+        applyFnSettings();
+        userNameLabel_->setText(state_.settings.text(SettingLine::UserName1));
+    }
 }
 
 void TKaForm::FnButtonClick(int n)

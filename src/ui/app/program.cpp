@@ -14,6 +14,9 @@
 #include "ui/exchange/tkafile.h"
 #include "ui/measure/tkadec.h"
 #include "ui/measure/tkadgcf.h"
+#include "ui/protocols/tkaadv.h"
+#include "ui/protocols/tkacust.h"
+#include "ui/protocols/tkaprof.h"
 #include "ui/records/recordswindows.h"
 #include "ui/report/tkacmp.h"
 
@@ -34,6 +37,7 @@ Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport
             state_.online = link_.isOnline();
             databases_ = runDatabaseStartup(state_, display);
             if (!databases_ || !state_.online) link_.setOnline(false);
+            referenceTexts_.reset();  // made again on the new reference connection
         };
         // The check is under way: an instrument plugged in from now on is announced.
         link_.setStartupCheckPending(false);
@@ -43,6 +47,7 @@ Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport
     hooks.playSound = [this](int n) { link_.playSound(n); };
     hooks.sendCommand = [this](const QString& command) { link_.sendCommand(command); };
     hooks.closeDatabases = [this] {
+        referenceTexts_.reset();
         if (databases_) databases_->close();
     };
     hooks.serialNumber = [this] { return link_.serialNumber(); };
@@ -63,14 +68,16 @@ void Program::registerWindows()
         RecordsContext context;
         context.state = &state_;
         context.measurement = &measurement_;
-        if (databases_) context.db = databases_->main.db();
+        if (databases_) {
+            context.db = databases_->main.db();
+            context.reference = databases_->reference.db();
+            context.systemProtocols = databases_->systemProtocols.db();
+        }
         context.playSound = [this](int n) { link_.playSound(n); };
         return context;
     };
     const auto analysisWindow = [this, recordsContext](QWidget* parent) -> QDialog* {
-        if (!referenceTexts_)
-            referenceTexts_ = std::make_unique<ReferenceDatabase>(state_.folder.filePath(kReferenceDatabaseFile));
-        return new TKaany(recordsContext(), *referenceTexts_, parent);
+        return new TKaany(recordsContext(), referenceTexts(), parent);
     };
     window_->setFunctionWindow(Function::Recall, [recordsContext](QWidget* parent) {
         return createRecallWindow(recordsContext(), true, parent);
@@ -92,11 +99,22 @@ void Program::registerWindows()
                                    [this, recordsContext](QWidget* p) { return new TKaCmp(recordsContext(), comparison_, p); });
         return measure;
     });
+    window_->setFunctionWindow(Function::TherapySetup,
+                               [recordsContext](QWidget* parent) -> QDialog* { return new TKaProf(recordsContext(), parent); });
+    window_->setFunctionWindow(Function::Reference, [this](QWidget* parent) -> QDialog* { return new TKaadv(referenceTexts(), parent); });
+    window_->setFunctionWindow(Function::UserSetup, [this](QWidget* parent) -> QDialog* { return new TKaCust(state_, parent); });
     window_->setFunctionWindow(Function::Calibrate,
                                [this](QWidget* parent) -> QDialog* { return new TKaDgcF(state_, link_, clock_, parent); });
     window_->setFunctionWindow(Function::ImportExport, [this](QWidget* parent) -> QDialog* {
         return new TKaFile(state_, databases_ ? databases_->main.db() : QSqlDatabase(), [this](int n) { link_.playSound(n); }, parent);
     });
+}
+
+ReferenceTable& Program::referenceTexts()
+{
+    // KAMTDB on the standing reference connection; without the connection the texts read as empty.
+    if (!referenceTexts_) referenceTexts_ = std::make_unique<ReferenceTable>(databases_ ? databases_->reference.db() : QSqlDatabase());
+    return *referenceTexts_;
 }
 
 void Program::connectLink()

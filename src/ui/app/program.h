@@ -16,7 +16,7 @@
 namespace tork {
 
 class Clock;
-class ReferenceDatabase;
+class ReferenceTable;
 class SimulatedInstrument;
 class SimulatorPanel;
 class StandingConnections;
@@ -48,6 +48,7 @@ public:
 private:
     void registerWindows();
     void connectLink();
+    ReferenceTable& referenceTexts();
     void makeSimulatorPanel(SimulatedInstrument& simulated);
 
     Clock& clock_;
@@ -56,7 +57,7 @@ private:
     CurrentMeasurement measurement_;
     ComparisonData comparison_;  // the last comparison data loaded; outlives the comparison window
     std::unique_ptr<StandingConnections> databases_;
-    std::unique_ptr<ReferenceDatabase> referenceTexts_;
+    std::unique_ptr<ReferenceTable> referenceTexts_;  // KAMTDB on the standing reference connection
     std::unique_ptr<VirtualOperator> virtualOperator_;
     std::unique_ptr<TKaForm> window_;
     SimulatorPanel* panel_ = nullptr;  // owned by the main window

@@ -1,6 +1,7 @@
 #pragma once
 // What every records window works with: the program-wide state, the current measurement,
-// the main database, the instrument's tones, and how a child window is run modally.
+// the three standing database connections, the instrument's tones, and how a child window is
+// run modally.
 
 #include "core/app/programstate.h"
 #include "core/measure/currentmeasurement.h"
@@ -16,6 +17,8 @@ struct RecordsContext {
     ProgramState* state = nullptr;
     CurrentMeasurement* measurement = nullptr;
     QSqlDatabase db;                          // the main database's standing connection
+    QSqlDatabase reference;                   // the reference database (KAMTDB), read only
+    QSqlDatabase systemProtocols;             // the delivered protocols (KAPRO, KAPRDT), read only
     std::function<void(int)> playSound;       // tone table row; may be empty
     // Runs a child window modally and returns its result; tests drive the child instead.
     std::function<int(QDialog&)> runDialog;

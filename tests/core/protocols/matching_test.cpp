@@ -235,21 +235,25 @@ TEST(ProtocolMatching, RecommendsFromADatabaseInProtocolNumberOrder)
     addProtocol("P3", "Third", {condition("020000000000000000000000")});
     addProtocol("P1", "First", {condition("030000000000000000000000")});
     addProtocol("P2", "Not for this one", {condition("010000000000000000000000")});
-    addProtocol("P0", "Without conditions", {});
-    // A condition stored under another letter case belongs to another protocol.
-    ConditionRecord stray = condition("020000000000000000000000");
-    stray.protocolNumber = QStringLiteral("p0");
-    ASSERT_EQ(appendCondition(db, stray), QString());
+    addProtocol("P0", "Condition in lower case", {});
+    addProtocol("P4", "Without conditions", {});
+    // A condition whose number differs only in letter case belongs to the protocol, as it is
+    // listed and deleted with it.
+    ConditionRecord lowerCase = condition("020000000000000000000000");
+    lowerCase.protocolNumber = QStringLiteral("p0");
+    ASSERT_EQ(appendCondition(db, lowerCase), QString());
 
     MatchInputs in = normal();
     in.analysis.mentalState = 1;
     const std::vector<ProtocolHeading> recommended = *recommendProtocols(db, in);
-    ASSERT_EQ(recommended.size(), 2u);
-    EXPECT_EQ(recommended[0].name, "First");
-    EXPECT_EQ(recommended[1].name, "Third");
-    EXPECT_EQ(recommended[1].number, "P3");
-    EXPECT_NE(recommended[0].key, recommended[1].key);
-    EXPECT_EQ(protocolByKey(db, recommended[1].key)->name, "Third");
+    ASSERT_EQ(recommended.size(), 3u);
+    EXPECT_EQ(recommended[0].name, "Condition in lower case");
+    EXPECT_EQ(recommended[1].name, "First");
+    EXPECT_EQ(recommended[2].name, "Third");
+    EXPECT_EQ(recommended[2].number, "P3");
+    EXPECT_NE(recommended[1].key, recommended[2].key);
+    EXPECT_EQ(protocolByKey(db, recommended[2].key)->name, "Third");
+    EXPECT_EQ(conditionsOf(db, "P0").size(), 1u);
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ TEST(RecordsProtocols, StoreReadAndDeleteWithConditionsOfAnyLetterCase)
     EXPECT_EQ(protocols[0].programs[2], "/usr/bin/true");
     EXPECT_TRUE(findProtocol(db, "p2", Qt::CaseInsensitive));
     EXPECT_FALSE(findProtocol(db, "p2"));
+    // Listing takes the conditions of every letter case of the number, as deleting does.
     const auto conditions = conditionsOf(db, "P1");
-    ASSERT_EQ(conditions.size(), 1u);
+    ASSERT_EQ(conditions.size(), 2u);
+    EXPECT_EQ(conditions[1].protocolNumber, "p1");
     EXPECT_EQ(conditions[0].energy, 42.5);
     EXPECT_EQ(conditions[0].ageHigh, 90);
 

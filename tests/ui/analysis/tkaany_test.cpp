@@ -6,15 +6,23 @@
 #include "core/app/formats.h"
 #include "core/app/settings.h"
 #include "core/records/referencetexts.h"
+#include "core/app/launch.h"
+#include "core/app/programfolder.h"
+#include "core/records/schema.h"
+#include "ui/analysis/applicationstab.h"
 #include "ui/analysis/chartview.h"
+#include "ui/analysis/printtab.h"
 #include "ui/analysis/tkaany.h"
 #include "ui/modaldriver.h"
 #include "ui/widgets/segmentedbar.h"
+#include "ui/widgets/pictureview.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -497,6 +505,241 @@ TEST_F(AnalysisWindowTest, NotesAreWrittenToTheStoredMeasurementAndHandedBackOnl
     window->close();
     EXPECT_EQ(findMeasurement(db, older.key)->memo, "about the older one");
     EXPECT_EQ(state.measurementMemo, QStringList({"new note", "second line"}));
+}
+
+// ---- recommended protocols ----
+
+// Liver low on both sides (ME14, ME20): the delivered "Liver deficiency" protocol holds.
+const auto kLiverLow = std::initializer_list<std::pair<int, double>>{{14, 25}, {20, 25}};
+
+QByteArray pngOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+class RecommendedProtocolsTest : public AnalysisWindowTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisWindowTest::SetUp();
+        const QString delivered = deliveredDataPath() + QStringLiteral("/") + QString::fromLatin1(kSystemProtocolDatabaseFile);
+        ASSERT_EQ(systemDatabase.open(delivered, OpenMode::ReadOnly), QString()) << "build the target tork_databases first";
+    }
+
+    RecordsContext context()
+    {
+        RecordsContext c = AnalysisWindowTest::context();
+        c.systemProtocols = systemDatabase.db();
+        return c;
+    }
+
+    std::unique_ptr<TKaany> open()
+    {
+        auto window = std::make_unique<TKaany>(context(), texts);
+        window->resize(1366, 740);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    // A user protocol with one condition (ProCond, required ticks ProAnd).
+    ProtocolRecord addUserProtocol(const QString& number, const QString& name, const QString& functions, const char* code,
+                                   const char* required, const QString& conditionNumber = {})
+    {
+        ProtocolRecord p;
+        p.number = number;
+        p.name = name;
+        p.description = "Therapy of " + name;
+        p.functions = functions;
+        p.picture = pngOf(400, 300);
+        p.pictureActualSize = functions.startsWith('1');
+        for (int i = 0; i < 4; ++i) {
+            p.scripts[i] = QStringLiteral("Button %1 of %2").arg(i + 1).arg(name);
+            p.programs[i] = QStringLiteral("  true  ");
+            p.parameters[i] = QStringLiteral("--%1").arg(i + 1);
+        }
+        EXPECT_EQ(appendProtocol(db, p), QString());
+        ConditionRecord c;
+        c.protocolNumber = conditionNumber.isEmpty() ? number : conditionNumber;
+        c.condition = QString::fromLatin1(code);
+        c.required = QString::fromLatin1(required);
+        EXPECT_EQ(appendCondition(db, c), QString());
+        return p;
+    }
+
+    static int rowOf(QListWidget* list, const QString& text)
+    {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() == text) return row;
+        return -1;
+    }
+
+    static void clickRow(QListWidget* list, int row)
+    {
+        ASSERT_GE(row, 0);
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    Database systemDatabase;
+};
+
+TEST_F(RecommendedProtocolsTest, TheFloatingListShowsTheDeliveredProtocolsAndTheAdviceButtonsFillTheBoxes)
+{
+    holdMeasurement(valuesOf(50, kLiverLow));
+    auto window = open();
+    QListWidget* integrated = window->integratedList();
+    const int liver = rowOf(integrated, "Liver deficiency");
+    ASSERT_GE(liver, 0);
+    EXPECT_FALSE(window->integratedListShown());  // on the Energy Report
+    for (AnalysisTab tab : {AnalysisTab::Analysis, AnalysisTab::Protocols, AnalysisTab::Dietary, AnalysisTab::Applications}) {
+        window->showTab(tab);
+        EXPECT_EQ(window->integratedListShown(), tab != AnalysisTab::Applications) << int(tab);
+    }
+    for (int b = 0; b < kAdviceButtonCount; ++b) EXPECT_FALSE(window->adviceButton(AdviceButton(b))->isEnabled());
+    // The buttons' captions, hints and which of them show.
+    const struct {
+        AdviceButton button;
+        const char* caption;
+        const char* hint;
+        bool shown;
+    } buttons[] = {
+        {AdviceButton::Acupuncture, "Acupuncture", "Suggested treatment protocols", true},
+        {AdviceButton::Herbs, "Herbs", "Single and compound herbal remedies", true},
+        {AdviceButton::Acupressure, "Acupressure", "Tui Na techniques", false},
+        {AdviceButton::Nutrition, "Nutrition", "Vitamins, Minerals and Supplements", false},
+        {AdviceButton::Contraindications, "Contraind.", "Contraindications", false},
+        {AdviceButton::Soup, "Soup", "Herbal Medicine Soup", false},
+        {AdviceButton::HerbTea, "Herb Tea", "Teas with therapeutic properties", false},
+        {AdviceButton::Massage, "Massage", "Massages that relieve and soothe", true},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(window->adviceButton(b.button)->text(), b.caption);
+        EXPECT_EQ(window->adviceButton(b.button)->toolTip(), b.hint);
+        EXPECT_EQ(window->adviceButton(b.button)->isHidden(), !b.shown) << b.caption;
+    }
+
+    window->showTab(AnalysisTab::Protocols);
+    clickRow(integrated, liver);
+    EXPECT_TRUE(window->adviceLoaded());
+    EXPECT_TRUE(window->explanation(ListKind::Analysis)->toPlainText().startsWith("Both LR3 TaiChong readings"));
+    EXPECT_TRUE(window->ryodorakuBox()->toPlainText().isEmpty());
+    EXPECT_TRUE(window->explanation(ListKind::Protocols)->toPlainText().startsWith("Point protocol (tonifying)"));
+    EXPECT_TRUE(window->explanation(ListKind::Dietary)->toPlainText().startsWith("Favour blood-building"));
+    for (const auto& b : buttons) {
+        EXPECT_TRUE(window->adviceButton(b.button)->isEnabled()) << b.caption;
+        EXPECT_EQ(window->adviceButton(b.button)->isChecked(), b.button == AdviceButton::Acupuncture || b.button == AdviceButton::Nutrition);
+    }
+
+    click(window->adviceButton(AdviceButton::Herbs));
+    EXPECT_TRUE(window->explanation(ListKind::Protocols)->toPlainText().startsWith("Si Wu Tang"));
+    EXPECT_TRUE(window->adviceButton(AdviceButton::Herbs)->isChecked());
+    EXPECT_FALSE(window->adviceButton(AdviceButton::Acupuncture)->isChecked());
+    EXPECT_TRUE(window->adviceButton(AdviceButton::Nutrition)->isChecked());  // another tab's button
+
+    // With the advice loaded a tab change keeps the buttons.
+    window->showTab(AnalysisTab::Dietary);
+    ASSERT_TRUE(window->adviceButton(AdviceButton::Massage)->isEnabled());
+    click(window->adviceButton(AdviceButton::Massage));
+    EXPECT_TRUE(window->explanation(ListKind::Dietary)->toPlainText().startsWith("Massage with the flow of the Liver meridian"));
+    EXPECT_FALSE(window->adviceButton(AdviceButton::Nutrition)->isChecked());
+
+    // An interpretive entry takes the advice away; then a tab change leaves the buttons off.
+    clickRow(window->list(ListKind::Dietary), 0);
+    EXPECT_FALSE(window->adviceLoaded());
+    EXPECT_EQ(integrated->currentRow(), -1);
+    for (const auto& b : buttons) EXPECT_FALSE(window->adviceButton(b.button)->isEnabled()) << b.caption;
+    window->showTab(AnalysisTab::Protocols);
+    EXPECT_FALSE(window->adviceButton(AdviceButton::Herbs)->isEnabled());
+}
+
+TEST_F(RecommendedProtocolsTest, TheApplicationsTabShowsTheUserProtocolsAndTheirButtonsByProFN)
+{
+    // Liver "Hypo" (position 14) required; "Liver tea" has its condition under "u2".
+    addUserProtocol("U2", "Liver tea", "0100", "000000000000010000000000", "000000000000010000000000", "u2");
+    addUserProtocol("U1", "Liver points", "1010", "000000000000010000000000", "000000000000010000000000");
+    addUserProtocol("U3", "Liver excess", "1111", "000000000000020000000000", "000000000000010000000000");
+    const MeasurementRecord balanced = addMeasurement("P1", 45000.5, 50);
+    holdMeasurement(valuesOf(50, kLiverLow));
+    QList<LaunchAction> launched;
+    const LaunchOpener previous = installLaunchOpener([&](const LaunchAction& a) { launched << a; });
+
+    auto window = open();
+    window->showTab(AnalysisTab::Applications);
+    ApplicationsTab* tab = window->applicationsTab();
+    ASSERT_EQ(tab->list()->count(), 2);
+    EXPECT_EQ(tab->list()->item(0)->text(), "Liver points");  // by protocol number
+    EXPECT_EQ(tab->list()->item(1)->text(), "Liver tea");
+    EXPECT_EQ(tab->list()->currentRow(), 0);
+    EXPECT_EQ(tab->explanation()->toPlainText(), "Therapy of Liver points");
+    EXPECT_EQ(tab->scaleCaption(), "Scale");
+    EXPECT_EQ(tab->picture()->shownSize(), QSize(400, 300));
+    const struct {
+        int row;
+        std::array<bool, 4> enabled;
+        const char* caption;
+    } entries[] = {{0, {true, false, true, false}, "Scale"}, {1, {false, true, false, false}, "Fit"}};
+    for (const auto& e : entries) {
+        clickRow(tab->list(), e.row);
+        EXPECT_EQ(tab->scaleCaption(), e.caption);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(tab->functionButton(n)->isEnabled(), e.enabled[n - 1]) << e.row << " button " << n;
+            EXPECT_EQ(tab->functionButton(n)->toolTip(), QStringLiteral("Button %1 of %2").arg(n).arg(tab->list()->item(e.row)->text()));
+        }
+    }
+    click(tab->functionButton(2));
+    ASSERT_EQ(launched.size(), 1);
+    EXPECT_EQ(launched[0].program, "true");  // trimmed
+    EXPECT_EQ(launched[0].target, "--2");
+
+    // The report takes the window's list rather than matching again.
+    const ReportInput input = window->printTab()->reportInput();
+    ASSERT_EQ(input.applications.size(), 2);
+    EXPECT_EQ(input.applications[1].description, "Therapy of Liver tea");
+
+    // A balanced stored measurement recommends nothing: the tab empties.
+    window->HistoryGridSelect(0);
+    ASSERT_EQ(window->record().measurementKey, balanced.key);
+    EXPECT_EQ(tab->list()->count(), 0);
+    EXPECT_TRUE(tab->explanation()->toPlainText().isEmpty());
+    EXPECT_TRUE(tab->picture()->isHidden());
+    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(tab->functionButton(n)->isEnabled());
+    EXPECT_TRUE(window->recommendedSystemProtocols().empty());
+    installLaunchOpener(previous);
+}
+
+// More recommendations than the 1001 keys a fixed array would hold: every one is listed and
+// found again by its own key.
+TEST_F(RecommendedProtocolsTest, MoreThan1001RecommendedUserProtocolsKeepEveryKey)
+{
+    constexpr int kCount = 1005;
+    {
+        Savepoint work(db);
+        for (int i = 1; i <= kCount; ++i) {
+            ProtocolRecord p;
+            p.number = QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0'));
+            p.name = QStringLiteral("Protocol %1").arg(i);
+            p.description = QStringLiteral("Text %1").arg(i);
+            ASSERT_EQ(appendProtocol(db, p), QString());
+            ConditionRecord c;
+            c.protocolNumber = p.number;
+            c.condition = "000000000000010000000000";
+            ASSERT_EQ(appendCondition(db, c), QString());
+        }
+        ASSERT_EQ(work.release(), QString());
+    }
+    holdMeasurement(valuesOf(50, kLiverLow));
+    auto window = open();
+    ApplicationsTab* tab = window->applicationsTab();
+    ASSERT_EQ(tab->list()->count(), kCount);
+    tab->ListClick(kCount - 1);
+    EXPECT_EQ(tab->explanation()->toPlainText(), QStringLiteral("Text %1").arg(kCount));
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include "support/tempfolder.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/mainwindow.h"
+#include "core/records/referencetexts.h"
 #include "ui/modaldriver.h"
+#include "ui/protocols/tkaadv.h"
+#include "ui/protocols/tkacust.h"
+#include "ui/protocols/tkaprof.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +250,13 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
     window.setToolBarEnabled(true);
     for (Function f : {Function::Measure, Function::Calibrate, Function::Recall})
         window.setFunctionWindow(f, [](QWidget* parent) { return new QDialog(parent); });
+    // The protocol and reference windows as the program registers them, here without databases.
+    const ReferenceTable noTexts{QSqlDatabase()};
+    RecordsContext context;
+    context.state = &state;
+    window.setFunctionWindow(Function::Reference, [&](QWidget* parent) { return new TKaadv(noTexts, parent); });
+    window.setFunctionWindow(Function::TherapySetup, [&](QWidget* parent) { return new TKaProf(context, parent); });
+    window.setFunctionWindow(Function::UserSetup, [&](QWidget* parent) { return new TKaCust(state, parent); });
 
     struct Entry {
         Function function;
@@ -255,12 +266,12 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
     };
     const Entry entries[] = {
         {Function::Measure, "Measure", true, "QDialog"},
-        {Function::Reference, "Reference", true, nullptr},
-        {Function::TherapySetup, "Therapy setup", true, nullptr},
+        {Function::Reference, "Reference", true, "tork::TKaadv"},
+        {Function::TherapySetup, "Therapy setup", true, "tork::TKaProf"},
         {Function::Calibrate, "DCS Calibrate", true, "QDialog"},
         {Function::Recall, "Recall", true, "QDialog"},
         {Function::ImportExport, "Import/Export", true, nullptr},
-        {Function::UserSetup, "User Setup", false, nullptr},
+        {Function::UserSetup, "User Setup", false, "tork::TKaCust"},
         {Function::About, "About", false, "tork::TAboutBox"},
     };
     for (const Entry& e : entries) {

@@ -8,6 +8,7 @@
 #include "ui/exchange/tkafile.h"
 #include "ui/measure/tkadec.h"
 #include "ui/measure/tkadgcf.h"
+#include "ui/protocols/tkaprof.h"
 #include "ui/records/tkaread.h"
 #include "ui/records/tkasave.h"
 #include "ui/report/tkacmp.h"
@@ -132,6 +133,26 @@ TEST_F(RoadTest, EveryWindowFitsTheScreenAtItsDefaultSize)
         leave(exchange);
     });
     click(main().toolButton(Function::ImportExport));
+    driver.onNext("tork::TKaadv", [&](QDialog& reference) {
+        expectFits(reference, "reference window");
+        leave(reference);
+    });
+    click(main().toolButton(Function::Reference));
+    driver.onNext("tork::TKaProf", [&](QDialog& protocols) {
+        expectFits(protocols, "protocol window");
+        driver.onNext("tork::TKaProM", [&](QDialog& form) {
+            expectFits(form, "protocol form");
+            leave(form);
+        });
+        click(static_cast<TKaProf&>(protocols).tool("Add PTC"));
+        leave(protocols);
+    });
+    click(main().toolButton(Function::TherapySetup));
+    driver.onNext("tork::TKaCust", [&](QDialog& setup) {
+        expectFits(setup, "user setup");
+        leave(setup);
+    });
+    main().menuAction("User Setup")->trigger();
 
     // The about box, from the menu bar.
     driver.onNext("tork::TAboutBox", [&](QDialog& about) {

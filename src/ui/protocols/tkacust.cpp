@@ -1,0 +1,106 @@
+#include "ui/protocols/tkacust.h"
+
+#include "core/app/messages.h"
+#include "core/app/settings.h"
+#include "ui/widgets/launchrows.h"
+#include "ui/widgets/toolbar.h"
+
+#include <QAction>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tork {
+namespace {
+
+constexpr int kFnCount = 6;
+
+// The four captions: label, note, settings line.
+struct CaptionLine {
+    const char* label;
+    const char* note;
+    int line;
+};
+constexpr std::array<CaptionLine, 4> kCaptions{{
+    {"User Name 1:", "(This caption will be displayed at the bottom of the main menu.)", SettingLine::UserName1},
+    {"User Name 2:", "(This caption will be printed as the title of the report.)", SettingLine::ReportTitle},
+    {"User Data 1:", "(This heading will be displayed at the second line of the report title.)", SettingLine::ReportLine2},
+    {"User Data 2:", "(This heading will be displayed at the third line of the report title.)", SettingLine::ReportLine3},
+}};
+
+}  // namespace
+
+TKaCust::TKaCust(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setWindowTitle(QStringLiteral("User Information Setup"));
+    auto* root = new QVBoxLayout(this);
+    QToolBar* tools = makeToolBar(this);
+    root->addWidget(tools);
+    save_ = addToolButton(tools, QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save entered data"));
+    exit_ = addToolButton(tools, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit User Setup menu"));
+
+    pages_ = new QTabWidget;
+    auto* captionsPage = new QWidget;
+    auto* grid = new QGridLayout(captionsPage);
+    for (int i = 0; i < int(kCaptions.size()); ++i) {
+        captions_[i] = new QLineEdit(state_.settings.text(kCaptions[i].line));
+        grid->addWidget(new QLabel(QString::fromLatin1(kCaptions[i].label)), i * 2, 0);
+        grid->addWidget(captions_[i], i * 2, 1);
+        grid->addWidget(new QLabel(QString::fromLatin1(kCaptions[i].note)), i * 2 + 1, 1);
+    }
+    grid->setRowStretch(int(kCaptions.size()) * 2, 1);
+    pages_->addTab(captionsPage, QStringLiteral("User Setup"));
+    pages_->setTabToolTip(0, QStringLiteral("Enter desired title captions"));
+
+    links_ = new LaunchRows(kFnCount, QStringLiteral("Func %1"));
+    const QString flags = state_.settings.text(SettingLine::FnVisibility);
+    std::vector<LaunchRow> rows;
+    for (int n = 1; n <= kFnCount; ++n)
+        rows.push_back({n <= flags.size() && flags.at(n - 1) == u'1', state_.settings.text(SettingLine::FnHint1 + n - 1),
+                        state_.settings.text(SettingLine::FnProgram1 + n - 1), state_.settings.text(SettingLine::FnParameters1 + n - 1)});
+    links_->setRows(rows);
+    auto* linksPage = new QWidget;
+    auto* linksLayout = new QVBoxLayout(linksPage);
+    linksLayout->addWidget(links_);
+    linksLayout->addStretch();
+    pages_->addTab(linksPage, QStringLiteral("Links"));
+    pages_->setTabToolTip(1, QStringLiteral("Access other applications/programs."));
+    pages_->setCurrentIndex(0);
+    root->addWidget(pages_, 1);
+
+    connect(save_, &QAction::triggered, this, &TKaCust::SaveClick);
+    connect(exit_, &QAction::triggered, this, &TKaCust::ExitClick);
+    resize(900, 420);
+}
+
+void TKaCust::SaveClick()
+{
+    // The settings change only once the file holds them.
+    Settings edited = state_.settings;
+    for (int i = 0; i < int(kCaptions.size()); ++i) edited.setText(kCaptions[i].line, captions_[i]->text());
+    QString flags;
+    const std::vector<LaunchRow> rows = links_->rows();
+    for (int n = 1; n <= kFnCount; ++n) {
+        const LaunchRow& row = rows[n - 1];
+        flags += row.inUse ? u'1' : u'0';
+        edited.setText(SettingLine::FnHint1 + n - 1, row.description.trimmed());
+        edited.setText(SettingLine::FnProgram1 + n - 1, row.program.trimmed());
+        edited.setText(SettingLine::FnParameters1 + n - 1, row.parameters.trimmed());
+    }
+    edited.setText(SettingLine::FnVisibility, flags);
+    if (const QString error = edited.save(state_.folder.settingsFilePath()); !error.isEmpty()) {
+        showMessage(MessageKind::CautionNotice, QStringLiteral("The settings could not be saved:\n") + error);
+        return;
+    }
+    state_.settings = edited;
+    state_.rebuildTables();
+    accept();
+}
+
+void TKaCust::ExitClick() { reject(); }
+
+}  // namespace tork
