@@ -4,19 +4,6 @@
 #include "core/exchange/exchange.h"
 #include "fuzzdatabase.h"
 
-#include <QSqlQuery>
-
-namespace {
-
-int rowCount(QSqlDatabase& db, const char* table)
-{
-    QSqlQuery q(db);
-    FUZZ_CHECK(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && q.next());
-    return q.value(0).toInt();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tork;
@@ -31,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ExchangeOutcome outcome = importExchange(db, program.folder(), exchangeFolder, {true, true}, mode);
     if (!outcome.ok) {
         FUZZ_CHECK(!failureMessage(ExchangeDirection::Import, outcome).isEmpty());
-        FUZZ_CHECK(rowCount(db, "KACUST") == 0 && rowCount(db, "KADATA") == 0);
-        FUZZ_CHECK(rowCount(db, "KAPRO") == 0 && rowCount(db, "KAPRDT") == 0);
+        FUZZ_CHECK(fuzz::rowCount(db, "KACUST") == 0 && fuzz::rowCount(db, "KADATA") == 0);
+        FUZZ_CHECK(fuzz::rowCount(db, "KAPRO") == 0 && fuzz::rowCount(db, "KAPRDT") == 0);
     } else {
-        FUZZ_CHECK(rowCount(db, "KACUST") == outcome.patients && rowCount(db, "KADATA") == outcome.measurements);
+        FUZZ_CHECK(fuzz::rowCount(db, "KACUST") == outcome.patients && fuzz::rowCount(db, "KADATA") == outcome.measurements);
     }
     return 0;
 }

@@ -4,8 +4,6 @@
 #include "core/records/transfer.h"
 #include "fuzzdatabase.h"
 
-#include <QSqlQuery>
-
 namespace {
 
 using namespace tork;
@@ -23,13 +21,6 @@ private:
     int progress_ = 0;
 };
 
-int rowCount(QSqlDatabase& db, const char* table)
-{
-    QSqlQuery q(db);
-    FUZZ_CHECK(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && q.next());
-    return q.value(0).toInt();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -44,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TransferOutcome outcome = transferOldDatabase(db, program.folder(), display, QDate(2026, 12, 12));
     if (!outcome.ok) {
         FUZZ_CHECK(!outcome.error.isEmpty());
-        FUZZ_CHECK(rowCount(db, "KACUST") == 0 && rowCount(db, "KADATA") == 0);
+        FUZZ_CHECK(fuzz::rowCount(db, "KACUST") == 0 && fuzz::rowCount(db, "KADATA") == 0);
         FUZZ_CHECK(QFile::exists(oldFile));
     } else {
-        FUZZ_CHECK(rowCount(db, "KACUST") == outcome.patients && rowCount(db, "KADATA") == outcome.measurements);
+        FUZZ_CHECK(fuzz::rowCount(db, "KACUST") == outcome.patients && fuzz::rowCount(db, "KADATA") == outcome.measurements);
     }
     return 0;
 }

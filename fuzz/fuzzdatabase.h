@@ -10,6 +10,7 @@
 #include "fuzzsupport.h"
 
 #include <QLoggingCategory>
+#include <QSqlQuery>
 
 namespace tork::fuzz {
 
@@ -42,5 +43,12 @@ private:
     QString pristinePath() const { return scratchFile(QStringLiteral("pristine.mdb")); }
     ProgramFolder folder_{path()};
 };
+
+inline int rowCount(QSqlDatabase& db, const char* table)
+{
+    QSqlQuery q(db);
+    FUZZ_CHECK(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && q.next());
+    return q.value(0).toInt();
+}
 
 }  // namespace tork::fuzz
