@@ -47,7 +47,8 @@ std::shared_ptr<std::deque<Step>> schedule(QDialog& window, std::vector<Step> st
 {
     auto queue = std::make_shared<std::deque<Step>>(steps.begin(), steps.end());
     auto next = std::make_shared<Step>();
-    *next = [&window, queue, next] {
+    // Only the pending timer holds the player, so it goes with the last step (no cycle).
+    *next = [&window, queue, player = std::weak_ptr<Step>(next)] {
         if (!window.isVisible()) return;
         if (queue->empty()) {
             ADD_FAILURE() << "the window is still open after the last step";
@@ -57,7 +58,7 @@ std::shared_ptr<std::deque<Step>> schedule(QDialog& window, std::vector<Step> st
         const Step step = queue->front();
         queue->pop_front();
         step();
-        QTimer::singleShot(0, &window, [next] { (*next)(); });
+        if (const auto self = player.lock()) QTimer::singleShot(0, &window, [self] { (*self)(); });
     };
     QTimer::singleShot(0, &window, [next] { (*next)(); });
     return queue;
