@@ -129,7 +129,8 @@ if [ "$mode" = sanitize ]; then
   # alloc_dealloc_mismatch=0: libstdc++ 12 frees std::stable_sort's temporary buffer in a way
   # the check mistakes for free() of new'd memory. verify_asan_link_order=0: the instrument
   # tests run under umockdev, whose preload library comes before the sanitizer runtime.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:alloc_dealloc_mismatch=0:verify_asan_link_order=0"
+  # No strict_string_checks: the X keyboard library strndup()s names that have no NUL.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:alloc_dealloc_mismatch=0:verify_asan_link_order=0"
   export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   # The package tests check the packaging, not the code: the default run has them.
