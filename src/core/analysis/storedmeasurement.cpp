@@ -21,6 +21,19 @@ AnalysisRecord analysisRecordOf(const MeasurementRecord& measurement, const std:
     return record;
 }
 
+AnalysisRecord analysisRecordOf(const MeasurementRecord& measurement, const AnalysisRecord& shown)
+{
+    AnalysisRecord record = analysisRecordOf(measurement, std::nullopt);
+    record.patientNo = shown.patientNo;
+    record.name = shown.name;
+    record.telephone = shown.telephone;
+    record.isMale = shown.isMale;
+    record.birthDate = shown.birthDate;
+    return record;
+}
+
+bool isFinished(const MeasurementRecord& measurement) { return analysisRecordOf(measurement, std::nullopt).isAnalysable(); }
+
 StoredMeasurement loadStoredMeasurement(QSqlDatabase& db, qint64 measurementKey)
 {
     StoredMeasurement stored;

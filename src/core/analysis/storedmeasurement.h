@@ -13,6 +13,12 @@ namespace tork {
 // Without a patient row the record keeps the measurement's patient number, a male gender and
 // an unknown birth date.
 AnalysisRecord analysisRecordOf(const MeasurementRecord& measurement, const std::optional<PatientRecord>& patient);
+// The measurement's columns with the patient of SHOWN: the record under analysis moved to
+// another measurement of the same patient.
+AnalysisRecord analysisRecordOf(const MeasurementRecord& measurement, const AnalysisRecord& shown);
+// Whether the measurement can be analysed (see AnalysisRecord::isAnalysable); one that cannot
+// is shown as "Unfinished".
+bool isFinished(const MeasurementRecord& measurement);
 
 struct StoredMeasurement {
     enum class Status {

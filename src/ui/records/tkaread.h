@@ -73,7 +73,12 @@ private:
     void writeCounts();
     void updateButtons();
     void enterValues(ManualEntryMode mode);
-    void keepLatestMeasurement(const QString& number);
+    // The latest measurement date of the patient mended when the operator left the stored
+    // measurements as they were.
+    void keepLatestDate(const QString& number);
+    // After any change to the records: the lists read again, on the same patient (under his
+    // new number when he was renumbered) and measurement where they still exist.
+    void refreshFromRecords(const RecordChange& change);
 
     RecordsContext context_;
     bool confirmRecall_;
