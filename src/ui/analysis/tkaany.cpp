@@ -544,6 +544,7 @@ void TKaany::loadHistory()
     for (QTableWidget* grid : {history_, chartHistory_}) {
         // Filling the grid loads no row; the row shown is selected below.
         const QSignalBlocker quiet(grid->selectionModel());
+        grid->clearSelection();
         grid->setRowCount(int(historyRows_.size()));
         for (int row = 0; row < int(historyRows_.size()); ++row) {
             const MeasurementRecord& m = historyRows_[row];
