@@ -35,7 +35,6 @@ public:
     MeasurementListModel* measurements() const { return measurements_; }
     QTableWidget* detailGrid() const { return detailGrid_; }
     QWidget* memoPanel() const { return memoPanel_; }
-    QPlainTextEdit* patientMemo() const { return patientMemo_; }
     QPlainTextEdit* measurementMemo() const { return measurementMemo_; }
     QAction* button(Button b) const { return buttons_.at(b); }
     QString countsText() const;

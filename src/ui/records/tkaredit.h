@@ -39,7 +39,6 @@ public:
     QLineEdit* emailEdit() const { return email_; }
     QLineEdit* mobileEdit() const { return mobile_; }
     QLineEdit* faxEdit() const { return fax_; }
-    QRadioButton* maleButton() const { return male_; }
     QRadioButton* femaleButton() const { return female_; }
     QCheckBox* birthDateKnown() const { return birthKnown_; }
     QDateEdit* birthDatePicker() const { return birthDate_; }
