@@ -499,20 +499,7 @@ QWidget* TKaany::buildNotes()
 
 void TKaany::openMeasurement()
 {
-    const ProgramState& state = *context_.state;
-    const CurrentMeasurement& m = *context_.measurement;
-    record_ = AnalysisRecord();
-    record_.values = m.values;
-    record_.quality = m.quality;
-    record_.measuredAt = state.measurementDateTime;
-    record_.highPotential = state.highPotential;
-    record_.measurementKey = state.currentMeasurementKey;
-    record_.notes = state.measurementMemo.join(QLatin1Char('\n'));
-    record_.patientNo = state.patient.number;
-    record_.name = state.patient.name;
-    record_.telephone = state.patient.telephone;
-    record_.isMale = state.patient.isMale;
-    record_.birthDate = state.patient.birthDate;
+    record_ = analysisRecordOf(*context_.state, context_.measurement->values, context_.measurement->quality);
 
     suppressSync_ = true;
     notes_->blockSignals(true);
