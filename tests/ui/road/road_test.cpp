@@ -187,20 +187,7 @@ TEST_F(RoadTest, EscapeDuringARunStopsItClosesTheWindowAndGivesTheToolBarBack)
 TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
 {
     start();
-    {
-        Database db;
-        ASSERT_EQ(db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared), QString());
-        QSqlDatabase handle = db.db();
-        PatientRecord patient;
-        patient.number = QStringLiteral("R-1");
-        patient.name = QStringLiteral("Rosa Weg");
-        ASSERT_EQ(appendPatient(handle, patient), QString());
-        MeasurementRecord stored;
-        stored.patientNumber = patient.number;
-        stored.dateTime = 46000.5;
-        stored.values.fill(45);
-        ASSERT_EQ(appendMeasurement(handle, stored), QString());
-    }
+    storeRosaWithAMeasurement(45);
     program->state().patient.number = QStringLiteral("R-1");
     program->state().patient.name = QStringLiteral("Rosa Weg");
     program->measurement().values.fill(40);
@@ -252,22 +239,10 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
 TEST_F(RoadTest, TheMeasurementWindowFollowsEditsMadeInTheBrowserOverIt)
 {
     start();
-    MeasurementRecord stored;
-    {
-        Database db;
-        ASSERT_EQ(db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared), QString());
-        QSqlDatabase handle = db.db();
-        PatientRecord patient;
-        patient.number = QStringLiteral("R-1");
-        patient.name = QStringLiteral("Rosa Weg");
-        ASSERT_EQ(appendPatient(handle, patient), QString());
-        stored.patientNumber = patient.number;
-        stored.dateTime = 46000.5;
-        stored.values.fill(45);
-        ASSERT_EQ(appendMeasurement(handle, stored), QString());
-        takePatient(program->state(), patient);
-        takeMeasurement(program->state(), program->measurement(), stored);
-    }
+    const MeasurementRecord stored = storeRosaWithAMeasurement(45);
+    program->state().patient.number = QStringLiteral("R-1");
+    program->state().patient.name = QStringLiteral("Rosa Weg");
+    takeMeasurement(program->state(), program->measurement(), stored);
 
     driver.onNext("tork::TKadec", {
         [&](QDialog& dialog) {
