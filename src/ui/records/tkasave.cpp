@@ -133,7 +133,8 @@ void TKasave::SaveValueClick()
 
 void TKasave::save()
 {
-    const PatientRecord& patient = *selected_;
+    // A copy: the list, refreshed by the save, selects its patient anew.
+    const PatientRecord patient = *selected_;
     ProgramState& state = *context_.state;
     MeasurementRecord row = measurementToStore(state, *context_.measurement, patient.number);
     if (const QString error = context_.edits().saveMeasurement(patient.rowId, row); !error.isEmpty()) {
