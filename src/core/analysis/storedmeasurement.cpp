@@ -21,6 +21,37 @@ AnalysisRecord analysisRecordOf(const MeasurementRecord& measurement, const std:
     return record;
 }
 
+AnalysisRecord analysisRecordOf(const MeasurementRecord& measurement, const AnalysisRecord& shown)
+{
+    AnalysisRecord record = analysisRecordOf(measurement, std::nullopt);
+    record.patientNo = shown.patientNo;
+    record.name = shown.name;
+    record.telephone = shown.telephone;
+    record.isMale = shown.isMale;
+    record.birthDate = shown.birthDate;
+    return record;
+}
+
+AnalysisRecord analysisRecordOf(const ProgramState& state, const std::array<double, kPointCount>& values,
+                                const std::array<double, kPointCount>& quality)
+{
+    AnalysisRecord record;
+    record.values = values;
+    record.quality = quality;
+    record.measuredAt = state.measurementDateTime;
+    record.highPotential = state.highPotential;
+    record.measurementKey = state.currentMeasurementKey;
+    record.notes = state.measurementMemo.join(QLatin1Char('\n'));
+    record.patientNo = state.patient.number;
+    record.name = state.patient.name;
+    record.telephone = state.patient.telephone;
+    record.isMale = state.patient.isMale;
+    record.birthDate = state.patient.birthDate;
+    return record;
+}
+
+bool isFinished(const MeasurementRecord& measurement) { return analysisRecordOf(measurement, std::nullopt).isAnalysable(); }
+
 StoredMeasurement loadStoredMeasurement(QSqlDatabase& db, qint64 measurementKey)
 {
     StoredMeasurement stored;

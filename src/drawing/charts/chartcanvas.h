@@ -44,6 +44,7 @@ inline const QColor frameOrange{255, 128, 0};
 inline const QColor lightGrey{238, 238, 238};
 inline const QColor lightBlue{221, 222, 255};
 inline const QColor scoreGreen{53, 210, 45};
+inline const QColor averageOrange{238, 149, 21};  // the caption of the average in the score table
 // The window face the charts are drawn over; images of their own are filled with it first.
 inline const QColor canvasFace{240, 240, 240};
 }  // namespace colour

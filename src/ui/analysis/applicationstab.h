@@ -45,7 +45,6 @@ public:
     QString descriptionText() const;
     QPushButton* functionButton(int n) const { return functionButtons_[n - 1]; }
     QPushButton* pasteButton() const { return paste_; }
-    const std::optional<ProtocolRecord>& shownProtocol() const { return shown_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/analysis/tkaany.h"
 
 #include "core/app/formats.h"
+#include "core/analysis/storedmeasurement.h"
 #include "core/app/messages.h"
 #include "core/protocols/matching.h"
 #include "core/records/recordedits.h"
@@ -41,6 +42,8 @@
 
 namespace tork {
 namespace {
+
+namespace colour = charts::colour;
 
 // The tabs this window has, in their order.
 constexpr std::array<AnalysisTab, 8> kTabs{AnalysisTab::EnergyReport, AnalysisTab::Charts,       AnalysisTab::Analysis,
@@ -87,15 +90,6 @@ QString tabStatusText(AnalysisTab tab)
     return {};
 }
 
-const QColor kGreen(0, 128, 0);
-const QColor kAmber(251, 214, 4);
-const QColor kRed(255, 0, 0);
-const QColor kOlive(128, 128, 0);
-const QColor kScoreGreen(53, 210, 45);
-const QColor kBlue(0, 0, 255);
-const QColor kOrange(238, 149, 21);
-const QColor kFigureShadow(128, 128, 128);
-
 // Column widths of the value table: the side captions, and each meridian's column.
 constexpr int kValueSideWidth = 52;
 constexpr int kValueCellWidth = 46;
@@ -103,9 +97,9 @@ constexpr int kValueCellWidth = 46;
 // Green for state 0, red for 3 either way, amber between (the autonomic state is 0..3).
 QColor stateBarColour(int state)
 {
-    if (state == 0) return kGreen;
-    if (std::abs(state) == 3) return kRed;
-    return kAmber;
+    if (state == 0) return colour::green;
+    if (std::abs(state) == 3) return colour::red;
+    return colour::amber;
 }
 
 QString fixed(double value, int width, int decimals) { return formatFixed(value, width, decimals); }
@@ -128,15 +122,8 @@ QTableWidgetItem* cell(const QString& text, const QColor& colour = Qt::black, bo
 QTableWidgetItem* scoreCell(double score, bool bold)
 {
     const QString text = fixed(score, 3, 1);
-    if (text.trimmed() == "10.0") return cell(QStringLiteral("[10.0]"), kBlue, bold);
+    if (text.trimmed() == "10.0") return cell(QStringLiteral("[10.0]"), colour::blue, bold);
     return cell(text, charts::scoreTextColour(score), bold);
-}
-
-bool isUnfinished(const MeasurementRecord& m)
-{
-    for (double v : m.values)
-        if (!(v > 0)) return true;
-    return false;
 }
 
 }  // namespace
@@ -171,6 +158,8 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     root->addLayout(bottom);
 
     openMeasurement();
+    // A changed measurement of the patient shows in the history at once.
+    context_.followChanges(this, [this](const RecordChange&) { loadHistory(); });
     connect(pages_, &QTabWidget::currentChanged, this, &TKaany::PageControlChange);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now && now == listTab(ListKind::Analysis).all) focusBeforeAll_ = old;
@@ -261,7 +250,7 @@ QWidget* TKaany::buildEnergyReport()
     indexFigure_ = new QLabel;
     indexFigure_->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 28pt; font-weight: bold; color: blue"));
     auto* shadow = new QGraphicsDropShadowEffect(indexFigure_);
-    shadow->setColor(kFigureShadow);
+    shadow->setColor(colour::grey);
     shadow->setOffset(3, 3);
     shadow->setBlurRadius(0);
     indexFigure_->setGraphicsEffect(shadow);
@@ -510,20 +499,7 @@ QWidget* TKaany::buildNotes()
 
 void TKaany::openMeasurement()
 {
-    const ProgramState& state = *context_.state;
-    const CurrentMeasurement& m = *context_.measurement;
-    record_ = AnalysisRecord();
-    record_.values = m.values;
-    record_.quality = m.quality;
-    record_.measuredAt = state.measurementDateTime;
-    record_.highPotential = state.highPotential;
-    record_.measurementKey = state.currentMeasurementKey;
-    record_.notes = state.measurementMemo.join(QLatin1Char('\n'));
-    record_.patientNo = state.patient.number;
-    record_.name = state.patient.name;
-    record_.telephone = state.patient.telephone;
-    record_.isMale = state.patient.isMale;
-    record_.birthDate = state.patient.birthDate;
+    record_ = analysisRecordOf(*context_.state, context_.measurement->values, context_.measurement->quality);
 
     suppressSync_ = true;
     notes_->blockSignals(true);
@@ -553,10 +529,13 @@ void TKaany::loadHistory()
         else historyRows_ = *history;
     }
     for (QTableWidget* grid : {history_, chartHistory_}) {
+        // Filling the grid loads no row; the row shown is selected below.
+        const QSignalBlocker quiet(grid->selectionModel());
+        grid->clearSelection();
         grid->setRowCount(int(historyRows_.size()));
         for (int row = 0; row < int(historyRows_.size()); ++row) {
             const MeasurementRecord& m = historyRows_[row];
-            const QString number = (isUnfinished(m) ? QStringLiteral("*") : QString()) + QString::number(row + 1);
+            const QString number = (isFinished(m) ? QString() : QStringLiteral("*")) + QString::number(row + 1);
             grid->setItem(row, 0, new QTableWidgetItem(number));
             grid->setItem(row, 1, new QTableWidgetItem(shortDate(m.dateTime)));
             grid->setItem(row, 2, new QTableWidgetItem(QLocale().toString(fromDayCount(m.dateTime).time(), QLocale::ShortFormat)));
@@ -693,7 +672,7 @@ void TKaany::fillScoreTable()
         scores_->setItem(k, 2, scoreCell(right, false));
         scores_->setItem(k, 3, scoreCell((left + right) / 2, false));
     }
-    scores_->setItem(13, 0, cell(QStringLiteral("Average"), kOrange, true));
+    scores_->setItem(13, 0, cell(QStringLiteral("Average"), colour::averageOrange, true));
     scores_->setItem(13, 1, scoreCell(leftSum / 12, true));
     scores_->setItem(13, 2, scoreCell(rightSum / 12, true));
     scores_->setItem(13, 3, scoreCell(result_.meridiansIndex, true));
@@ -712,11 +691,11 @@ void TKaany::fillValueTable()
             const int me = tables.positionPoint(MeridianTables::tablePosition(column, row));
             if (qualityMode_) {
                 const double q = record_.quality[me - 1];
-                const QColor colour = q < 60 ? kRed : q < 80 ? kOlive : kScoreGreen;
+                const QColor colour = q < 60 ? colour::red : q < 80 ? colour::olive : colour::scoreGreen;
                 values_->setItem(row, column, cell(q > 0 ? fixed(q, 3, 1) : QStringLiteral("0.0"), colour));
             } else {
                 const int level = result_.pointLevel[me - 1];
-                const QColor colour = level == 0 ? kScoreGreen : std::abs(level) == 1 ? kOlive : kRed;
+                const QColor colour = level == 0 ? colour::scoreGreen : std::abs(level) == 1 ? colour::olive : colour::red;
                 values_->setItem(row, column, cell(fixed(record_.values[me - 1], 3, 1), colour));
             }
         }
@@ -854,21 +833,16 @@ void TKaany::HistoryGridSelect(int row)
     }
     const MeasurementRecord& m = historyRows_[row];
     selectHistoryRow(row);
-    const QString highlight = isUnfinished(m) ? QStringLiteral("red") : QStringLiteral("blue");
+    const QString highlight = isFinished(m) ? QStringLiteral("blue") : QStringLiteral("red");
     for (QTableWidget* grid : {history_, chartHistory_})
         grid->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: %1; }").arg(highlight));
-    if (isUnfinished(m)) {
+    if (!isFinished(m)) {
         unfinished_->show();
         return;
     }
     unfinished_->hide();
 
-    record_.measuredAt = m.dateTime;
-    record_.highPotential = m.highPotential;
-    record_.notes = m.memo;
-    record_.values = m.values;
-    record_.quality = m.hasQuality ? m.quality : std::array<double, kPointCount>{};
-    record_.measurementKey = int(m.key);
+    record_ = analysisRecordOf(m, record_);
     notes_->blockSignals(true);
     notes_->setPlainText(record_.notes);
     notes_->blockSignals(false);
@@ -1092,12 +1066,9 @@ void TKaany::saveNotes()
     const bool heldByMeasurementWindow = record_.measurementKey == state.currentMeasurementKey;
     if (heldByMeasurementWindow) state.measurementMemo = text.split(QLatin1Char('\n'));
     if (record_.measurementKey > 0 && context_.db.isOpen()) {
-        if (const QString error = updateMeasurementMemo(context_.db, record_.measurementKey, text); !error.isEmpty()) {
+        // The history follows the change through the notifier.
+        if (const QString error = context_.edits().updateMeasurementMemo(record_.measurementKey, record_.patientNo, text); !error.isEmpty())
             showMessage(MessageKind::CautionNotice, QStringLiteral("The notes could not be saved:\n") + error);
-        } else {
-            for (MeasurementRecord& row : historyRows_)
-                if (row.key == record_.measurementKey) row.memo = text;
-        }
     }
     record_.notes = text;
     notesChanged_ = false;

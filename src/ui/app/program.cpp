@@ -1,9 +1,11 @@
 #include "ui/app/program.h"
 
 #include "core/app/clock.h"
+#include "core/app/messages.h"
 #include "core/device/patientprofile.h"
 #include "core/device/simulatedinstrument.h"
 #include "core/device/virtualoperator.h"
+#include "core/measure/currentrecords.h"
 #include "core/records/referencetexts.h"
 #include "core/records/schema.h"
 #include "core/records/startup.h"
@@ -56,6 +58,7 @@ Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport
 
     window_ = std::make_unique<TKaForm>(state_, std::move(hooks));
     if (simulated) makeSimulatorPanel(*simulated);
+    followRecords();
     registerWindows();
     connectLink();
 }
@@ -68,6 +71,7 @@ void Program::registerWindows()
         RecordsContext context;
         context.state = &state_;
         context.measurement = &measurement_;
+        context.notifier = &notifier_;
         if (databases_) {
             context.db = databases_->main.db();
             context.reference = databases_->reference.db();
@@ -106,7 +110,20 @@ void Program::registerWindows()
     window_->setFunctionWindow(Function::Calibrate,
                                [this](QWidget* parent) -> QDialog* { return new TKaDgcF(state_, link_, clock_, parent); });
     window_->setFunctionWindow(Function::ImportExport, [this](QWidget* parent) -> QDialog* {
-        return new TKaFile(state_, databases_ ? databases_->main.db() : QSqlDatabase(), [this](int n) { link_.playSound(n); }, parent);
+        return new TKaFile(state_, RecordEditor(mainDatabase(), &notifier_), [this](int n) { link_.playSound(n); }, parent);
+    });
+}
+
+QSqlDatabase Program::mainDatabase() const { return databases_ ? databases_->main.db() : QSqlDatabase(); }
+
+void Program::followRecords()
+{
+    // The measurement the measurement window holds follows the rows it came from; this runs
+    // before the windows refresh, so they show it as it now is.
+    QObject::connect(&notifier_, &RecordsNotifier::changed, window_.get(), [this](const RecordChange& change) {
+        QSqlDatabase db = mainDatabase();
+        if (const QString error = followRecordChange(db, change, state_, measurement_); !error.isEmpty())
+            showMessage(MessageKind::CautionNotice, QStringLiteral("The current measurement could not be read again:\n") + error);
     });
 }
 

@@ -10,7 +10,9 @@
 #include "core/app/programstate.h"
 #include "core/device/link.h"
 #include "core/measure/currentmeasurement.h"
+#include "core/records/recordsnotifier.h"
 
+#include <QSqlDatabase>
 #include <memory>
 
 namespace tork {
@@ -48,6 +50,8 @@ public:
 private:
     void registerWindows();
     void connectLink();
+    void followRecords();
+    QSqlDatabase mainDatabase() const;
     ReferenceTable& referenceTexts();
     void makeSimulatorPanel(SimulatedInstrument& simulated);
 
@@ -56,6 +60,7 @@ private:
     ProgramState state_;
     CurrentMeasurement measurement_;
     ComparisonData comparison_;  // the last comparison data loaded; outlives the comparison window
+    RecordsNotifier notifier_;   // every edit of patients and measurements, announced to the windows
     std::unique_ptr<StandingConnections> databases_;
     std::unique_ptr<ReferenceTable> referenceTexts_;  // KAMTDB on the standing reference connection
     std::unique_ptr<VirtualOperator> virtualOperator_;

@@ -52,8 +52,8 @@ QGroupBox* groupsBox(const QString& title, DataGroupPanel* protocols, DataGroupP
 }
 }  // namespace
 
-TKaFile::TKaFile(ProgramState& state, QSqlDatabase main, std::function<void(int)> playSound, QWidget* parent)
-    : QDialog(parent), state_(state), main_(std::move(main)), playSound_(std::move(playSound))
+TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)> playSound, QWidget* parent)
+    : QDialog(parent), state_(state), records_(std::move(main)), main_(records_.db()), playSound_(std::move(playSound))
 {
     setWindowTitle(QStringLiteral("File Import and Export"));
     resize(940, 660);
@@ -262,6 +262,7 @@ void TKaFile::ImportClick()
                                                    {importProtocols_->isTicked(), importPatients_->isTicked()}, mode,
                                                    [this](int value) { showProgress(value); });
     if (outcome.ok) {
+        records_.recordsReplaced();
         for (const auto& [skipped, group] : {std::pair{outcome.protocolsSkipped, DataGroup::Protocols},
                                              std::pair{outcome.patientsSkipped, DataGroup::Patients}}) {
             if (!skipped) continue;

@@ -6,6 +6,7 @@
 #include "core/app/programstate.h"
 #include "core/exchange/exchange.h"
 #include "core/records/connection.h"
+#include "core/records/recordeditor.h"
 
 #include <QDialog>
 #include <QSqlDatabase>
@@ -27,8 +28,9 @@ class FolderChooser;
 class TKaFile : public QDialog {
     Q_OBJECT
 public:
-    // MAIN is the main database's standing connection; PLAY_SOUND plays a row of the tone table.
-    TKaFile(ProgramState& state, QSqlDatabase main, std::function<void(int)> playSound, QWidget* parent = nullptr);
+    // MAIN writes to the main database's standing connection and announces an import;
+    // PLAY_SOUND plays a row of the tone table.
+    TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)> playSound, QWidget* parent = nullptr);
     ~TKaFile() override;
 
     QTabWidget* tabs() const { return tabs_; }
@@ -71,6 +73,7 @@ private:
     void sound(int signal) const;
 
     ProgramState& state_;
+    RecordEditor records_;
     QSqlDatabase main_;
     std::function<void(int)> playSound_;
     Database source_;   // the chosen folder's KaTran.mdb, read only, for its lists

@@ -41,7 +41,6 @@ public:
     // Draws the readings added since the last flush onto the trace and asks for a repaint.
     // The window calls it at the screen's pace, so drawing never runs once per reading.
     void flush();
-    int sampleCount() const { return int(samples_.size()); }
     // The trace as drawn so far (transparent where nothing is drawn).
     const QImage& trace() const { return trace_; }
 

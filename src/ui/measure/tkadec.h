@@ -88,7 +88,6 @@ public:
     LedDisplay* led(Reading reading) const { return leds_[std::size_t(reading)]; }
     LedDisplay* sensitivityLed() const { return sensitivityLed_; }
     SegmentedBar* bar(Reading reading) const { return bars_[std::size_t(reading)]; }
-    Lamp* stabilityLamp() const { return stabilityLamp_; }
     MeasureGraph* graph() const { return graph_; }
     QLabel* pointPicture() const { return picture_; }
     QString fieldText(Field field) const;

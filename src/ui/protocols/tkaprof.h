@@ -67,7 +67,6 @@ public:
     QLineEdit* conditionNameField() const { return conditionName_; }
     QLineEdit* conditionNoteField() const { return conditionNote_; }
     QCheckBox* mustBox() const { return must_; }
-    QCheckBox* scaleBox() const { return scale_; }
     QPlainTextEdit* descriptionBox() const { return description_; }
     PictureView* picture() const { return picture_; }
     QPushButton* functionButton(int n) const { return functionButtons_[n - 1]; }

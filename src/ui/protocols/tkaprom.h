@@ -28,7 +28,6 @@ public:
     // signal of the instrument's tone table.
     TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::function<void(int)> playSound, QWidget* parent = nullptr);
 
-    bool addMode() const { return !editing_; }
     // The number of the protocol saved, for the protocol window to find it again.
     QString savedNumber() const { return savedNumber_; }
 

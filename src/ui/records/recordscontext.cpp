@@ -8,17 +8,9 @@ namespace tork {
 
 int RecordsContext::run(QDialog& dialog) const { return runDialog ? runDialog(dialog) : runModal(dialog); }
 
-void takeCurrentValues(const RecordsContext& context, const std::array<double, kPointCount>& values,
-                       const std::array<double, kPointCount>& quality)
+void RecordsContext::followChanges(QObject* receiver, std::function<void(const RecordChange&)> refresh) const
 {
-    CurrentMeasurement& measurement = *context.measurement;
-    ProgramState& state = *context.state;
-    measurement.values = values;
-    measurement.quality = quality;
-    for (int me = 1; me <= kPointCount; ++me)
-        measurement.compensated[me - 1] = values[me - 1] * state.tables.compensationFactor(meridianOfPoint(me));
-    measurement.hasData = measurement.anyValue();
-    state.chartChoices.fill(1);
+    if (notifier) QObject::connect(notifier, &RecordsNotifier::changed, receiver, std::move(refresh));
 }
 
 }  // namespace tork

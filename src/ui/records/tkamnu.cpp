@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "core/app/messages.h"
+#include "core/measure/currentrecords.h"
 #include "core/records/recordedits.h"
 #include "ui/records/valuegrid.h"
 #include "ui/widgets/toolbar.h"
@@ -303,25 +304,18 @@ void TKamnu::SaveClick()
     QString error;
     switch (mode_) {
     case ManualEntryMode::Modify:
-        error = updateEnteredValues(context_.db, row_->key, dateTime, high, notes, values);
+        error = context_.edits().updateEnteredValues(row_->key, row_->patientNumber, dateTime, high, notes, values);
         break;
-    case ManualEntryMode::New: {
-        MeasurementRecord record;
-        record.patientNumber = patientNumber_;
-        record.dateTime = dateTime;
-        record.highPotential = high;
-        record.memo = notes;
-        record.values = values;
-        error = appendMeasurement(context_.db, record);
+    case ManualEntryMode::New:
+        error = context_.edits().addEnteredValues(patientNumber_, dateTime, high, notes, values);
         break;
-    }
     case ManualEntryMode::Current:
         state.measurementDateTime = dateTime;
         state.highPotential = high;
         state.measurementMemo = linesFromMemo(notes);
         // The values in memory are no longer those of a stored row.
         state.currentMeasurementKey = 0;
-        takeCurrentValues(context_, values, context_.measurement->quality);
+        takeValues(state, *context_.measurement, values, context_.measurement->quality);
         break;
     }
     if (!error.isEmpty()) {

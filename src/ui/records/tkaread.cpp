@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "core/app/messages.h"
+#include "core/measure/currentrecords.h"
 #include "core/records/recordedits.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkamnu.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
@@ -114,6 +116,7 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     connect(measurementGrid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) MeasurementGridDoubleClick();
     });
+    context_.followChanges(this, [this](const RecordChange& change) { refreshFromRecords(change); });
 
     open();
 }
@@ -202,6 +205,28 @@ void TKaread::reloadMeasurements()
 
 void TKaread::PatientRowChange() { reloadMeasurements(); }
 
+void TKaread::refreshFromRecords(const RecordChange& change)
+{
+    const auto patient = patients_->currentPatient();
+    const MeasurementRecord* shown = measurements_->at(currentMeasurementRow());
+    const qint64 shownKey = shown ? shown->key : 0;
+    const int shownRow = currentMeasurementRow();
+    QScrollBar* scroll = patients_->grid()->verticalScrollBar();
+    const int scrolled = scroll->value();
+    {
+        const QSignalBlocker quiet(patients_);
+        patients_->reopen();
+        if (patient && change.kind == RecordChange::Kind::PatientChanged && change.previousNumber == patient->number)
+            patients_->locateNumberIgnoringCase(change.patientNumber);
+        scroll->setValue(scrolled);
+        patients_->grid()->scrollTo(patients_->grid()->currentIndex());
+    }
+    reloadMeasurements();
+    const auto& rows = measurements_->rows();
+    const auto kept = std::find_if(rows.begin(), rows.end(), [shownKey](const MeasurementRecord& m) { return m.key == shownKey; });
+    selectMeasurementRow(kept != rows.end() ? int(kept - rows.begin()) : std::min(shownRow, measurements_->count() - 1));
+}
+
 void TKaread::MeasurementRowChange()
 {
     const MeasurementRecord* m = measurements_->at(currentMeasurementRow());
@@ -251,18 +276,9 @@ void TKaread::recall()
     if (confirmRecall_) return;
 
     ProgramState& state = *context_.state;
-    state.patient.number = patient->number;
-    state.patient.name = patient->name;
-    state.patient.isMale = patient->male;
-    state.patient.birthDate = patient->birthDate;
-    state.patient.address = patient->address;
-    state.patient.telephone = patient->telephone;
-    state.measurementDateTime = m->dateTime;
-    state.highPotential = m->highPotential;
-    state.measurementMemo = linesFromMemo(m->memo);
-    state.currentMeasurementKey = int(m->key);
+    takePatient(state, *patient);
+    takeMeasurement(state, *context_.measurement, *m);
     state.analysedPointsCounter = 0;
-    takeCurrentValues(context_, m->values, m->quality);
     accept();
 }
 
@@ -271,26 +287,18 @@ void TKaread::recall()
 void TKaread::NewPatientClick()
 {
     const int previousRow = patients_->currentRow();
-    TKaREdit editor(PatientEditMode::NewFromBrowser, context_.db, *context_.state, std::nullopt, this);
+    TKaREdit editor(PatientEditMode::NewFromBrowser, context_.edits(), *context_.state, std::nullopt, this);
     context_.run(editor);
-    if (editor.patientAdded()) {
-        patients_->reopen();
-        patients_->locateNumberIgnoringCase(editor.savedNumber());
-        reloadMeasurements();
-    } else {
-        patients_->selectRow(previousRow);
-    }
+    if (editor.patientAdded()) patients_->locateNumberIgnoringCase(editor.savedNumber());
+    else patients_->selectRow(previousRow);
 }
 
 void TKaread::EditPatientClick()
 {
     const auto patient = patients_->currentPatient();
     if (!patient) return;
-    TKaREdit editor(PatientEditMode::Edit, context_.db, *context_.state, patient, this);
+    TKaREdit editor(PatientEditMode::Edit, context_.edits(), *context_.state, patient, this);
     context_.run(editor);
-    patients_->reopen();
-    patients_->locateNumberIgnoringCase(editor.savedNumber());
-    reloadMeasurements();
 }
 
 void TKaread::DeletePatientClick()
@@ -304,23 +312,15 @@ void TKaread::DeletePatientClick()
         const int row = patients_->currentRow();
         auto next = patients_->model()->patientAt(row + 1);
         if (!next) next = patients_->model()->patientAt(row - 1);
-        if (const QString error = deletePatient(context_.db, *patient); !error.isEmpty())
+        if (const QString error = context_.edits().deletePatient(*patient); !error.isEmpty())
             showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient record could not be deleted:\n") + error);
-        patients_->reopen();
-        if (!next || !patients_->locateNumberIgnoringCase(next->number)) patients_->selectRow(row);
-        reloadMeasurements();
+        else if (!next || !patients_->locateNumberIgnoringCase(next->number))
+            patients_->selectRow(row);
     }
     writeCounts();
 }
 
 // ---- measurements ----
-
-void TKaread::keepLatestMeasurement(const QString& number)
-{
-    const double newest = measurements_->count() > 0 ? measurements_->rows().front().dateTime : 0;
-    if (const QString error = setLatestMeasurement(context_.db, number, newest); !error.isEmpty())
-        showMessage(MessageKind::ImportantNotice, QStringLiteral("The latest measurement date could not be stored:\n") + error);
-}
 
 void TKaread::DeleteValueClick()
 {
@@ -328,22 +328,22 @@ void TKaread::DeleteValueClick()
     const auto patient = patients_->currentPatient();
     const MeasurementRecord* m = measurements_->at(currentMeasurementRow());
     if (focused_ == FocusedGrid::Measurements && patient && m) {
-        const int row = currentMeasurementRow();
         if (showMessage(MessageKind::CautionQuestion, QStringLiteral("Are you sure you want to delete this measurement data?"),
                         DefaultAnswer::No)) {
-            if (const QString error = deleteMeasurement(context_.db, m->key); !error.isEmpty())
+            // The patient row shows the new latest date; his measurements stay in view, the cursor on the same line.
+            if (const QString error = context_.edits().deleteMeasurement(m->key, patient->number); !error.isEmpty())
                 showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be deleted:\n") + error);
+        } else {
+            keepLatestDate(patient->number);
         }
-        measurements_->open(context_.db, patient);
-        keepLatestMeasurement(patient->number);
-        // The patient row shows the new latest date; his measurements stay in view.
-        const QSignalBlocker quiet(patients_);
-        patients_->reopen();
-        reloadMeasurements();
-        selectMeasurementRow(std::min(row, measurements_->count() - 1));
     }
-    refreshDetail();
     writeCounts();
+}
+
+void TKaread::keepLatestDate(const QString& number)
+{
+    if (const QString error = context_.edits().refreshLatestDate(number); !error.isEmpty())
+        showMessage(MessageKind::ImportantNotice, QStringLiteral("The latest measurement date could not be stored:\n") + error);
 }
 
 void TKaread::NewValueClick() { enterValues(ManualEntryMode::New); }
@@ -357,18 +357,9 @@ void TKaread::enterValues(ManualEntryMode mode)
     if (mode == ManualEntryMode::Modify && !m) return;
     const std::optional<MeasurementRecord> row = m ? std::optional<MeasurementRecord>(*m) : std::nullopt;
 
-    {
-        TKamnu entry(mode, context_, row, patient->number, this);
-        context_.run(entry);
-    }
-
-    measurements_->open(context_.db, patient);
-    if (measurements_->count() > 0) keepLatestMeasurement(patient->number);
-    {
-        const QSignalBlocker quiet(patients_);
-        patients_->reopen();
-    }
-    reloadMeasurements();
+    TKamnu entry(mode, context_, row, patient->number, this);
+    if (context_.run(entry) != QDialog::Accepted && measurements_->count() > 0) keepLatestDate(patient->number);
+    selectMeasurementRow(0);
     measurementGrid_->setFocus();
     MeasurementGridEnter();
 }

@@ -35,7 +35,6 @@ public:
     MeasurementListModel* measurements() const { return measurements_; }
     QTableWidget* detailGrid() const { return detailGrid_; }
     QWidget* memoPanel() const { return memoPanel_; }
-    QPlainTextEdit* patientMemo() const { return patientMemo_; }
     QPlainTextEdit* measurementMemo() const { return measurementMemo_; }
     QAction* button(Button b) const { return buttons_.at(b); }
     QString countsText() const;
@@ -73,7 +72,12 @@ private:
     void writeCounts();
     void updateButtons();
     void enterValues(ManualEntryMode mode);
-    void keepLatestMeasurement(const QString& number);
+    // The latest measurement date of the patient mended when the operator left the stored
+    // measurements as they were.
+    void keepLatestDate(const QString& number);
+    // After any change to the records: the lists read again, on the same patient (under his
+    // new number when he was renumbered) and measurement where they still exist.
+    void refreshFromRecords(const RecordChange& change);
 
     RecordsContext context_;
     bool confirmRecall_;

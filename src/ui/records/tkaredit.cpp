@@ -26,9 +26,9 @@ namespace {
 constexpr double kUnknownDateLimit = 4000;
 }
 
-TKaREdit::TKaREdit(PatientEditMode mode, QSqlDatabase db, const ProgramState& state, std::optional<PatientRecord> row,
+TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramState& state, std::optional<PatientRecord> row,
                    QWidget* parent)
-    : QDialog(parent), mode_(mode), db_(std::move(db)), row_(std::move(row))
+    : QDialog(parent), mode_(mode), records_(std::move(records)), row_(std::move(row))
 {
     if (mode_ == PatientEditMode::Edit && !row_) mode_ = PatientEditMode::NewFromBrowser;
     const bool editing = mode_ == PatientEditMode::Edit;
@@ -197,7 +197,7 @@ PatientRecord TKaREdit::enteredRecord(const PatientRecord& base) const
 
 bool TKaREdit::refuseTakenNumber(const QString& number)
 {
-    const auto holder = findPatient(db_, number, Qt::CaseInsensitive);
+    const auto holder = findPatient(records_.db(), number, Qt::CaseInsensitive);
     if (holder.failed()) {
         // Without knowing whether the number is free, nothing is written.
         showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient number could not be checked:\n") + holder.error());
@@ -226,7 +226,7 @@ void TKaREdit::SaveClick()
             record.number = row_->number;   // the number is not rewritten
         }
         const bool memoEdited = record.memo != row_->memo;
-        if (const QString error = updatePatientDetails(db_, record, row_->number, memoEdited); !error.isEmpty()) {
+        if (const QString error = records_.updatePatient(record, row_->number, memoEdited); !error.isEmpty()) {
             showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient record could not be saved:\n") + error);
             return;
         }
@@ -236,7 +236,7 @@ void TKaREdit::SaveClick()
     }
     if (refuseTakenNumber(number)) return;
     PatientRecord record = enteredRecord(PatientRecord{});
-    if (const QString error = appendPatient(db_, record); !error.isEmpty()) {
+    if (const QString error = records_.addPatient(record); !error.isEmpty()) {
         showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient record could not be saved:\n") + error);
         return;
     }

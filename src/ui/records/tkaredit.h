@@ -4,6 +4,7 @@
 
 #include "core/app/programstate.h"
 #include "core/records/patients.h"
+#include "core/records/recordeditor.h"
 
 #include <QDate>
 #include <QDialog>
@@ -23,8 +24,8 @@ enum class PatientEditMode { Edit = 1, NewFromBrowser = 2, NewFromSave = 3 };
 class TKaREdit : public QDialog {
     Q_OBJECT
 public:
-    // ROW is the patient under the opener's cursor (edit mode only).
-    TKaREdit(PatientEditMode mode, QSqlDatabase db, const ProgramState& state, std::optional<PatientRecord> row,
+    // ROW is the patient under the opener's cursor (edit mode only); the patient is written through RECORDS.
+    TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramState& state, std::optional<PatientRecord> row,
              QWidget* parent = nullptr);
 
     bool patientAdded() const { return patientAdded_; }
@@ -38,7 +39,6 @@ public:
     QLineEdit* emailEdit() const { return email_; }
     QLineEdit* mobileEdit() const { return mobile_; }
     QLineEdit* faxEdit() const { return fax_; }
-    QRadioButton* maleButton() const { return male_; }
     QRadioButton* femaleButton() const { return female_; }
     QCheckBox* birthDateKnown() const { return birthKnown_; }
     QDateEdit* birthDatePicker() const { return birthDate_; }
@@ -63,7 +63,7 @@ private:
     bool refuseTakenNumber(const QString& number);
 
     PatientEditMode mode_;
-    QSqlDatabase db_;
+    RecordEditor records_;
     std::optional<PatientRecord> row_;
     QDate defaultDate_;
     bool patientAdded_ = false;

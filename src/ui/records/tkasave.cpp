@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "core/app/messages.h"
+#include "core/measure/currentrecords.h"
 #include "core/records/connection.h"
 #include "core/records/recordedits.h"
 #include "ui/records/gridheading.h"
@@ -67,6 +68,11 @@ TKasave::TKasave(RecordsContext context, QWidget* parent) : QDialog(parent), con
     connect(patients_, &PatientListPanel::currentPatientChanged, this, &TKasave::PatientRowChange);
     connect(patients_, &PatientListPanel::patientDoubleClicked, this, &TKasave::PatientGridDoubleClick);
     connect(patients_, &PatientListPanel::searchDone, this, &TKasave::SearchDone);
+    // The list follows every change to the records, on the same patient where he still exists.
+    context_.followChanges(this, [this](const RecordChange&) {
+        patients_->reopen();
+        writeCounts();
+    });
 
     // Opening.
     const CurrentPatient& current = context_.state->patient;
@@ -127,28 +133,15 @@ void TKasave::SaveValueClick()
 
 void TKasave::save()
 {
-    const PatientRecord& patient = *selected_;
+    // A copy: the list, refreshed by the save, selects its patient anew.
+    const PatientRecord patient = *selected_;
     ProgramState& state = *context_.state;
-    MeasurementRecord row;
-    row.patientNumber = patient.number;
-    row.dateTime = state.measurementDateTime;
-    row.highPotential = state.highPotential;
-    row.memo = memoFromLines(state.measurementMemo);
-    row.values = context_.measurement->values;
-    row.hasQuality = true;
-    row.quality = context_.measurement->quality;
-
-    if (const QString error = saveMeasurement(context_.db, patient.rowId, row); !error.isEmpty()) {
+    MeasurementRecord row = measurementToStore(state, *context_.measurement, patient.number);
+    if (const QString error = context_.edits().saveMeasurement(patient.rowId, row); !error.isEmpty()) {
         showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be saved:\n") + error);
         return;
     }
-
-    state.patient.number = patient.number;
-    state.patient.name = patient.name;
-    state.patient.isMale = patient.male;
-    state.patient.birthDate = patient.birthDate;
-    state.patient.address = patient.address;
-    state.patient.telephone = patient.telephone;
+    takePatient(state, patient);
     state.currentMeasurementKey = int(row.key);
     accept();
 }
@@ -156,14 +149,12 @@ void TKasave::save()
 void TKasave::NewPatientClick()
 {
     const int previousRow = patients_->currentRow();
-    TKaREdit editor(PatientEditMode::NewFromSave, context_.db, *context_.state, std::nullopt, this);
+    TKaREdit editor(PatientEditMode::NewFromSave, context_.edits(), *context_.state, std::nullopt, this);
     context_.run(editor);
     if (editor.patientAdded()) {
         context_.sound(kConfirmSignal);
-        patients_->reopen();
         patients_->locateNumberIgnoringCase(editor.savedNumber());
         select(patients_->currentPatient());
-        writeCounts();
         patients_->grid()->setFocus();
         if (selected_ && showMessage(MessageKind::InformationQuestion, kSaveQuestion)) save();
         return;

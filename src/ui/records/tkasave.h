@@ -21,7 +21,6 @@ public:
     PatientListPanel* patientList() const { return patients_; }
     QAction* newPatientButton() const { return newPatient_; }
     QAction* saveButton() const { return save_; }
-    const std::optional<PatientRecord>& selectedPatient() const { return selected_; }
     // Number, name, date of birth and gender as shown under the heading.
     QStringList shownPatient() const;
     QString statusText() const;

@@ -27,7 +27,6 @@ public:
     void BitBtn1Click();  // "Cancel"
 
     QPushButton* cancelButton() const { return cancel_; }
-    bool isCancelled() const { return cancelled_; }
 
 protected:
     void reject() override;  // Escape and the close button cancel too

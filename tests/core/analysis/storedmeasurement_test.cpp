@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tork {
 namespace {
 
@@ -104,6 +106,70 @@ TEST_F(StoredMeasurementTest, UnfinishedMissingAndOrphanRows)
     EXPECT_EQ(orphan.record.patientNo, "GONE");
     EXPECT_TRUE(orphan.record.isMale);
     EXPECT_EQ(orphan.record.birthDate, 0);
+}
+
+TEST(StoredMeasurement, FinishedWhenEveryValueIsAboveZero)
+{
+    const struct {
+        int me;
+        double value;
+        bool finished;
+    } cases[] = {{1, 0.1, true}, {1, 0, false}, {24, 0, false}, {5, -1, false}, {12, std::nan(""), false}};
+    for (const auto& c : cases) {
+        MeasurementRecord m;
+        m.values.fill(42);
+        m.values[c.me - 1] = c.value;
+        EXPECT_EQ(isFinished(m), c.finished) << "ME" << c.me << " at " << c.value;
+    }
+}
+
+// The record under analysis moved to another measurement keeps the patient it showed; the
+// measurement the measurement window holds comes with the current patient.
+TEST(StoredMeasurement, RecordsOfTheShownPatientAndOfTheHeldMeasurement)
+{
+    AnalysisRecord shown;
+    shown.patientNo = "P-7";
+    shown.name = "Mei Ling";
+    shown.telephone = "555 0107";
+    shown.isMale = false;
+    shown.birthDate = 29000;
+    shown.measurementKey = 3;
+    MeasurementRecord other;
+    other.key = 8;
+    other.patientNumber = "P-7";
+    other.dateTime = 45100.25;
+    other.values.fill(33);
+    other.quality.fill(80);
+    other.memo = "later";
+    const AnalysisRecord moved = analysisRecordOf(other, shown);
+    EXPECT_EQ(moved.measurementKey, 8);
+    EXPECT_EQ(moved.measuredAt, 45100.25);
+    EXPECT_EQ(moved.values[0], 33);
+    EXPECT_EQ(moved.quality[23], 80);
+    EXPECT_EQ(moved.notes, "later");
+    EXPECT_EQ(moved.name, "Mei Ling");
+    EXPECT_EQ(moved.telephone, "555 0107");
+    EXPECT_FALSE(moved.isMale);
+    EXPECT_EQ(moved.birthDate, 29000);
+
+    ProgramState state;
+    state.patient = {"P-7", "Mei Ling", false, 29000, "Hill Road 3", "555 0107"};
+    state.measurementDateTime = 46000.75;
+    state.highPotential = true;
+    state.currentMeasurementKey = 0;
+    state.measurementMemo = {"cold hands", "slept badly"};
+    std::array<double, 24> values;
+    values.fill(50);
+    const AnalysisRecord held = analysisRecordOf(state, values, std::array<double, 24>{});
+    EXPECT_EQ(held.values[10], 50);
+    EXPECT_EQ(held.measuredAt, 46000.75);
+    EXPECT_TRUE(held.highPotential);
+    EXPECT_EQ(held.measurementKey, 0);
+    EXPECT_EQ(held.notes, "cold hands\nslept badly");
+    EXPECT_EQ(held.patientNo, "P-7");
+    EXPECT_EQ(held.name, "Mei Ling");
+    EXPECT_FALSE(held.isMale);
+    EXPECT_EQ(held.birthDate, 29000);
 }
 
 }  // namespace

@@ -278,6 +278,53 @@ TEST_F(AnalysisWindowTest, HistoryLoadsTheRowTheKeyboardMovesToAndReloadsTheShow
     }});
 }
 
+TEST_F(AnalysisWindowTest, HistoryFollowsTheChangesAnnouncedWhileTheWindowIsOpen)
+{
+    const MeasurementRecord older = addMeasurement("P1", 45000.5, 40);
+    const MeasurementRecord newest = addMeasurement("P1", 46000.5, 60);
+    holdMeasurement(newest.values, int(newest.key));
+    TKaany window(context(), texts);
+    QTableWidget* history = window.historyGrid();
+    const auto column = [history](int column) {
+        QStringList texts;
+        for (int row = 0; row < history->rowCount(); ++row) texts << history->item(row, column)->text();
+        return texts;
+    };
+    runWindow(window, {[&](QDialog&) {
+        ASSERT_EQ(column(0), QStringList({"1", "2"}));
+        // Notes typed for the measurement shown are saved when the older row is chosen ...
+        window.showTab(AnalysisTab::Notes);
+        test::activate(window.notes());
+        window.notes()->setFocus();
+        QTest::keyClicks(window.notes(), "Cold feet");
+        window.showTab(AnalysisTab::EnergyReport);
+        test::activate(history);
+        QTest::mouseClick(history->viewport(), Qt::LeftButton, {}, history->visualItemRect(history->item(1, 1)).center());
+        EXPECT_EQ(window.record().measurementKey, older.key);
+        // ... and come back with it from the history re-read after the save.
+        QTest::mouseClick(history->viewport(), Qt::LeftButton, {}, history->visualItemRect(history->item(0, 1)).center());
+        EXPECT_EQ(window.notes()->toPlainText(), "Cold feet");
+
+        // A measurement another window stores for the patient, not finished (ME5 at 0), comes
+        // in on top; the row shown stays selected where it now stands.
+        std::array<double, kPointCount> typed = valuesOf(30);
+        typed[4] = 0;
+        ASSERT_EQ(context().edits().addEnteredValues("P1", 47000.5, false, {}, typed), QString());
+        EXPECT_EQ(column(0), QStringList({"*1", "2", "3"}));
+        EXPECT_EQ(column(1), QStringList({shortDate(47000.5), shortDate(46000.5), shortDate(45000.5)}));
+        const QModelIndexList selected = history->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front().row(), 1);
+        EXPECT_EQ(window.record().measurementKey, newest.key);
+
+        // Its row deleted elsewhere, the measurement shown stays shown but leaves the history.
+        ASSERT_EQ(context().edits().deleteMeasurement(newest.key, "P1"), QString());
+        EXPECT_EQ(column(1), QStringList({shortDate(47000.5), shortDate(45000.5)}));
+        EXPECT_TRUE(history->selectionModel()->selectedRows().isEmpty());
+        EXPECT_DOUBLE_EQ(window.result().energyAverage, 60);
+    }});
+}
+
 TEST_F(AnalysisWindowTest, AllSelectsTheBoxThatHadTheFocusBeforeTheButtonWasPressed)
 {
     holdMeasurement(valuesOf(50, kHeartHigh));

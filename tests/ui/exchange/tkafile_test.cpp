@@ -115,7 +115,7 @@ protected:
 
     std::unique_ptr<TKaFile> makeWindow()
     {
-        return std::make_unique<TKaFile>(state, db, [this](int signal) { sounds << signal; });
+        return std::make_unique<TKaFile>(state, RecordEditor(db, nullptr), [this](int signal) { sounds << signal; });
     }
 
     QString targetFile() const { return QDir(target.path()).filePath(kExchangeFile); }
@@ -314,7 +314,7 @@ TEST_F(ExchangeWindow, OpensFromTheMainWindowsButtonAndMenuEntry)
     main.setToolBarEnabled(true);
     QStringList opened;
     main.setFunctionWindow(Function::ImportExport, [&](QWidget* parent) -> QDialog* {
-        auto* window = new TKaFile(state, db, {}, parent);
+        auto* window = new TKaFile(state, RecordEditor(db, nullptr), {}, parent);
         schedule(*window, {[&opened, window] {
             opened << window->windowTitle();
             EXPECT_TRUE(window->isModal());

@@ -8,6 +8,8 @@
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaread.h"
 #include "ui/records/tkaredit.h"
+#include "ui/modaldriver.h"
+#include "ui/widgets/modal.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QTableView>
 #include <QTableWidget>
@@ -401,6 +404,59 @@ TEST_F(RecordsBrowser, NewAndEditedPatientsAreLocated)
     browser.PatientGridDoubleClick();
     EXPECT_EQ(currentNumber(browser), "0-first");
     EXPECT_EQ(browser.measurements()->count(), 1);   // the measurement moved with him
+}
+
+// Under the windows' own exec(): what the editor over the browser saved shows in the browser
+// at once, on the same patient and measurement, the list where it was.
+TEST_F(RecordsBrowser, AnEditSavedInTheEditorOverItShowsAtOnceWithTheListWhereItWas)
+{
+    for (int n = 1; n <= 40; ++n) addPatient(QStringLiteral("P%1").arg(n, 2, 10, QChar('0')), QStringLiteral("Name %1").arg(n));
+    for (double day : {45000.5, 45001.5, 45002.5}) addMeasurement("P30", day);
+    state.patient.number = "P30";
+    RecordsContext browsing = context();
+    browsing.runDialog = nullptr;   // child windows run modally as in the program
+    TKaread browser(browsing, true);
+    QTableView* grid = browser.patientList()->grid();
+    PatientListModel* patients = browser.patientList()->model();
+    ModalDriver driver;
+    driver.onNext("tork::TKaread", [&](QDialog&) {
+        ASSERT_EQ(browser.patientList()->currentRow(), 29);
+        clickRow(browser.measurementGrid(), 1);
+        const qint64 shownKey = browser.measurements()->at(1)->key;
+        clickRow(grid, 29);
+        const int scrolled = grid->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+
+        driver.onNext("tork::TKaREdit", [&](QDialog& window) {
+            auto& editor = static_cast<TKaREdit&>(window);
+            typeInto(editor.nameEdit(), "Paula Neu");
+            click(editor.saveButton());
+        });
+        click(browser.button(TKaread::Button::EditPatient));
+        expectOnTopAndReacting(browser);
+        EXPECT_EQ(patients->cellText(29, PatientListModel::Name), "Paula Neu");
+        EXPECT_EQ(currentNumber(browser), "P30");
+        EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(browser.currentMeasurementRow(), 1);
+
+        // A new number moves him in the list: the cursor goes with him and his measurements.
+        driver.onNext("tork::TKaREdit", [&](QDialog& window) {
+            auto& editor = static_cast<TKaREdit&>(window);
+            typeInto(editor.numberEdit(), "P05a");
+            click(editor.saveButton());
+        });
+        click(browser.button(TKaread::Button::EditPatient));
+        expectOnTopAndReacting(browser);
+        EXPECT_EQ(browser.patientList()->currentRow(), 5);
+        EXPECT_EQ(currentNumber(browser), "P05a");
+        EXPECT_EQ(patients->cellText(5, PatientListModel::Name), "Paula Neu");
+        EXPECT_EQ(browser.measurements()->count(), 3);
+        EXPECT_EQ(browser.measurements()->at(browser.currentMeasurementRow())->key, shownKey);
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(patients->index(5, PatientListModel::Number)).center()));
+        click(browser.button(TKaread::Button::Exit));
+    });
+    runModal(browser);
+    EXPECT_TRUE(driver.allDone());
 }
 
 TEST_F(RecordsBrowser, EnteredValuesUpdateTheLatestDate)

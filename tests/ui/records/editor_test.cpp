@@ -26,7 +26,7 @@ class RecordsEditor : public RecordsWindowTest {
 protected:
     std::unique_ptr<TKaREdit> editorOn(const QString& number)
     {
-        return std::make_unique<TKaREdit>(PatientEditMode::Edit, db, state, findPatient(db, number).row());
+        return std::make_unique<TKaREdit>(PatientEditMode::Edit, RecordEditor(db, nullptr), state, findPatient(db, number).row());
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(RecordsEditor, TakenNumbersAreRefusedInAnyLetterCase)
 
     // A new patient with a taken number keeps what was typed.
     messages.clear();
-    TKaREdit fresh(PatientEditMode::NewFromBrowser, db, state, std::nullopt);
+    TKaREdit fresh(PatientEditMode::NewFromBrowser, RecordEditor(db, nullptr), state, std::nullopt);
     fresh.numberEdit()->setText(" b2 ");
     fresh.SaveClick();
     ASSERT_EQ(messages.shown().size(), 1);
@@ -147,7 +147,7 @@ TEST_F(RecordsEditor, ExitDiscardsEveryChange)
 TEST_F(RecordsEditor, NewPatientFieldsLimitsAndUnknownBirthDate)
 {
     state.patient.isMale = false;
-    TKaREdit editor(PatientEditMode::NewFromSave, db, state, std::nullopt);
+    TKaREdit editor(PatientEditMode::NewFromSave, RecordEditor(db, nullptr), state, std::nullopt);
     EXPECT_EQ(editor.windowTitle(), "Add New Patient");
     EXPECT_EQ(editor.statusText(), "Number and gender are required.");
     EXPECT_TRUE(editor.femaleButton()->isChecked());
@@ -188,7 +188,7 @@ TEST_F(RecordsEditor, NewPatientFieldsLimitsAndUnknownBirthDate)
 
 TEST_F(RecordsEditor, BirthDateWithEnter)
 {
-    TKaREdit editor(PatientEditMode::NewFromBrowser, db, state, std::nullopt);
+    TKaREdit editor(PatientEditMode::NewFromBrowser, RecordEditor(db, nullptr), state, std::nullopt);
     editor.numberEdit()->setText("N1");
     editor.NameReturnPressed();
     EXPECT_TRUE(editor.birthDateKnown()->isChecked());
@@ -206,7 +206,7 @@ TEST_F(RecordsEditor, BirthDateWithEnter)
     EXPECT_EQ(dateFromDayCount(findPatient(db, "N1")->birthDate), QDate(1970, 5, 6));
 
     // The check box alone switches the picker.
-    TKaREdit other(PatientEditMode::NewFromBrowser, db, state, std::nullopt);
+    TKaREdit other(PatientEditMode::NewFromBrowser, RecordEditor(db, nullptr), state, std::nullopt);
     other.birthDateKnown()->setChecked(true);
     other.BirthDateKnownClick();
     EXPECT_TRUE(other.birthDatePicker()->isEnabled());

@@ -1,6 +1,7 @@
 #pragma once
-// A main database in a temporary program folder, the program-wide state and the current
-// measurement, for the records windows; messages are answered from a script.
+// A main database in a temporary program folder, the program-wide state, the current
+// measurement and the notifier of changed records, for the records windows; messages are
+// answered from a script.
 
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
@@ -39,6 +40,7 @@ protected:
         c.state = &state;
         c.measurement = &measurement;
         c.db = db;
+        c.notifier = &notifier;
         c.playSound = [this](int signal) { sounds << signal; };
         c.runDialog = [this](QDialog& dialog) {
             if (!childDriver) {
@@ -86,6 +88,7 @@ protected:
     QSqlDatabase db;
     ProgramState state;
     CurrentMeasurement measurement;
+    RecordsNotifier notifier;
     ScriptedMessages messages;
     QList<int> sounds;
     // Drives a child window opened by the window under test; returns its result.

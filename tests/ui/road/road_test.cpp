@@ -6,6 +6,7 @@
 #include "roadfixture.h"
 
 #include "core/app/settings.h"
+#include "core/measure/currentrecords.h"
 #include "ui/analysis/tkaany.h"
 #include "ui/device/statuswindow.h"
 #include "ui/measure/tkadec.h"
@@ -186,20 +187,7 @@ TEST_F(RoadTest, EscapeDuringARunStopsItClosesTheWindowAndGivesTheToolBarBack)
 TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
 {
     start();
-    {
-        Database db;
-        ASSERT_EQ(db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared), QString());
-        QSqlDatabase handle = db.db();
-        PatientRecord patient;
-        patient.number = QStringLiteral("R-1");
-        patient.name = QStringLiteral("Rosa Weg");
-        ASSERT_EQ(appendPatient(handle, patient), QString());
-        MeasurementRecord stored;
-        stored.patientNumber = patient.number;
-        stored.dateTime = 46000.5;
-        stored.values.fill(45);
-        ASSERT_EQ(appendMeasurement(handle, stored), QString());
-    }
+    storeRosaWithAMeasurement(45);
     program->state().patient.number = QStringLiteral("R-1");
     program->state().patient.name = QStringLiteral("Rosa Weg");
     program->measurement().values.fill(40);
@@ -237,6 +225,52 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
             // The comparison data stays with the program after its window has gone.
             EXPECT_EQ(program->comparison().patientNo, "R-1");
             EXPECT_EQ(program->comparison().energy, 45);
+        },
+        [&](QDialog& dialog) { click(static_cast<TKadec&>(dialog).toolAction(TKadec::Tool::Quit)); },
+    });
+    click(main().toolButton(Function::Measure));
+    expectOnTopAndReacting(main());
+    EXPECT_TRUE(driver.allDone());
+}
+
+// The measurement window holds a stored measurement; in the browser opened over it the
+// patient gets a new name and number and the measurement is deleted. Back in the measurement
+// window the patient is shown as he now is, and the values stay as an unsaved measurement.
+TEST_F(RoadTest, TheMeasurementWindowFollowsEditsMadeInTheBrowserOverIt)
+{
+    start();
+    const MeasurementRecord stored = storeRosaWithAMeasurement(45);
+    program->state().patient.number = QStringLiteral("R-1");
+    program->state().patient.name = QStringLiteral("Rosa Weg");
+    takeMeasurement(program->state(), program->measurement(), stored);
+
+    driver.onNext("tork::TKadec", {
+        [&](QDialog& dialog) {
+            auto& measure = static_cast<TKadec&>(dialog);
+            EXPECT_EQ(measure.fieldText(TKadec::Field::Name), "Rosa Weg");
+            driver.onNext("tork::TKaread", [&](QDialog& window) {
+                auto& browser = static_cast<TKaread&>(window);
+                driver.onNext("tork::TKaREdit", [&](QDialog& edit) {
+                    auto& editor = static_cast<TKaREdit&>(edit);
+                    typeInto(editor.numberEdit(), "R-2");
+                    typeInto(editor.nameEdit(), "Rosa Berg");
+                    click(editor.saveButton());
+                });
+                clickRow(browser.patientList()->grid(), 0);
+                click(browser.button(TKaread::Button::EditPatient));
+                expectOnTopAndReacting(browser);
+                clickRow(browser.measurementGrid(), 0);
+                messages.planAnswers({true});  // "delete this measurement data?"
+                click(browser.button(TKaread::Button::DeleteValue));
+                click(browser.button(TKaread::Button::Exit));
+            });
+            click(measure.toolAction(TKadec::Tool::Recall));
+            expectOnTopAndReacting(measure);
+            EXPECT_EQ(measure.fieldText(TKadec::Field::PatientNo), "R-2");
+            EXPECT_EQ(measure.fieldText(TKadec::Field::Name), "Rosa Berg");
+            EXPECT_EQ(measure.table()->item(1, 1)->text().trimmed(), "45");
+            EXPECT_EQ(program->state().currentMeasurementKey, 0);
+            EXPECT_TRUE(measure.toolAction(TKadec::Tool::Save)->isEnabled());
         },
         [&](QDialog& dialog) { click(static_cast<TKadec&>(dialog).toolAction(TKadec::Tool::Quit)); },
     });

@@ -88,6 +88,25 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(panelOnScreen, 5000)) << "the panel is not seen over " << window.metaObject()->className();
     }
 
+    // The patient R-1 "Rosa Weg" with one stored measurement at 46000.5 with every value at VALUE.
+    MeasurementRecord storeRosaWithAMeasurement(double value)
+    {
+        Database db;
+        const QString error = db.open(folder.folder().filePath(QString::fromLatin1(kMainDatabaseFile)), OpenMode::Shared);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        QSqlDatabase handle = db.db();
+        PatientRecord patient;
+        patient.number = QStringLiteral("R-1");
+        patient.name = QStringLiteral("Rosa Weg");
+        EXPECT_EQ(appendPatient(handle, patient), QString());
+        MeasurementRecord stored;
+        stored.patientNumber = patient.number;
+        stored.dateTime = 46000.5;
+        stored.values.fill(value);
+        EXPECT_EQ(appendMeasurement(handle, stored), QString());
+        return stored;
+    }
+
     MeasurementRecord onlyStoredMeasurementOf(const QString& number)
     {
         Database db;
