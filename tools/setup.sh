@@ -22,7 +22,7 @@ esac
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libpq-dev qt6-qpa-plugins libgl-dev
   libhidapi-dev libudev-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   umockdev libumockdev-dev
@@ -30,6 +30,8 @@ packages=(
   poppler-utils sqlite3 xvfb xauth xdg-utils openbox x11-utils
   help2man man-db dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )
+# The tests run the records against a throwaway database server of their own.
+if [ "$mode" = test ] || [ "$mode" = sanitize ]; then packages+=(postgresql-15); fi
 # The fuzz targets need clang with libFuzzer and its sanitizer runtimes, and llvm-symbolizer
 # for readable reports.
 if [ "$mode" = fuzz ]; then packages+=(clang libclang-rt-14-dev llvm); fi

@@ -2,6 +2,7 @@
 
 #include "core/app/diagnostics.h"
 #include "core/records/databasefile.h"
+#include "core/records/dialect.h"
 
 #include <QAtomicInteger>
 #include <QFile>
@@ -101,12 +102,49 @@ QString Database::open(const QString& path, OpenMode mode)
     return {};
 }
 
+QString Database::connect(const ServerAddress& server)
+{
+    close();
+    const QString name = nextConnectionName();
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        if (!db.isValid()) {
+            error = QStringLiteral("the database server driver (QPSQL) is not installed");
+        } else {
+            db.setHostName(server.host);
+            db.setPort(server.port);
+            db.setUserName(server.user);
+            db.setDatabaseName(server.database);
+            db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=tork"));
+            if (!db.open()) {
+                error = db.lastError().databaseText().trimmed();
+                if (error.isEmpty()) error = db.lastError().text();
+            } else {
+                // Bound values are sent as text; the server reads them with its standard rules.
+                QSqlQuery query(db);
+                if (!query.exec(QStringLiteral("SET standard_conforming_strings = on"))) error = query.lastError().text();
+            }
+            if (!error.isEmpty()) db.close();
+        }
+    }
+    if (!error.isEmpty()) {
+        QSqlDatabase::removeDatabase(name);
+        qCWarning(lcRecords).noquote() << "cannot connect to" << server.url() << ":" << error;
+        return QString("The database server %1 cannot be reached: %2").arg(server.url(), error);
+    }
+    connectionName_ = name;
+    path_ = server.url();
+    mode_ = OpenMode::Shared;
+    return {};
+}
+
 void Database::close()
 {
     if (connectionName_.isEmpty()) return;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-        if (mode_ == OpenMode::Shared && db.isOpen()) {
+        if (mode_ == OpenMode::Shared && db.isOpen() && SqlDialect::of(db).engine() == SqlDialect::Engine::File) {
             // As the last connection, leave one self-contained file: a reader then needs no
             // side files, and a copy or rename of the file takes every row along. With other
             // connections open the journal mode stays; asking must not wait for them.
@@ -126,7 +164,8 @@ Savepoint::Savepoint(QSqlDatabase& db) : db_(db)
 {
     static QAtomicInteger<quint64> counter;
     name_ = QStringLiteral("tork_sp_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
-    error_ = execute(db_, QStringLiteral("SAVEPOINT ") + name_);
+    ownsTransaction_ = !SqlDialect::of(db_).takesSavepoint(db_);
+    error_ = execute(db_, ownsTransaction_ ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + name_);
     open_ = error_.isEmpty();
 }
 
@@ -135,7 +174,7 @@ Savepoint::~Savepoint() { rollback(); }
 QString Savepoint::release()
 {
     if (!open_) return error_.isEmpty() ? QStringLiteral("The change was already undone.") : error_;
-    const QString error = execute(db_, QStringLiteral("RELEASE ") + name_);
+    const QString error = execute(db_, ownsTransaction_ ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + name_);
     if (!error.isEmpty()) {
         rollback();
         return error;
@@ -148,8 +187,12 @@ void Savepoint::rollback()
 {
     if (!open_) return;
     // A rollback that fails leaves the transaction to be undone when the connection closes.
-    (void)execute(db_, QStringLiteral("ROLLBACK TO ") + name_);
-    (void)execute(db_, QStringLiteral("RELEASE ") + name_);
+    if (ownsTransaction_) {
+        (void)execute(db_, QStringLiteral("ROLLBACK"));
+    } else {
+        (void)execute(db_, QStringLiteral("ROLLBACK TO ") + name_);
+        (void)execute(db_, QStringLiteral("RELEASE ") + name_);
+    }
     open_ = false;
 }
 
@@ -167,6 +210,8 @@ namespace tork {
 
 QString databaseFilePath(const QSqlDatabase& db)
 {
+    if (SqlDialect::of(db).engine() == SqlDialect::Engine::Server)
+        return ServerAddress{db.userName(), db.hostName(), db.port(), db.databaseName()}.url();
     const QString name = db.databaseName();
     if (!name.startsWith(QLatin1String("file:"))) return name;
     return QUrl(name.section(u'?', 0, 0)).toLocalFile();
@@ -191,7 +236,7 @@ QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values
 {
     QSqlQuery query(db);
     if (!runBound(query, sql, values)) return query.lastError().text();
-    if (insertedId) *insertedId = query.lastInsertId().toLongLong();
+    if (insertedId) *insertedId = SqlDialect::of(db).insertedKey(db, query);
     return {};
 }
 

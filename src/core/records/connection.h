@@ -2,6 +2,8 @@
 // One open database file under a connection name of its own, so that several program
 // folders (or the main database and an old one) can be open at the same time.
 
+#include "core/records/databaseserver.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -36,9 +38,13 @@ public:
     // Opens PATH; a missing file is an error except in Create mode, and a file that is not
     // a database is an error in every mode. Returns an error text or empty.
     [[nodiscard]] QString open(const QString& path, OpenMode mode);
+    // Connects to the main database on SERVER, shared by the desks of a practice. A server that
+    // cannot be reached is an error naming it and the cause. Returns an error text or empty.
+    [[nodiscard]] QString connect(const ServerAddress& server);
     void close();
 
     bool isOpen() const { return !connectionName_.isEmpty(); }
+    // The file, or the server's address.
     QString path() const { return path_; }
     // The connection; valid while open. Queries on it must end before close().
     QSqlDatabase db() const;
@@ -67,6 +73,7 @@ private:
     QString name_;
     QString error_;
     bool open_ = false;
+    bool ownsTransaction_ = false;   // begun here, as the server has no savepoint outside one
 };
 
 // The answer of a look-up of one row: the row, no such row, or the failure of the query
@@ -101,7 +108,7 @@ private:
 // The failure of QUERY on DB as the operator reads it: the database file and the cause. It is
 // logged as a warning where it happens.
 QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query);
-// The path of the file DB is open on.
+// The path of the file DB is open on, or the address of its server.
 QString databaseFilePath(const QSqlDatabase& db);
 
 // Runs one statement without results; returns an error text or empty.

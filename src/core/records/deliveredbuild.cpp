@@ -4,6 +4,7 @@
 #include "core/protocols/conditioncode.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
+#include "core/records/dialect.h"
 #include "core/records/schema.h"
 
 #include <QCryptographicHash>
@@ -393,7 +394,7 @@ QString templateFingerprint()
 {
     return fingerprintOf([](QCryptographicHash& hash) {
         for (const TableSpec& table : mainDatabaseTables())
-            for (const QString& statement : createStatements(table)) hash.addData(statement.toUtf8() + '\0');
+            for (const QString& statement : createStatements(SqlDialect::of(SqlDialect::Engine::File), table)) hash.addData(statement.toUtf8() + '\0');
     });
 }
 

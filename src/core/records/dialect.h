@@ -1,24 +1,67 @@
 #pragma once
-// The few places where the SQL of the main database depends on the engine behind it. The
-// records code asks this object instead of writing an engine's words itself, so that another
-// engine needs another answer here and nowhere else.
+// The few places where the SQL of the main database depends on the engine behind it: the
+// embedded file of a single desk, or the database server that several desks share. The
+// records code asks the dialect of its connection instead of writing an engine's words
+// itself, so that each difference is answered here and nowhere else.
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 
 namespace tork {
 
+struct ColumnSpec;
+
 class SqlDialect {
 public:
+    enum class Engine { File, Server };
+
+    // The dialect of the engine DB is open on.
+    static const SqlDialect& of(const QSqlDatabase& db);
+    static const SqlDialect& of(Engine engine);
+
+    Engine engine() const { return engine_; }
+
     // EXPRESSION compared and ordered without regard to letter case (ASCII letters fold), as
     // people read a list of names: "de Vries" before "Zimmer". An index on the same expression
-    // serves that order.
+    // serves that order. A bound value compared with it is written as caseBlind("?").
     QString caseBlind(const QString& expression) const;
+    // "COLUMN equals a bound value" without regard to letter case.
+    QString caseBlindEquals(const QString& column) const { return caseBlind(column) + QStringLiteral(" = ") + caseBlind(QStringLiteral("?")); }
     // A text that sorts after every text beginning with PREFIX, in the plain and in the
     // case-blind order, for "col >= prefix AND col < bound".
     QString prefixUpperBound(const QString& prefix) const;
+    // The larger of two numbers.
+    QString greatest(const QString& a, const QString& b) const;
+
+    // The column's definition in CREATE TABLE and ALTER TABLE ... ADD COLUMN.
+    QString columnDefinition(const ColumnSpec& column) const;
+    // The definition of the row key a table without an auto-number column is given, under the
+    // name "rowid" that the records code reads; empty where the engine keeps one of its own.
+    QString rowKeyDefinition() const;
+    // Whether the case-blind index of the patient number also refuses a second patient with the
+    // same number: on a shared server two desks may create one at the same moment.
+    bool caseBlindNumberIsUnique() const { return engine_ == Engine::Server; }
+
+    // The column names of TABLE, or an empty list when it does not exist. SCHEMA names an
+    // attached file of the embedded engine ("main" is the connection's own).
+    QStringList storedColumns(QSqlDatabase& db, const QString& table, const QString& schema) const;
+
+    // The key the last INSERT of QUERY on DB gave its new row.
+    qint64 insertedKey(QSqlDatabase& db, const QSqlQuery& query) const;
+    // ERROR is the refusal of a row that would repeat a unique key.
+    bool isDuplicateKey(const QSqlError& error) const;
+    // Whether a savepoint may be set on DB now: the embedded engine begins a transaction for
+    // one, the server only takes one inside a transaction.
+    bool takesSavepoint(const QSqlDatabase& db) const;
+
+private:
+    explicit SqlDialect(Engine engine) : engine_(engine) {}
+    Engine engine_;
 };
 
-// The dialect of the main database.
-const SqlDialect& sqlDialect();
+// The dialect of the main database's connection.
+inline const SqlDialect& sqlDialect(const QSqlDatabase& db) { return SqlDialect::of(db); }
 
 }  // namespace tork

@@ -2,6 +2,7 @@
 
 #include "core/records/connection.h"
 #include "core/records/dialect.h"
+#include "core/records/recordedits.h"
 #include "core/records/schema.h"
 #include "core/records/stdlayout.h"
 
@@ -104,6 +105,24 @@ MeasurementRecord readMeasurement(const QSqlQuery& q)
     return m;
 }
 
+// A refusal of NUMBER by the unique case-blind index: another desk created or renumbered a
+// patient with it first. The message names the patient who has it, as the windows' own check does.
+QString numberTakenOr(QSqlDatabase& db, const QSqlError& error, const QString& number)
+{
+    if (!sqlDialect(db).isDuplicateKey(error)) return error.text();
+    const Lookup<PatientRecord> holder = findPatient(db, number, Qt::CaseInsensitive);
+    return numberTakenMessage(holder.found() ? holder->name : QString());
+}
+
+// Runs an INSERT or UPDATE of patient columns; KEY receives a new row's key.
+QString writePatientRow(QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& number, qint64* key = nullptr)
+{
+    QSqlQuery q(db);
+    if (!runBound(q, sql, values)) return numberTakenOr(db, q.lastError(), number);
+    if (key) *key = sqlDialect(db).insertedKey(db, q);
+    return {};
+}
+
 QString selectPatients() { return QStringLiteral("SELECT rowid, ") + columnList(patientColumns()) + QStringLiteral(" FROM KACUST"); }
 QString selectMeasurements() { return QStringLiteral("SELECT MKEY, ") + columnList(measurementColumns()) + QStringLiteral(" FROM KADATA"); }
 
@@ -116,7 +135,8 @@ QString appendPatient(QSqlDatabase& db, PatientRecord& record)
     const QVariantList values = patientValues(record);
     if (QString e = checkTextSizes(mainTable("KACUST"), patientColumns(), values); !e.isEmpty()) return e;
     qint64 id = 0;
-    const QString error = execute(db, QString("INSERT INTO KACUST (%1) VALUES (%2)").arg(columnList(patientColumns()), placeholders(values.size())), values, &id);
+    const QString error = writePatientRow(db, QString("INSERT INTO KACUST (%1) VALUES (%2)").arg(columnList(patientColumns()), placeholders(values.size())),
+                                          values, record.number, &id);
     if (error.isEmpty()) record.rowId = id;
     return error;
 }
@@ -141,7 +161,7 @@ QString updatePatientDetails(QSqlDatabase& db, const PatientRecord& record, cons
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
     values << record.rowId;
-    if (QString e = execute(db, QString("UPDATE KACUST SET %1 WHERE rowid = ?").arg(assignments(columns)), values); !e.isEmpty())
+    if (QString e = writePatientRow(db, QString("UPDATE KACUST SET %1 WHERE rowid = ?").arg(assignments(columns)), values, record.number); !e.isEmpty())
         return e;
     if (renumbered)
         if (QString e = execute(db, QStringLiteral("UPDATE KADATA SET CustNo = ? WHERE CustNo = ?"), {record.number, previousNumber}); !e.isEmpty())
@@ -151,10 +171,12 @@ QString updatePatientDetails(QSqlDatabase& db, const PatientRecord& record, cons
 
 QString deletePatient(QSqlDatabase& db, const PatientRecord& record)
 {
+    // The patient row first: its lock holds back a measurement being saved for it on another
+    // desk until the row is gone, and that save then finds no patient.
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
-    if (QString e = execute(db, QStringLiteral("DELETE FROM KADATA WHERE CustNo = ?"), {record.number}); !e.isEmpty()) return e;
     if (QString e = execute(db, QStringLiteral("DELETE FROM KACUST WHERE rowid = ?"), {record.rowId}); !e.isEmpty()) return e;
+    if (QString e = execute(db, QStringLiteral("DELETE FROM KADATA WHERE CustNo = ?"), {record.number}); !e.isEmpty()) return e;
     return work.release();
 }
 
@@ -162,7 +184,7 @@ Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number, Qt::C
 {
     QSqlQuery q(db);
     const QString column = QStringLiteral("CustNo");
-    const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column : sqlDialect().caseBlind(column)) + QStringLiteral(" = ?");
+    const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column + QStringLiteral(" = ?") : sqlDialect(db).caseBlindEquals(column));
     if (!runBound(q, selectPatients() + where + QStringLiteral(" ORDER BY rowid LIMIT 1"), {number}))
         return Lookup<PatientRecord>::failure(queryFailure(db, q));
     if (!q.next()) return q.lastError().isValid() ? Lookup<PatientRecord>::failure(queryFailure(db, q)) : Lookup<PatientRecord>();
@@ -223,13 +245,22 @@ QString appendMeasurement(QSqlDatabase& db, MeasurementRecord& record)
 
 QString saveMeasurement(QSqlDatabase& db, qint64 patientRowId, MeasurementRecord& record)
 {
+    // One statement moves the latest date forward and reads the patient's number as it stands:
+    // two desks saving at once both land with the later date kept, and the row's lock holds a
+    // renumbering or deletion on another desk back until the measurement is in.
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
+    QSqlQuery q(db);
+    const QString latest = sqlDialect(db).greatest(QStringLiteral("coalesce(PREMEA, 0)"), QStringLiteral("?"));
+    if (!runBound(q, QString("UPDATE KACUST SET PREMEA = %1 WHERE rowid = ? RETURNING CustNo").arg(latest), {record.dateTime, patientRowId}))
+        return queryFailure(db, q);
+    if (!q.next()) {
+        if (q.lastError().isValid()) return queryFailure(db, q);
+        return QString("The patient %1 is no longer in the database; the measurement was not saved.").arg(record.patientNumber);
+    }
+    record.patientNumber = q.value(0).toString();
+    q.finish();
     if (QString e = appendMeasurement(db, record); !e.isEmpty()) return e;
-    const Lookup<PatientRecord> patient = patientByRowId(db, patientRowId);
-    if (patient.failed()) return patient.error();
-    if (patient.found() && patient->latestMeasurement < record.dateTime)
-        if (QString e = setLatestMeasurement(db, patient->number, record.dateTime); !e.isEmpty()) return e;
     return work.release();
 }
 
@@ -249,13 +280,16 @@ QString deleteMeasurement(QSqlDatabase& db, qint64 key)
 // ---- PREMEA ----
 
 namespace {
-const char kNewestOwnMeasurement[] =
-    "max(0, coalesce((SELECT max(d.MeDate) FROM KADATA d WHERE d.CustNo = KACUST.CustNo), 0))";
+QString newestOwnMeasurement(const QSqlDatabase& db)
+{
+    return sqlDialect(db).greatest(QStringLiteral("0"),
+                                   QStringLiteral("coalesce((SELECT max(d.MeDate) FROM KADATA d WHERE d.CustNo = KACUST.CustNo), 0)"));
 }
+}  // namespace
 
 QString refreshLatestMeasurement(QSqlDatabase& db, const QString& number)
 {
-    return execute(db, QString("UPDATE KACUST SET PREMEA = %1 WHERE CustNo = ?").arg(kNewestOwnMeasurement), {number});
+    return execute(db, QString("UPDATE KACUST SET PREMEA = %1 WHERE CustNo = ?").arg(newestOwnMeasurement(db)), {number});
 }
 
 QString setLatestMeasurement(QSqlDatabase& db, const QString& number, double dateTime)
@@ -273,7 +307,7 @@ QString rebuildLatestMeasurements(QSqlDatabase& db, const std::function<void(int
     const qint64 highest = bounds.value(1).toLongLong();
     constexpr qint64 kBatch = 2000;
     QSqlQuery update(db);
-    if (!update.prepare(QString("UPDATE KACUST SET PREMEA = %1 WHERE rowid BETWEEN ? AND ?").arg(kNewestOwnMeasurement)))
+    if (!update.prepare(QString("UPDATE KACUST SET PREMEA = %1 WHERE rowid BETWEEN ? AND ?").arg(newestOwnMeasurement(db))))
         return update.lastError().text();
     int done = 0;
     for (qint64 first = lowest; first <= highest; first += kBatch) {
@@ -331,7 +365,7 @@ QString PatientList::sortExpression() const
     // Text columns in the order people read them; one expression serves the ORDER BY and the
     // position arithmetic, so that a row's position is where the list shows it.
     const QString column = quotedName(order_.column());
-    return order_.isText() ? sqlDialect().caseBlind(column) : column;
+    return order_.isText() ? sqlDialect(db_).caseBlind(column) : column;
 }
 
 QString PatientList::orderBy() const
@@ -375,6 +409,7 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
     // Rows before (sortValue, rowId) in the list's order; NULL sorts before every value.
     const QString col = quotedName(order_.column());
     const QString key = sortExpression();
+    const QString bound = order_.isText() ? sqlDialect(db_).caseBlind(QStringLiteral("?")) : QStringLiteral("?");
     QString sql;
     QVariantList values;
     const QString count = QStringLiteral("(SELECT COUNT(*) FROM KACUST WHERE %1)");
@@ -383,8 +418,8 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
             sql = count.arg(col + QStringLiteral(" IS NULL AND rowid < ?"));
             values = {rowId};
         } else {
-            sql = count.arg(col + QStringLiteral(" IS NULL")) + u'+' + count.arg(key + QStringLiteral(" < ?")) + u'+' +
-                  count.arg(key + QStringLiteral(" = ? AND rowid < ?"));
+            sql = count.arg(col + QStringLiteral(" IS NULL")) + u'+' + count.arg(key + QStringLiteral(" < ") + bound) + u'+' +
+                  count.arg(key + QStringLiteral(" = ") + bound + QStringLiteral(" AND rowid < ?"));
             values = {sortValue, sortValue, rowId};
         }
     } else {
@@ -392,7 +427,8 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
             sql = count.arg(col + QStringLiteral(" IS NOT NULL")) + u'+' + count.arg(col + QStringLiteral(" IS NULL AND rowid > ?"));
             values = {rowId};
         } else {
-            sql = count.arg(key + QStringLiteral(" > ?")) + u'+' + count.arg(key + QStringLiteral(" = ? AND rowid > ?"));
+            sql = count.arg(key + QStringLiteral(" > ") + bound) + u'+' +
+                  count.arg(key + QStringLiteral(" = ") + bound + QStringLiteral(" AND rowid > ?"));
             values = {sortValue, sortValue, rowId};
         }
     }
@@ -406,10 +442,12 @@ std::optional<int> PatientList::locatePrefix(const QString& text) const
     if (text.isEmpty() || !order_.isText()) return std::nullopt;
     // The case-blind range finds the candidates through the order's index; the letter case of
     // the typed text must then match as well.
+    const SqlDialect& dialect = sqlDialect(db_);
     const QString col = quotedName(order_.column());
     const QString key = sortExpression();
-    return locateFirst(QString("%1 >= ? AND %1 < ? AND substr(%2, 1, length(?)) = ?").arg(key, col),
-                       {text, sqlDialect().prefixUpperBound(text), text, text});
+    const QString bound = dialect.caseBlind(QStringLiteral("?"));
+    return locateFirst(QString("%1 >= %3 AND %1 < %3 AND substr(%2, 1, ?) = ?").arg(key, col, bound),
+                       {text, dialect.prefixUpperBound(text), text.toUcs4().size(), text});
 }
 
 std::optional<int> PatientList::locateDay(double day) const
@@ -422,12 +460,12 @@ std::optional<int> PatientList::locateDay(double day) const
 std::optional<int> PatientList::locateNumberPrefix(const QString& number) const
 {
     if (number.isEmpty()) return count_ > 0 ? std::optional<int>(0) : std::nullopt;
-    return locateFirst(QStringLiteral("CustNo >= ? AND CustNo < ?"), {number, sqlDialect().prefixUpperBound(number)});
+    return locateFirst(QStringLiteral("CustNo >= ? AND CustNo < ?"), {number, sqlDialect(db_).prefixUpperBound(number)});
 }
 
 std::optional<int> PatientList::locateNumberIgnoringCase(const QString& number) const
 {
-    return locateFirst(sqlDialect().caseBlind(QStringLiteral("CustNo")) + QStringLiteral(" = ?"), {number});
+    return locateFirst(sqlDialect(db_).caseBlindEquals(QStringLiteral("CustNo")), {number});
 }
 
 }  // namespace tork

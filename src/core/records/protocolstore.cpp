@@ -173,7 +173,7 @@ Lookup<std::vector<ProtocolHeading>> loadProtocolHeadings(QSqlDatabase& db)
 std::optional<ProtocolRecord> findProtocol(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs)
 {
     const QString column = QStringLiteral("ProNo");
-    const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column : sqlDialect().caseBlind(column)) + QStringLiteral(" = ?");
+    const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column + QStringLiteral(" = ?") : sqlDialect(db).caseBlindEquals(column));
     auto list = readAll<ProtocolRecord>(db, selectProtocols(db) + where + QStringLiteral(" ORDER BY ProNo, MKEY LIMIT 1"), {number}, readProtocol);
     if (list.empty()) return std::nullopt;
     return list.front();
@@ -189,7 +189,7 @@ Lookup<ProtocolRecord> protocolByKey(QSqlDatabase& db, qint64 key)
 
 std::optional<ProtocolRecord> findProtocolByName(QSqlDatabase& db, const QString& name)
 {
-    auto list = readAll<ProtocolRecord>(db, selectProtocols(db) + QStringLiteral(" WHERE ProName = ? COLLATE NOCASE ORDER BY ProNo, MKEY LIMIT 1"),
+    auto list = readAll<ProtocolRecord>(db, selectProtocols(db) + QStringLiteral(" WHERE ") + sqlDialect(db).caseBlindEquals(QStringLiteral("ProName")) + QStringLiteral(" ORDER BY ProNo, MKEY LIMIT 1"),
                                         {name}, readProtocol);
     if (list.empty()) return std::nullopt;
     return list.front();
@@ -199,7 +199,7 @@ int protocolCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELEC
 
 std::vector<ConditionRecord> conditionsOf(QSqlDatabase& db, const QString& protocolNumber)
 {
-    return readAll<ConditionRecord>(db, selectConditions() + QStringLiteral(" WHERE ProNo = ? COLLATE NOCASE ORDER BY MKEY"), {protocolNumber}, readCondition);
+    return readAll<ConditionRecord>(db, selectConditions() + QStringLiteral(" WHERE ") + sqlDialect(db).caseBlindEquals(QStringLiteral("ProNo")) + QStringLiteral(" ORDER BY MKEY"), {protocolNumber}, readCondition);
 }
 
 Lookup<std::vector<ConditionRecord>> loadConditions(QSqlDatabase& db)
@@ -230,7 +230,7 @@ QString deleteProtocol(QSqlDatabase& db, const ProtocolRecord& record)
 {
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
-    if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRDT WHERE ") + sqlDialect().caseBlind(QStringLiteral("ProNo")) + QStringLiteral(" = ?"), {record.number}); !e.isEmpty()) return e;
+    if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRDT WHERE ") + sqlDialect(db).caseBlindEquals(QStringLiteral("ProNo")), {record.number}); !e.isEmpty()) return e;
     if (QString e = execute(db, QStringLiteral("DELETE FROM KAPRO WHERE MKEY = ?"), {record.key}); !e.isEmpty()) return e;
     return work.release();
 }

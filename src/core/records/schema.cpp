@@ -5,6 +5,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <functional>
 
 namespace tork {
@@ -29,17 +32,21 @@ TableSpec patientTable()
     // One index per sortable column of the patient list, so that any order opens at once. Text
     // columns are ordered without regard to letter case; the plain CustNo index serves the exact
     // look-ups and prefix searches by number.
-    const auto caseBlind = [](const char* column) { return sqlDialect().caseBlind(quotedName(QString::fromLatin1(column))); };
+    const auto caseBlind = [](const char* name, const char* column) {
+        return IndexSpec{QString::fromLatin1(name), {QString::fromLatin1(column)}, true};
+    };
+    IndexSpec numberIgnoringCase = caseBlind("KaCust_CustNoNoCase", "CustNo");
+    numberIgnoringCase.uniqueWhereShared = true;
     TableSpec table{QStringLiteral("KACUST"),
                     {text("CustNo", 15, true), text("Name", 50), yesNo("Sex"), dateTime("DBirth"), text("Addr", 100),
                      text("Tel", 30), text("Tel2", 30), text("Tel3", 30), text("EMail", 50), memo("Memo"),
                      dateTime("PREMEA"), text("BType", 50), real("Height"), real("Weight"), text("CustCat", 50),
                      text("CustFG", 50), yesNo("PrtFG")},
-                    {{"KaCust_CustNo", "\"CustNo\""}, {"KaCust_CustNoNoCase", caseBlind("CustNo")},
-                     {"KaCust_NameNoCase", caseBlind("Name")}, {"KaCust_Sex", "\"Sex\""}, {"KaCust_DBirth", "\"DBirth\""},
-                     {"KaCust_PREMEA", "\"PREMEA\""}, {"KaCust_TelNoCase", caseBlind("Tel")},
-                     {"KaCust_AddrNoCase", caseBlind("Addr")}, {"KaCust_EMailNoCase", caseBlind("EMail")},
-                     {"KaCust_Tel2NoCase", caseBlind("Tel2")}, {"KaCust_Tel3NoCase", caseBlind("Tel3")}}};
+                    {{"KaCust_CustNo", {"CustNo"}}, numberIgnoringCase, caseBlind("KaCust_NameNoCase", "Name"),
+                     {"KaCust_Sex", {"Sex"}}, {"KaCust_DBirth", {"DBirth"}}, {"KaCust_PREMEA", {"PREMEA"}},
+                     caseBlind("KaCust_TelNoCase", "Tel"), caseBlind("KaCust_AddrNoCase", "Addr"),
+                     caseBlind("KaCust_EMailNoCase", "EMail"), caseBlind("KaCust_Tel2NoCase", "Tel2"),
+                     caseBlind("KaCust_Tel3NoCase", "Tel3")}};
     // The letter-case-sensitive indexes of the text columns, which no order uses any more.
     table.retiredIndexes = QStringList{"KaCust_Name", "KaCust_Tel", "KaCust_Addr", "KaCust_EMail", "KaCust_Tel2", "KaCust_Tel3"};
     return table;
@@ -51,7 +58,7 @@ TableSpec measurementTable()
     addNumbered(columns, QStringLiteral("ME"), 1, 24, real);
     columns.insert(columns.end(), {memo("MEMO1"), memo("MEMO2"), text("STD", 200), text("AutoKey", 50), yesNo("PrtFG")});
     // A patient's measurements newest first, and the latest date per patient, come from one index.
-    return {QStringLiteral("KADATA"), columns, {{"KaData_CustNoMeDate", "\"CustNo\", \"MeDate\""}}};
+    return {QStringLiteral("KADATA"), columns, {{"KaData_CustNoMeDate", {"CustNo", "MeDate"}}}};
 }
 
 TableSpec protocolTable(bool withAdviceTexts)
@@ -68,7 +75,7 @@ TableSpec protocolTable(bool withAdviceTexts)
         addNumbered(columns, QStringLiteral("ProHel"), 1, 5, memo);
     }
     // KaProB is the stored order in which the protocols are read: by number.
-    return {QStringLiteral("KAPRO"), columns, {{"KaProB", "\"ProNo\", \"MKEY\""}}};
+    return {QStringLiteral("KAPRO"), columns, {{"KaProB", {"ProNo", "MKEY"}}}};
 }
 
 TableSpec conditionTable()
@@ -76,7 +83,7 @@ TableSpec conditionTable()
     return {QStringLiteral("KAPRDT"),
             {autoNumber("MKEY"), text("ProNo", 12), text("ProSubN", 24), text("ProNote", 50), text("ProAnd", 30),
              text("ProCond", 30), integer("ProAGL"), integer("ProAGH"), real("ProEng"), yesNo("ProFlg"), yesNo("PrtFG")},
-            {{"KaPrDt_ProNo", "\"ProNo\", \"MKEY\""}}};
+            {{"KaPrDt_ProNo", {"ProNo", "MKEY"}}}};
 }
 
 TableSpec referenceTable()
@@ -89,42 +96,28 @@ TableSpec referenceTable()
     addNumbered(columns, QStringLiteral("DtMH"), 1, 5, memo);
     addNumbered(columns, QStringLiteral("DtML"), 1, 5, memo);
     columns.push_back({QStringLiteral("DtGpM"), ColumnType::Picture});
-    return {QStringLiteral("KAMTDB"), columns, {{"KaMtDb_MKEY", "\"MKEY\""}}};
+    return {QStringLiteral("KAMTDB"), columns, {{"KaMtDb_MKEY", {"MKEY"}}}};
 }
 
-QString columnDefinition(const ColumnSpec& column)
+QString indexStatement(const SqlDialect& dialect, const TableSpec& table, const IndexSpec& index)
 {
-    const QString name = quotedName(column.name);
-    QString definition = name + u' ';
-    switch (column.type) {
-    case ColumnType::AutoNumber: return definition + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    case ColumnType::Text:
-        if (column.size > 0)
-            definition += QString("VARCHAR(%1) CHECK (length(%2) <= %1)").arg(column.size).arg(name);
-        else
-            definition += QStringLiteral("TEXT");
-        break;
-    case ColumnType::Memo: definition += QStringLiteral("TEXT"); break;
-    case ColumnType::YesNo: definition += QStringLiteral("BOOLEAN DEFAULT 0"); break;
-    case ColumnType::DateTime: definition += QStringLiteral("DATETIME DEFAULT 0"); break;
-    case ColumnType::Double: definition += QStringLiteral("DOUBLE DEFAULT 0"); break;
-    case ColumnType::Long: definition += QStringLiteral("INTEGER DEFAULT 0"); break;
-    case ColumnType::Picture: definition += QStringLiteral("BLOB"); break;
-    }
-    if (column.required) definition += QStringLiteral(" NOT NULL");
-    return definition;
-}
-
-QString indexStatement(const TableSpec& table, const IndexSpec& index)
-{
-    return QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(quotedName(index.name), quotedName(table.name), index.columns);
+    QStringList columns;
+    for (const QString& column : index.columns) columns << (index.caseBlind ? dialect.caseBlind(quotedName(column)) : quotedName(column));
+    const bool unique = index.uniqueWhereShared && dialect.caseBlindNumberIsUnique();
+    return QString("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quotedName(index.name), quotedName(table.name), columns.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
 QString backupFileName(const QDate& day) { return QStringLiteral("tork_%1_BAK.mdb").arg(day.toString(QStringLiteral("yyyyMMdd"))); }
 
-QString quotedName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+QString quotedName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (plain.match(name).hasMatch()) return name;
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
 
 const ColumnSpec* TableSpec::column(const QString& wanted) const
 {
@@ -169,12 +162,15 @@ const TableSpec& mainTable(const QString& name)
     Q_UNREACHABLE();
 }
 
-QStringList createStatements(const TableSpec& table)
+QStringList createStatements(const SqlDialect& dialect, const TableSpec& table)
 {
     QStringList definitions;
-    for (const ColumnSpec& column : table.columns) definitions << columnDefinition(column);
+    const bool hasAutoNumber =
+        std::any_of(table.columns.begin(), table.columns.end(), [](const ColumnSpec& c) { return c.type == ColumnType::AutoNumber; });
+    if (!hasAutoNumber && !dialect.rowKeyDefinition().isEmpty()) definitions << dialect.rowKeyDefinition();
+    for (const ColumnSpec& column : table.columns) definitions << dialect.columnDefinition(column);
     QStringList statements{QString("CREATE TABLE %1 (%2)").arg(quotedName(table.name), definitions.join(QStringLiteral(", ")))};
-    for (const IndexSpec& index : table.indexes) statements << indexStatement(table, index);
+    for (const IndexSpec& index : table.indexes) statements << indexStatement(dialect, table, index);
     return statements;
 }
 
@@ -183,7 +179,7 @@ QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables)
     if (!db.transaction()) return db.lastError().text();
     QSqlQuery query(db);
     for (const TableSpec& table : tables)
-        for (const QString& statement : createStatements(table))
+        for (const QString& statement : createStatements(SqlDialect::of(db), table))
             if (!query.exec(statement)) {
                 const QString error = query.lastError().text();
                 db.rollback();
@@ -195,20 +191,10 @@ QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables)
 
 QStringList storedColumns(QSqlDatabase& db, const QString& table, const QString& schema)
 {
-    QSqlQuery query(db);
-    QStringList names;
-    if (!query.exec(QString("PRAGMA %1.table_info(%2)").arg(quotedName(schema), quotedName(table)))) return names;
-    while (query.next()) names << query.value(1).toString();
-    return names;
+    return SqlDialect::of(db).storedColumns(db, table, schema);
 }
 
-bool tableExists(QSqlDatabase& db, const QString& table, const QString& schema)
-{
-    QSqlQuery query(db);
-    query.prepare(QString("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(quotedName(schema)));
-    query.addBindValue(table);
-    return query.exec() && query.next();
-}
+bool tableExists(QSqlDatabase& db, const QString& table, const QString& schema) { return !storedColumns(db, table, schema).isEmpty(); }
 
 QStringList missingColumns(QSqlDatabase& db, const TableSpec& table, const QString& schema)
 {
@@ -221,6 +207,7 @@ QStringList missingColumns(QSqlDatabase& db, const TableSpec& table, const QStri
 
 QString upgradeMainSchema(QSqlDatabase& db)
 {
+    const SqlDialect& dialect = SqlDialect::of(db);
     QStringList statements;
     for (const TableSpec& table : mainDatabaseTables()) {
         if (!tableExists(db, table.name)) return QString("The table %1 is missing.").arg(table.name);
@@ -228,10 +215,10 @@ QString upgradeMainSchema(QSqlDatabase& db)
             const ColumnSpec* column = table.column(name);
             if (column->type == ColumnType::AutoNumber || column->required)
                 return QString("The table %1 has no column %2.").arg(table.name, name);
-            statements << QString("ALTER TABLE %1 ADD COLUMN %2").arg(quotedName(table.name), columnDefinition(*column));
+            statements << QString("ALTER TABLE %1 ADD COLUMN %2").arg(quotedName(table.name), dialect.columnDefinition(*column));
         }
         for (const QString& name : table.retiredIndexes) statements << QStringLiteral("DROP INDEX IF EXISTS ") + quotedName(name);
-        for (const IndexSpec& index : table.indexes) statements << indexStatement(table, index);
+        for (const IndexSpec& index : table.indexes) statements << indexStatement(dialect, table, index);
     }
     if (!db.transaction()) return db.lastError().text();
     QSqlQuery query(db);

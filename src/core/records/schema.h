@@ -33,14 +33,16 @@ struct ColumnSpec {
 
 struct IndexSpec {
     QString name;
-    QString columns;        // the column list as written in CREATE INDEX
+    QStringList columns;
+    bool caseBlind = false;     // the text columns in the order people read them
+    bool uniqueWhereShared = false;   // refuses repeats where the engine says so (see SqlDialect)
 };
 
 struct TableSpec {
     QString name;
     std::vector<ColumnSpec> columns;
     std::vector<IndexSpec> indexes;
-    QStringList retiredIndexes;   // dropped from a database of an older layout
+    QStringList retiredIndexes = {};   // dropped from a database of an older layout
 
     const ColumnSpec* column(const QString& name) const;  // ignoring case
 };
@@ -54,8 +56,9 @@ const std::vector<TableSpec>& systemProtocolDatabaseTables();
 
 const TableSpec& mainTable(const QString& name);   // ignoring case; the table must exist
 
-// CREATE TABLE and CREATE INDEX statements of a table, in order.
-QStringList createStatements(const TableSpec& table);
+class SqlDialect;
+// CREATE TABLE and CREATE INDEX statements of a table in DIALECT, in order.
+QStringList createStatements(const SqlDialect& dialect, const TableSpec& table);
 // Creates the tables and indexes in one transaction; returns an error text or empty.
 [[nodiscard]] QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables);
 
@@ -74,7 +77,9 @@ QStringList missingColumns(QSqlDatabase& db, const TableSpec& table, const QStri
 // COLUMNS and VALUES run in parallel. Returns an error text or empty.
 [[nodiscard]] QString checkTextSizes(const TableSpec& table, const QStringList& columns, const QVariantList& values);
 
-// The identifier written into SQL text, quoted; names come from the schema, never from input.
+// The identifier as written into SQL text; names come from the schema, never from input. A plain
+// name is written bare, so that both engines match it without regard to letter case (the server
+// keeps a bare name in lower case); any other is quoted.
 QString quotedName(const QString& name);
 
 }  // namespace tork

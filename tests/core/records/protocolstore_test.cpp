@@ -8,14 +8,11 @@
 using namespace tork;
 using namespace tork::test;
 
-TEST(RecordsProtocols, StoreReadAndDeleteWithConditionsOfAnyLetterCase)
-{
-    TempProgramFolder folder;
-    ASSERT_EQ(buildTemplateDatabase(folder.file("tork6.mdb")), QString());
-    Database database;
-    ASSERT_EQ(database.open(folder.file("tork6.mdb"), OpenMode::Shared), QString());
-    QSqlDatabase db = database.db();
+class RecordsProtocols : public MainDatabaseFixture {};
+TORK_ON_BOTH_ENGINES(RecordsProtocols);
 
+TEST_P(RecordsProtocols, StoreReadAndDeleteWithConditionsOfAnyLetterCase)
+{
     for (const char* number : {"P2", "P1"}) {
         ProtocolRecord p;
         p.number = number;

@@ -4,6 +4,9 @@
 
 #include "core/app/startupdisplay.h"
 #include "core/records/connection.h"
+#include "core/records/dialect.h"
+#include "support/tempfolder.h"
+#include "support/testserver.h"
 #include "core/records/deliveredbuild.h"
 #include "core/records/schema.h"
 
@@ -16,12 +19,54 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <ostream>
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tork::test {
+
+// The main database for one test on either engine: the template file in a program folder of
+// its own, or an empty database on the test run's server given the same tables.
+class MainDatabaseFixture : public ::testing::TestWithParam<SqlDialect::Engine> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == SqlDialect::Engine::File) {
+            ASSERT_EQ(buildTemplateDatabase(folder.file("tork6.mdb")), QString());
+            ASSERT_EQ(database.open(folder.file("tork6.mdb"), OpenMode::Shared), QString());
+            db = database.db();
+            return;
+        }
+        server = std::make_unique<ServerTestDatabase>();
+        if (!server->error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE"))
+            GTEST_SKIP() << "run under ctest for the database server: " << server->error().toStdString();
+        ASSERT_EQ(server->error(), QString());
+        ASSERT_EQ(database.connect(server->address()), QString());
+        db = database.db();
+        ASSERT_EQ(createTables(db, mainDatabaseTables()), QString());
+    }
+
+    void TearDown() override
+    {
+        db = {};
+        database.close();
+    }
+
+    TempProgramFolder folder;
+    std::unique_ptr<ServerTestDatabase> server;
+    Database database;
+    QSqlDatabase db;
+};
+
+inline std::string engineName(const ::testing::TestParamInfo<SqlDialect::Engine>& info)
+{
+    return info.param == SqlDialect::Engine::File ? "File" : "Server";
+}
+
+#define TORK_ON_BOTH_ENGINES(suite) \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(SqlDialect::Engine::File, SqlDialect::Engine::Server), engineName)
 
 // Runs STATEMENTS on the database file PATH (made when missing); each must succeed.
 inline void runSql(const QString& path, const QStringList& statements)

@@ -1,0 +1,43 @@
+#pragma once
+// Where the main database lives: the embedded file of the program folder (a single desk), or a
+// database server that the desks of a practice share. The choice is one line in a small file
+// of the program folder; the settings file keeps its fixed layout.
+
+#include "core/app/programfolder.h"
+
+#include <QString>
+#include <optional>
+
+namespace tork {
+
+// The file of the program folder that names the server; without it the main database is the
+// embedded file.
+inline constexpr char kDatabaseServerFile[] = "database-server.url";
+
+// A server written as postgresql://USER@HOST[:PORT]/DBNAME. A password is never part of it:
+// the server's client library reads it from ~/.pgpass or the environment.
+struct ServerAddress {
+    QString user;      // empty: the client library's default, the login name
+    QString host;
+    int port = 5432;
+    QString database;
+
+    // The address as the operator writes it, and as the program names the server in messages.
+    QString url() const;
+};
+
+// Reads TEXT as a server address; returns the address, or sets ERROR to why it is none.
+std::optional<ServerAddress> parseServerAddress(const QString& text, QString* error);
+
+// The folder's choice: no server, a server, or a file that cannot be read as one (ERROR),
+// which must not be taken for "no server" lest a desk write into a file of its own.
+struct DatabaseServerChoice {
+    std::optional<ServerAddress> server;
+    QString error;
+};
+DatabaseServerChoice readDatabaseServerChoice(const ProgramFolder& folder);
+// Records SERVER as the folder's main database, or the embedded file when there is none.
+// Returns an error text or empty.
+[[nodiscard]] QString writeDatabaseServerChoice(const ProgramFolder& folder, const std::optional<ServerAddress>& server);
+
+}  // namespace tork
