@@ -6,6 +6,7 @@
 #include "core/analysis/storedmeasurement.h"
 #include "core/protocols/matching.h"
 #include "core/records/connection.h"
+#include "core/records/maindatabase.h"
 #include "core/records/schema.h"
 
 #include <QFileInfo>
@@ -31,11 +32,13 @@ std::optional<QJsonObject> recommendations(const AnalysisRecord& record, const A
     for (const auto& [list, file] : {std::pair{"user", kMainDatabaseFile}, std::pair{"system", kSystemProtocolDatabaseFile}}) {
         QJsonArray recommended;
         const QString path = folder.filePath(QString::fromLatin1(file));
-        if (!QFileInfo::exists(path)) {
+        const bool main = file == kMainDatabaseFile;
+        if (main ? !hasMainDatabase(folder) : !QFileInfo::exists(path)) {
             err() << "tork-tool: " << path << " does not exist; no " << list << " protocols are recommended." << Qt::endl;
         } else {
             Database database;
-            if (const QString error = database.open(path, OpenMode::ReadOnly); !error.isEmpty()) {
+            const QString error = main ? openMainDatabaseOf(folder, database, OpenMode::ReadOnly) : database.open(path, OpenMode::ReadOnly);
+            if (!error.isEmpty()) {
                 err() << "tork-tool: " << error << Qt::endl;
                 return std::nullopt;
             }
@@ -116,9 +119,8 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
         err() << "tork-tool: \"" << keyText << "\" is not a measurement key (MKEY)." << Qt::endl;
         return 2;
     }
-    const QString path = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
     Database main;
-    if (const QString error = main.open(path, OpenMode::ReadOnly); !error.isEmpty()) {
+    if (const QString error = openMainDatabaseOf(folder, main, OpenMode::ReadOnly); !error.isEmpty()) {
         err() << "tork-tool: " << error << Qt::endl;
         return 1;
     }
@@ -129,7 +131,7 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
         err() << "tork-tool: the measurement " << key << " cannot be read: " << stored.error << Qt::endl;
         return 1;
     case StoredMeasurement::Status::Missing:
-        err() << "tork-tool: there is no measurement with MKEY " << key << " in " << path << "." << Qt::endl;
+        err() << "tork-tool: there is no measurement with MKEY " << key << " in " << main.path() << "." << Qt::endl;
         return 1;
     case StoredMeasurement::Status::Unfinished: {
         const int me = firstUnfinishedPoint(stored.record);

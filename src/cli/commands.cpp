@@ -2,6 +2,7 @@
 
 #include "core/app/settings.h"
 #include "core/device/link.h"
+#include "core/records/maindatabase.h"
 #include "core/records/schema.h"
 
 #include <QCoreApplication>
@@ -151,13 +152,12 @@ std::optional<QByteArray> readInputFile(const QString& path)
 
 bool openMainDatabase(const ProgramFolder& folder, Database& database, OpenMode mode)
 {
-    const QString path = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
-    if (!QFileInfo::exists(path)) {
+    if (!hasMainDatabase(folder)) {
         err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile
               << "; start the program once or run \"tork-tool db upgrade\"." << Qt::endl;
         return false;
     }
-    if (const QString error = database.open(path, mode); !error.isEmpty()) {
+    if (const QString error = openMainDatabaseOf(folder, database, mode); !error.isEmpty()) {
         err() << "tork-tool: " << error << Qt::endl;
         return false;
     }

@@ -1,4 +1,4 @@
-// tork-tool db upgrade | check | backup DEST | restore FILE
+// tork-tool db upgrade | check | backup DEST | restore FILE | connect URL|--local
 
 #include "commands.h"
 
@@ -170,9 +170,50 @@ int restore(const ProgramFolder& folder, const QString& file)
     return 0;
 }
 
+// Chooses where the folder's main database lives: on SERVER, made or brought up to date there
+// first, or (without one) in the folder's own file again.
+int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& server)
+{
+    if (!server) {
+        if (const QString e = writeDatabaseServerChoice(folder, std::nullopt); !e.isEmpty()) {
+            err() << "tork-tool: " << e << Qt::endl;
+            return 1;
+        }
+        out() << "The main database of " << folder.path() << " is its own file " << kMainDatabaseFile
+              << " again. Rows stored on a server stay there." << Qt::endl;
+        return 0;
+    }
+    Database database;
+    if (const QString e = database.connect(*server); !e.isEmpty()) {
+        err() << "tork-tool: " << e << Qt::endl;
+        return 1;
+    }
+    QSqlDatabase db = database.db();
+    bool created = false;
+    if (const QString e = createOrUpgradeMainSchema(db, &created); !e.isEmpty()) {
+        err() << "tork-tool: " << server->url() << ": " << e << Qt::endl;
+        return 1;
+    }
+    if (created) out() << "Made the main database's tables on " << server->url() << "." << Qt::endl;
+    const Lookup<qint64> patients = readCount(db, QStringLiteral("SELECT COUNT(*) FROM KACUST"));
+    const Lookup<qint64> measurements = readCount(db, QStringLiteral("SELECT COUNT(*) FROM KADATA"));
+    if (patients.failed() || measurements.failed()) {
+        err() << "tork-tool: " << (patients.failed() ? patients.error() : measurements.error()) << Qt::endl;
+        return 1;
+    }
+    if (const QString e = writeDatabaseServerChoice(folder, server); !e.isEmpty()) {
+        err() << "tork-tool: " << e << Qt::endl;
+        return 1;
+    }
+    out() << "The main database of " << folder.path() << " is now on " << server->url() << " (" << *patients << " patients, "
+          << *measurements << " measurements)." << Qt::endl;
+    return 0;
+}
+
 int runDb(const QStringList& words)
 {
-    CommandParser cmd(QStringLiteral("db upgrade | db check | db backup DEST | db restore FILE [--program-folder DIR]"),
+    CommandParser cmd(QStringLiteral("db upgrade | db check | db backup DEST | db restore FILE | "
+                                     "db connect postgresql://USER@HOST[:PORT]/DBNAME | db connect --local [--program-folder DIR]"),
                       QStringLiteral("upgrade: copies missing delivered files, replaces older delivered databases and runs the "
                                      "database start-up step (renames, template copy, transfer of tork.mdb, backup, latest "
                                      "dates, the daily snapshot in Backup).\n"
@@ -181,7 +222,13 @@ int runDb(const QStringList& words)
                                      "backup: writes a consistent snapshot of the main database to DEST (a file, or a folder "
                                      "for the day's name), also while the program runs.\n"
                                      "restore: checks FILE and puts it in place of the main database, keeping the replaced "
-                                     "one beside it as tork6_DATE-TIME_replaced.mdb; refused while the program runs."));
+                                     "one beside it as tork6_DATE-TIME_replaced.mdb; refused while the program runs.\n"
+                                     "connect: puts the main database on a database server shared by the desks of a practice: "
+                                     "checks the connection, makes or brings up to date the tables there and records the "
+                                     "server in the folder's database-server.url. The password comes from ~/.pgpass or "
+                                     "PGPASSWORD and is never written. --local returns to the folder's own file."));
+    const QCommandLineOption localOption(QStringLiteral("local"), QStringLiteral("with connect: the folder's own file again"));
+    cmd.parser().addOption(localOption);
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
     const QStringList pos = cmd.positional();
@@ -191,7 +238,17 @@ int runDb(const QStringList& words)
     if (action == "check" && pos.size() == 1) return check(folder);
     if (action == "backup" && pos.size() == 2) return backup(folder, pos[1]);
     if (action == "restore" && pos.size() == 2) return restore(folder, pos[1]);
-    cmd.printUsageError(QStringLiteral("say upgrade, check, backup DEST or restore FILE"));
+    if (action == "connect" && pos.size() == 1 && cmd.parser().isSet(localOption)) return connect(folder, std::nullopt);
+    if (action == "connect" && pos.size() == 2 && !cmd.parser().isSet(localOption)) {
+        QString error;
+        const std::optional<ServerAddress> server = parseServerAddress(pos[1], &error);
+        if (!server) {
+            cmd.printUsageError(error);
+            return 2;
+        }
+        return connect(folder, server);
+    }
+    cmd.printUsageError(QStringLiteral("say upgrade, check, backup DEST, restore FILE or connect URL|--local"));
     return 2;
 }
 

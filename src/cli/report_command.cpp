@@ -6,6 +6,7 @@
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/programstate.h"
 #include "core/records/connection.h"
+#include "core/records/maindatabase.h"
 #include "core/records/patients.h"
 #include "core/records/referencetexts.h"
 #include "core/records/schema.h"
@@ -114,9 +115,8 @@ int runReport(const QStringList& words)
     }
 
     Database main;
-    const QString mainPath = state.folder.filePath(QString::fromLatin1(kMainDatabaseFile));
-    if (stored || QFileInfo::exists(mainPath)) {
-        if (const QString error = main.open(mainPath, OpenMode::ReadOnly); !error.isEmpty()) {
+    if (stored || hasMainDatabase(state.folder)) {
+        if (const QString error = openMainDatabaseOf(state.folder, main, OpenMode::ReadOnly); !error.isEmpty()) {
             err() << "tork-tool: " << error << Qt::endl;
             return 1;
         }

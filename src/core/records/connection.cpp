@@ -102,7 +102,7 @@ QString Database::open(const QString& path, OpenMode mode)
     return {};
 }
 
-QString Database::connect(const ServerAddress& server)
+QString Database::connect(const ServerAddress& server, OpenMode mode)
 {
     close();
     const QString name = nextConnectionName();
@@ -123,7 +123,13 @@ QString Database::connect(const ServerAddress& server)
             } else {
                 // Bound values are sent as text; the server reads them with its standard rules.
                 QSqlQuery query(db);
-                if (!query.exec(QStringLiteral("SET standard_conforming_strings = on"))) error = query.lastError().text();
+                // Notices such as "index ... does not exist, skipping" are not the operator's business.
+                if (!query.exec(QStringLiteral("SET standard_conforming_strings = on")) ||
+                    !query.exec(QStringLiteral("SET client_min_messages = warning")))
+                    error = query.lastError().text();
+                const bool readOnly = mode == OpenMode::ReadOnly || mode == OpenMode::FileOnly;
+                if (readOnly && !query.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")))
+                    error = query.lastError().text();
             }
             if (!error.isEmpty()) db.close();
         }
@@ -135,7 +141,7 @@ QString Database::connect(const ServerAddress& server)
     }
     connectionName_ = name;
     path_ = server.url();
-    mode_ = OpenMode::Shared;
+    mode_ = mode;
     return {};
 }
 

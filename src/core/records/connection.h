@@ -38,9 +38,10 @@ public:
     // Opens PATH; a missing file is an error except in Create mode, and a file that is not
     // a database is an error in every mode. Returns an error text or empty.
     [[nodiscard]] QString open(const QString& path, OpenMode mode);
-    // Connects to the main database on SERVER, shared by the desks of a practice. A server that
-    // cannot be reached is an error naming it and the cause. Returns an error text or empty.
-    [[nodiscard]] QString connect(const ServerAddress& server);
+    // Connects to the main database on SERVER, shared by the desks of a practice; in ReadOnly
+    // mode the session refuses writes. A server that cannot be reached is an error naming it and
+    // the cause. Returns an error text or empty.
+    [[nodiscard]] QString connect(const ServerAddress& server, OpenMode mode = OpenMode::Shared);
     void close();
 
     bool isOpen() const { return !connectionName_.isEmpty(); }

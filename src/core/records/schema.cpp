@@ -232,4 +232,12 @@ QString upgradeMainSchema(QSqlDatabase& db)
     return {};
 }
 
+QString createOrUpgradeMainSchema(QSqlDatabase& db, bool* created)
+{
+    const auto& tables = mainDatabaseTables();
+    const bool empty = std::none_of(tables.begin(), tables.end(), [&](const TableSpec& table) { return tableExists(db, table.name); });
+    if (created) *created = empty;
+    return empty ? createTables(db, tables) : upgradeMainSchema(db);
+}
+
 }  // namespace tork

@@ -72,6 +72,9 @@ QStringList missingColumns(QSqlDatabase& db, const TableSpec& table, const QStri
 // Brings a main database of an older layout up to date: adds the columns and indexes it
 // lacks, keeping every row. A missing table is an error. Returns an error text or empty.
 [[nodiscard]] QString upgradeMainSchema(QSqlDatabase& db);
+// The same for a main database that may still be empty, as on a server a practice has just set
+// up: without any of the tables they are all made (CREATED is then true).
+[[nodiscard]] QString createOrUpgradeMainSchema(QSqlDatabase& db, bool* created = nullptr);
 
 // A text longer than its column would be refused by the database; names the field instead.
 // COLUMNS and VALUES run in parallel. Returns an error text or empty.

@@ -38,7 +38,8 @@ public:
             report_.actions << QString("%1 is missing: the installation is incomplete.").arg(kTemplateDatabaseFile);
         }
         moveInstallerFiles();
-        if (!exists(kMainDatabaseFile)) makeMainFromTemplate();
+        choice_ = readDatabaseServerChoice(folder_);
+        if (!choice_.server && choice_.error.isEmpty() && !exists(kMainDatabaseFile)) makeMainFromTemplate();
 
         display_.setLight(1, StepLight::Done);
         display_.setLight(2, StepLight::Lit);
@@ -189,17 +190,38 @@ private:
         return {};
     }
 
+    // The main database on the practice's server: made there on the first connection, brought
+    // up to date on every later one. Nothing is written into a local file instead.
+    QString connectToServer(Database& main)
+    {
+        if (!choice_.error.isEmpty()) return choice_.error;
+        const ServerAddress& server = *choice_.server;
+        display_.setStatusText(QString("Connecting to the database server %1 ...").arg(server.url()));
+        display_.processEvents();
+        if (QString e = main.connect(server); !e.isEmpty()) return e;
+        QSqlDatabase db = main.db();
+        bool created = false;
+        if (QString e = createOrUpgradeMainSchema(db, &created); !e.isEmpty()) return QString("%1: %2").arg(server.url(), e);
+        if (created) report_.actions << QString("Made the main database's tables on the database server %1.").arg(server.url());
+        display_.setStatusText(QString("Database server: %1").arg(server.url()));
+        return {};
+    }
+
     std::unique_ptr<StandingConnections> openConnections()
     {
         auto connections = std::make_unique<StandingConnections>();
-        QString error = openChecked(connections->main, kMainDatabaseFile, OpenMode::Shared, mainDatabaseTables());
+        QString error = choice_.server || !choice_.error.isEmpty()
+                            ? connectToServer(connections->main)
+                            : openChecked(connections->main, kMainDatabaseFile, OpenMode::Shared, mainDatabaseTables());
         if (error.isEmpty())
             error = openChecked(connections->reference, kReferenceDatabaseFile, OpenMode::ReadOnly, referenceDatabaseTables());
         if (error.isEmpty())
             error = openChecked(connections->systemProtocols, kSystemProtocolDatabaseFile, OpenMode::ReadOnly,
                                 systemProtocolDatabaseTables());
         if (error.isEmpty()) {
-            report_.actions << QStringLiteral("Opened the main, reference and system protocol databases.");
+            report_.actions << (choice_.server ? QString("Connected to the main database on %1 and opened the reference and system "
+                                                         "protocol databases.").arg(choice_.server->url())
+                                               : QStringLiteral("Opened the main, reference and system protocol databases."));
             return connections;
         }
         connections->close();
@@ -216,6 +238,7 @@ private:
     StartupDisplay& display_;
     DatabaseStartupReport& report_;
     QDate today_;
+    DatabaseServerChoice choice_;
 };
 
 }  // namespace

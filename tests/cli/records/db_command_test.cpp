@@ -186,7 +186,9 @@ TEST_F(CliDbFolder, CheckFindsDamageAndListsTheDataVersions)
     QString out, err;
     ASSERT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
     EXPECT_TRUE(out.contains("integrity: ok")) << qPrintable(out);
-    EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 3) << qPrintable(out);
+    // data/databases/data-versions.txt: the template is at version 2, the two others at 1.
+    EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 2) << qPrintable(out);
+    EXPECT_EQ(out.count("data version: 2 (delivered: 2)"), 1) << qPrintable(out);
 
     damageTable(main, "KACUST");
     EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);

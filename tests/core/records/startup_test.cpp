@@ -7,6 +7,7 @@
 
 #include "core/app/programstate.h"
 #include "core/records/databasefile.h"
+#include "core/records/databaseserver.h"
 #include "core/records/patients.h"
 #include "core/records/protocolstore.h"
 #include "core/records/startup.h"
@@ -619,4 +620,95 @@ TEST_F(RecordsTransfer, TheMainDatabaseIsOneFileAfterTheProgramClosesAndTheDayHa
     EXPECT_EQ(sideFilesOf(folder.file("tork6.mdb")), QStringList());
     EXPECT_EQ(countIn(folder.file("tork6.mdb"), "SELECT COUNT(*) FROM KACUST", OpenMode::FileOnly), 2);
     EXPECT_EQ(countIn(folder.file("Backup/tork6_20261211.mdb"), "SELECT COUNT(*) FROM KACUST", OpenMode::FileOnly), 1);
+}
+
+// ---- the main database on the practice's database server ----
+
+// A folder that names a server keeps its main database there: the tables are made on the first
+// start, and no file of its own appears.
+TEST(RecordsStartupOnServer, TheFirstStartMakesTheTablesOnTheServerAndNoLocalFile)
+{
+    ServerTestDatabase server;
+    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE")) GTEST_SKIP() << "run under ctest";
+    ASSERT_EQ(server.error(), QString());
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    installDeliveredFiles(folder.path());
+    ASSERT_EQ(writeDatabaseServerChoice(folder.folder(), server.address()), QString());
+
+    StartupRun run;
+    runStartup(folder.folder(), run);
+    ASSERT_TRUE(run.connections);
+    EXPECT_TRUE(run.online);
+    EXPECT_TRUE(messages.shown().isEmpty()) << qPrintable(messages.shown().value(0).text);
+    EXPECT_TRUE(run.report.actions.contains("Made the main database's tables on the database server " + server.address().url() + "."))
+        << qPrintable(run.report.actions.join('\n'));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("Tork6.mdb")));
+    EXPECT_EQ(run.display.status, "Database server: " + server.address().url());
+
+    {
+        QSqlDatabase main = run.connections->main.db();
+        PatientRecord patient;
+        patient.number = "S1";
+        ASSERT_EQ(appendPatient(main, patient), QString());
+    }
+    run.connections->close();
+
+    // The next start finds the tables and the patient.
+    StartupRun again;
+    runStartup(folder.folder(), again);
+    ASSERT_TRUE(again.connections);
+    QSqlDatabase db = again.connections->main.db();
+    EXPECT_EQ(patientNumbers(db), QStringList{"S1"});
+    EXPECT_FALSE(again.report.actions.join('\n').contains("Made the main database's tables"));
+    db = {};
+    again.connections->close();
+}
+
+// A server that cannot be reached, or a choice file that names none, is shown with the server
+// and the cause; the program goes off-line and writes nothing into a file of its own instead.
+TEST(RecordsStartupOnServer, AServerThatCannotBeReachedIsNamedAndTheProgramGoesOffline)
+{
+    const struct {
+        const char* choice;
+        const char* shown;
+    } cases[] = {
+        {"postgresql://tork@127.0.0.1:1/practice\n",
+         "The database server postgresql://tork@127.0.0.1:1/practice cannot be reached: "},
+        {"postgresql://tork:secret@127.0.0.1/practice\n", "it holds a password"},
+        {"practice-server\n", "is not a database server address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        TempProgramFolder folder;
+        ScriptedMessages messages;
+        installDeliveredFiles(folder.path());
+        QFile file(folder.file("database-server.url"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.choice);
+        file.close();
+
+        StartupRun run;
+        runStartup(folder.folder(), run);
+        EXPECT_FALSE(run.connections);
+        EXPECT_FALSE(run.online);
+        ASSERT_EQ(messages.shown().size(), 2);
+        EXPECT_TRUE(messages.shown()[1].text.contains(c.shown)) << qPrintable(messages.shown()[1].text);
+        EXPECT_EQ(run.display.lights[2], StepLight::Failed);
+        EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb")));
+        EXPECT_FALSE(QFileInfo::exists(folder.file("Tork6.mdb")));
+    }
+}
+
+// While it connects, the status window names the server.
+TEST(RecordsStartupOnServer, TheStatusWindowNamesTheServerItConnectsTo)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    installDeliveredFiles(folder.path());
+    ASSERT_EQ(writeDatabaseServerChoice(folder.folder(), ServerAddress{"tork", "127.0.0.1", 1, "practice"}), QString());
+    StartupRun run;
+    runStartup(folder.folder(), run);
+    EXPECT_EQ(run.display.status, "Connecting to the database server postgresql://tork@127.0.0.1:1/practice ...");
 }
