@@ -4,6 +4,7 @@
 // and the context of the records windows over it.
 
 #include "core/records/connection.h"
+#include "core/records/dialect.h"
 #include "ui/records/recordscontext.h"
 
 #include <QSqlDatabase>
@@ -22,31 +23,42 @@ inline void check(const QString& error)
     }
 }
 
-// Fills KACUST and KADATA of DB (the current layout) with PATIENTS patients numbered "000001"..
-// and MEASUREMENTS measurements spread over them.
+// Fills KACUST and KADATA of DB (the current layout, on either engine) with PATIENTS patients
+// numbered "000001".. and MEASUREMENTS measurements spread over them.
 inline void generatePracticeRows(QSqlDatabase db, int patients, int measurements)
 {
+    const bool server = SqlDialect::of(db).engine() == SqlDialect::Engine::Server;
+    // Each engine's words for a row series and for a number padded with zeros.
+    const auto series = [&](int count) {
+        return server ? QStringLiteral(" FROM generate_series(1, %1) AS n(i)").arg(count)
+                      : QStringLiteral(" FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT i FROM n)").arg(count);
+    };
+    const auto padded = [&](const QString& expression, int width) {
+        const QString digits = QString::number(width);
+        return server ? "lpad((" + expression + ")::text, " + digits + ", '0')" : "printf('%0" + digits + "d', " + expression + ")";
+    };
     QString std;
     for (int i = 0; i < 24; ++i) std += QStringLiteral("%1").arg(QString::number(50.0 + i, 'f', 1), 5);
     check(execute(db, "BEGIN"));
-    // SQL printf formats stand in these statements, so numbers are joined in rather than arg()-ed.
-    const QString upTo = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
-    check(execute(db, upTo.arg(patients) + QStringLiteral(
+    check(execute(db, QStringLiteral(
         "INSERT INTO KACUST (CustNo, Name, Sex, DBirth, Addr, Tel, Tel2, Tel3, EMail, Memo, PREMEA, BType, Height, Weight, CustCat, CustFG, PrtFG) "
-        "SELECT printf('%06d', i), printf('Name %05d', (i * 7919) % 100000), i % 2, 10000 + (i * 37) % 20000, "
-        "printf('%d Long Street, Town %d', i, i % 977), printf('0%09d', i * 3), printf('0170%07d', i), printf('0%09d', i * 7), "
-        "printf('patient%d@example.org', i), 'Notes on the patient', 0, 'A', 170.5, 70.25, 'C', 'F', 0 FROM n")));
+        "SELECT %1, 'Name ' || %2, i % 2, 10000 + (i * 37) % 20000, i || ' Long Street, Town ' || (i % 977), '0' || %3, "
+        "'0170' || %4, '0' || %5, 'patient' || i || '@example.org', 'Notes on the patient', 0, 'A', 170.5, 70.25, 'C', 'F', 0")
+        .arg(padded("i", 6), padded("(i * 7919) % 100000", 5), padded("i * 3", 9), padded("i", 7), padded("i * 7", 9)) +
+        series(patients)));
     QString me;
     QString values;
     for (int k = 1; k <= 24; ++k) {
         me += QStringLiteral(", ME%1").arg(k);
         values += QStringLiteral(", ((i * ") + QString::number(k * 31 + 7) + QStringLiteral(") % 2000) / 10.0");
     }
-    check(execute(db, upTo.arg(measurements) + QStringLiteral("INSERT INTO KADATA (CustNo, MeDate, MeVota") + me +
-                          QStringLiteral(", MEMO1, MEMO2, STD, AutoKey, PrtFG) SELECT printf('%06d', (i % ") + QString::number(patients) +
-                          QStringLiteral(") + 1), 40000 + (i * 13) % 6000 + (i % 86400) / 86400.0, i % 2") + values +
-                          QStringLiteral(", 'Measured after rest', '', '") + std + QStringLiteral("', 'K', 0 FROM n")));
+    check(execute(db, QStringLiteral("INSERT INTO KADATA (CustNo, MeDate, MeVota") + me + QStringLiteral(", MEMO1, MEMO2, STD, AutoKey, PrtFG) SELECT ") +
+                          padded(QStringLiteral("(i % %1) + 1").arg(patients), 6) +
+                          QStringLiteral(", 40000 + (i * 13) % 6000 + (i % 86400) / 86400.0, i % 2") + values +
+                          QStringLiteral(", 'Measured after rest', '', '") + std + QStringLiteral("', 'K', 0") + series(measurements)));
     check(execute(db, "COMMIT"));
+    // The server plans by its statistics; gather them as its autovacuum would soon after.
+    if (server) check(execute(db, "ANALYZE"));
 }
 
 // What a records window works with over a practice database: the state, the current
