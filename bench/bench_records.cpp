@@ -123,6 +123,10 @@ struct ServerScale {
         QSqlDatabase db = main.db();
         check(createTables(db, mainDatabaseTables()));
         generatePracticeRows(db, kPatients, kMeasurements);
+        // As the transfer leaves the file's rows: every patient's latest date set. The server
+        // plans by its statistics; they are gathered as its autovacuum would soon after.
+        check(rebuildLatestMeasurements(db, {}));
+        check(execute(db, "ANALYZE"));
     }
 
     ~ServerScale()

@@ -57,8 +57,6 @@ inline void generatePracticeRows(QSqlDatabase db, int patients, int measurements
                           QStringLiteral(", 40000 + (i * 13) % 6000 + (i % 86400) / 86400.0, i % 2") + values +
                           QStringLiteral(", 'Measured after rest', '', '") + std + QStringLiteral("', 'K', 0") + series(measurements)));
     check(execute(db, "COMMIT"));
-    // The server plans by its statistics; gather them as its autovacuum would soon after.
-    if (server) check(execute(db, "ANALYZE"));
 }
 
 // What a records window works with over a practice database: the state, the current

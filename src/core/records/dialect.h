@@ -40,6 +40,9 @@ public:
     // The definition of the row key a table without an auto-number column is given, under the
     // name "rowid" that the records code reads; empty where the engine keeps one of its own.
     QString rowKeyDefinition() const;
+    // Whether an index must name that row key to serve an order that ends with it (the embedded
+    // engine's indexes carry it without being told).
+    bool indexesNeedTheRowKey() const { return engine_ == Engine::Server; }
     // Whether the case-blind index of the patient number also refuses a second patient with the
     // same number: on a shared server two desks may create one at the same moment.
     bool caseBlindNumberIsUnique() const { return engine_ == Engine::Server; }

@@ -99,11 +99,18 @@ TableSpec referenceTable()
     return {QStringLiteral("KAMTDB"), columns, {{"KaMtDb_MKEY", {"MKEY"}}}};
 }
 
+bool hasAutoNumber(const TableSpec& table)
+{
+    return std::any_of(table.columns.begin(), table.columns.end(), [](const ColumnSpec& c) { return c.type == ColumnType::AutoNumber; });
+}
+
 QString indexStatement(const SqlDialect& dialect, const TableSpec& table, const IndexSpec& index)
 {
     QStringList columns;
     for (const QString& column : index.columns) columns << (index.caseBlind ? dialect.caseBlind(quotedName(column)) : quotedName(column));
     const bool unique = index.uniqueWhereShared && dialect.caseBlindNumberIsUnique();
+    // A list ordered by a column and then by the row key reads its rows straight from the index.
+    if (!unique && !hasAutoNumber(table) && dialect.indexesNeedTheRowKey()) columns << QStringLiteral("rowid");
     return QString("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quotedName(index.name), quotedName(table.name), columns.join(QStringLiteral(", ")));
 }
@@ -165,9 +172,7 @@ const TableSpec& mainTable(const QString& name)
 QStringList createStatements(const SqlDialect& dialect, const TableSpec& table)
 {
     QStringList definitions;
-    const bool hasAutoNumber =
-        std::any_of(table.columns.begin(), table.columns.end(), [](const ColumnSpec& c) { return c.type == ColumnType::AutoNumber; });
-    if (!hasAutoNumber && !dialect.rowKeyDefinition().isEmpty()) definitions << dialect.rowKeyDefinition();
+    if (!hasAutoNumber(table) && !dialect.rowKeyDefinition().isEmpty()) definitions << dialect.rowKeyDefinition();
     for (const ColumnSpec& column : table.columns) definitions << dialect.columnDefinition(column);
     QStringList statements{QString("CREATE TABLE %1 (%2)").arg(quotedName(table.name), definitions.join(QStringLiteral(", ")))};
     for (const IndexSpec& index : table.indexes) statements << indexStatement(dialect, table, index);

@@ -394,7 +394,9 @@ TEST_P(RecordsPatients, IndexesServeTheCaseBlindOrders)
             const QString text = steps.join(' ');
             if (server) {
                 EXPECT_TRUE(text.contains(QRegularExpression("Index Scan.* using kacust_"))) << column << direction << ": " << qPrintable(text);
-                EXPECT_FALSE(text.contains(QRegularExpression("\\bSort\\b"))) << column << direction << ": " << qPrintable(text);
+                // The unique number index leaves ties to break among rows of one number: an
+                // incremental sort of groups of one row, never a sort of the whole table.
+                EXPECT_FALSE(text.contains(QRegularExpression("(?<!Incremental )\\bSort +\\(cost"))) << column << direction << ": " << qPrintable(text);
             } else {
                 EXPECT_TRUE(text.contains("INDEX KaCust_")) << column << direction << ": " << qPrintable(text);
                 EXPECT_FALSE(text.contains("TEMP B-TREE")) << column << direction << ": " << qPrintable(text);
