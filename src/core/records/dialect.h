@@ -55,6 +55,10 @@ public:
     qint64 insertedKey(QSqlDatabase& db, const QSqlQuery& query) const;
     // ERROR is the refusal of a row that would repeat a unique key.
     bool isDuplicateKey(const QSqlError& error) const;
+    // The channel on which a shared server tells every desk that another one changed records;
+    // empty where one desk works alone.
+    QString changeChannel() const { return engine_ == Engine::Server ? QStringLiteral("tork_records") : QString(); }
+
     // Whether a savepoint may be set on DB now: the embedded engine begins a transaction for
     // one, the server only takes one inside a transaction.
     bool takesSavepoint(const QSqlDatabase& db) const;

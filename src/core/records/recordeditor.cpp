@@ -1,5 +1,7 @@
 #include "core/records/recordeditor.h"
 
+#include "core/records/connection.h"
+#include "core/records/dialect.h"
 #include "core/records/recordedits.h"
 
 namespace tork {
@@ -22,7 +24,12 @@ RecordEditor::RecordEditor(QSqlDatabase db, RecordsNotifier* notifier) : db_(std
 
 QString RecordEditor::announced(const QString& error, const RecordChange& change)
 {
-    if (error.isEmpty() && notifier_) notifier_->announce(change);
+    if (!error.isEmpty()) return error;
+    if (notifier_) notifier_->announce(change);
+    // The other desks on a shared server hear of it when the edit is committed. Telling them is
+    // a courtesy: a failure is logged and the edit stands.
+    if (const QString channel = SqlDialect::of(db_).changeChannel(); !channel.isEmpty())
+        (void)execute(db_, QStringLiteral("NOTIFY ") + channel);
     return error;
 }
 

@@ -4,6 +4,7 @@
 // that failed announces nothing.
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace tork {
@@ -30,6 +31,10 @@ public:
     using QObject::QObject;
 
     void announce(const RecordChange& change) { emit changed(change); }
+
+    // Where the main database is shared by several desks, the edits of the other desks are
+    // announced as well (as "any record may have changed"), as soon as the server tells of them.
+    void followOtherDesks(QSqlDatabase db);
 
 signals:
     void changed(const tork::RecordChange& change);

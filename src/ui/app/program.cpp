@@ -39,6 +39,7 @@ Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport
             state_.online = link_.isOnline();
             databases_ = runDatabaseStartup(state_, display);
             if (!databases_ || !state_.online) link_.setOnline(false);
+            if (databases_) notifier_.followOtherDesks(databases_->main.db());
             referenceTexts_.reset();  // made again on the new reference connection
         };
         // The check is under way: an instrument plugged in from now on is announced.

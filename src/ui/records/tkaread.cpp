@@ -141,6 +141,12 @@ bool TKaread::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TKaread::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) refreshFromRecords(RecordChange{});
+}
+
 QString TKaread::countsText() const
 {
     return formatInteger(patients_->count(), 6) + QStringLiteral("  -  [ ") + formatInteger(measurements_->count(), 6).trimmed() +

@@ -63,6 +63,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Coming back to the window reads the lists again: another desk may have changed them.
+    void changeEvent(QEvent* event) override;
 
 private:
     void open();

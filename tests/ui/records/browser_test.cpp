@@ -4,6 +4,9 @@
 #include "recordsuifixture.h"
 
 #include "core/app/formats.h"
+#include "core/records/recordeditor.h"
+#include "core/records/schema.h"
+#include "support/testserver.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaread.h"
@@ -22,6 +25,7 @@
 #include <QTimeEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tork;
 using namespace tork::test;
@@ -510,4 +514,82 @@ TEST_F(RecordsBrowser, ALongListIsReadOnlyWhereItIsShown)
     EXPECT_EQ(model->cellText(0, PatientListModel::Number), "00001");
     EXPECT_EQ(model->cellText(999, PatientListModel::Index), "1000");
     EXPECT_LE(model->pagesRead() * PatientListModel::kPageSize, 3 * PatientListModel::kPageSize);
+}
+
+// Another desk's new patient shows in the browser when the operator comes back to it.
+TEST_F(RecordsBrowser, AnotherDesksPatientShowsWhenTheBrowserIsActivatedAgain)
+{
+    addPatient("A1", "Anna");
+    state.patient.number = "A1";
+    RecordsContext browsing = context();
+    browsing.runDialog = nullptr;
+    TKaread browser(browsing, true);
+    ModalDriver driver;
+    driver.onNext("tork::TKaread", [&](QDialog&) {
+        ASSERT_EQ(numbersShown(browser), QStringList{"A1"});
+        Database otherDesk;
+        ASSERT_EQ(otherDesk.open(folder.file("tork6.mdb"), OpenMode::Shared), QString());
+        {
+            QSqlDatabase other = otherDesk.db();
+            PatientRecord p;
+            p.number = "B2";
+            p.name = "Berta";
+            ASSERT_EQ(appendPatient(other, p), QString());
+        }
+        EXPECT_EQ(numbersShown(browser), QStringList{"A1"});   // nothing told this desk yet
+
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        browser.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&browser));
+        EXPECT_EQ(numbersShown(browser), (QStringList{"A1", "B2"}));
+        EXPECT_EQ(currentNumber(browser), "A1");
+        click(browser.button(TKaread::Button::Exit));
+    });
+    runModal(browser);
+    EXPECT_TRUE(driver.allDone());
+}
+
+// On a shared server the browser follows another desk's edits as they are committed.
+TEST_F(RecordsBrowser, OnASharedServerAnotherDesksEditsShowAsTheyAreCommitted)
+{
+    ServerTestDatabase server;
+    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE")) GTEST_SKIP() << "run under ctest";
+    ASSERT_EQ(server.error(), QString());
+    Database shared;
+    ASSERT_EQ(shared.connect(server.address()), QString());
+    QSqlDatabase thisDesk = shared.db();
+    ASSERT_EQ(createTables(thisDesk, mainDatabaseTables()), QString());
+    PatientRecord anna;
+    anna.number = "A1";
+    anna.name = "Anna";
+    ASSERT_EQ(appendPatient(thisDesk, anna), QString());
+    notifier.followOtherDesks(thisDesk);
+    state.patient.number = "A1";
+    RecordsContext browsing = context();
+    browsing.db = thisDesk;
+    browsing.runDialog = nullptr;
+    TKaread browser(browsing, true);
+    ModalDriver driver;
+    driver.onNext("tork::TKaread", [&](QDialog&) {
+        ASSERT_EQ(numbersShown(browser), QStringList{"A1"});
+        Database otherDesk;
+        ASSERT_EQ(otherDesk.connect(server.address()), QString());
+        {
+            RecordEditor edits(otherDesk.db(), nullptr);
+            PatientRecord p;
+            p.number = "B2";
+            p.name = "Berta";
+            ASSERT_EQ(edits.addPatient(p), QString());
+        }
+        // The server's word arrives through the event loop, with no input on this desk.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return numbersShown(browser).size() == 2; }, 5000));
+        EXPECT_EQ(numbersShown(browser), (QStringList{"A1", "B2"}));
+        EXPECT_EQ(currentNumber(browser), "A1");
+        click(browser.button(TKaread::Button::Exit));
+    });
+    runModal(browser);
+    EXPECT_TRUE(driver.allDone());
 }

@@ -1,0 +1,19 @@
+#include "core/records/recordsnotifier.h"
+
+#include "core/records/dialect.h"
+
+#include <QSqlDriver>
+
+namespace tork {
+
+void RecordsNotifier::followOtherDesks(QSqlDatabase db)
+{
+    const QString channel = SqlDialect::of(db).changeChannel();
+    QSqlDriver* driver = db.driver();
+    if (channel.isEmpty() || !driver || !driver->subscribeToNotification(channel)) return;
+    connect(driver, &QSqlDriver::notification, this, [this, channel](const QString& name, QSqlDriver::NotificationSource source) {
+        if (name == channel && source == QSqlDriver::OtherSource) announce(RecordChange{});
+    });
+}
+
+}  // namespace tork
