@@ -46,6 +46,29 @@ protected:
         const auto p = browser.patientList()->currentPatient();
         return p ? p->number : QString();
     }
+    static PatientRecord patientRecord(const QString& number, const QString& name)
+    {
+        PatientRecord p;
+        p.number = number;
+        p.name = name;
+        return p;
+    }
+    // Runs the browser on DB under its own exec(), standing on patient A1, with STEP inside it.
+    void browseFromA1(QSqlDatabase onDb, const std::function<void(TKaread&)>& step)
+    {
+        state.patient.number = "A1";
+        RecordsContext browsing = context();
+        browsing.db = onDb;
+        browsing.runDialog = nullptr;   // child windows run modally as in the program
+        TKaread browser(browsing, true);
+        ModalDriver driver;
+        driver.onNext("tork::TKaread", [&](QDialog&) {
+            step(browser);
+            click(browser.button(TKaread::Button::Exit));
+        });
+        runModal(browser);
+        EXPECT_TRUE(driver.allDone());
+    }
     void search(TKaread& browser, const QString& text)
     {
         browser.patientList()->searchBox()->setText(text);
@@ -520,21 +543,14 @@ TEST_F(RecordsBrowser, ALongListIsReadOnlyWhereItIsShown)
 TEST_F(RecordsBrowser, AnotherDesksPatientShowsWhenTheBrowserIsActivatedAgain)
 {
     addPatient("A1", "Anna");
-    state.patient.number = "A1";
-    RecordsContext browsing = context();
-    browsing.runDialog = nullptr;
-    TKaread browser(browsing, true);
-    ModalDriver driver;
-    driver.onNext("tork::TKaread", [&](QDialog&) {
+    browseFromA1(db, [&](TKaread& browser) {
         ASSERT_EQ(numbersShown(browser), QStringList{"A1"});
         Database otherDesk;
         ASSERT_EQ(otherDesk.open(folder.file("tork6.mdb"), OpenMode::Shared), QString());
         {
             QSqlDatabase other = otherDesk.db();
-            PatientRecord p;
-            p.number = "B2";
-            p.name = "Berta";
-            ASSERT_EQ(appendPatient(other, p), QString());
+            PatientRecord berta = patientRecord("B2", "Berta");
+            ASSERT_EQ(appendPatient(other, berta), QString());
         }
         EXPECT_EQ(numbersShown(browser), QStringList{"A1"});   // nothing told this desk yet
 
@@ -546,10 +562,7 @@ TEST_F(RecordsBrowser, AnotherDesksPatientShowsWhenTheBrowserIsActivatedAgain)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&browser));
         EXPECT_EQ(numbersShown(browser), (QStringList{"A1", "B2"}));
         EXPECT_EQ(currentNumber(browser), "A1");
-        click(browser.button(TKaread::Button::Exit));
     });
-    runModal(browser);
-    EXPECT_TRUE(driver.allDone());
 }
 
 // On a shared server the browser follows another desk's edits as they are committed.
@@ -562,34 +575,21 @@ TEST_F(RecordsBrowser, OnASharedServerAnotherDesksEditsShowAsTheyAreCommitted)
     ASSERT_EQ(shared.connect(server.address()), QString());
     QSqlDatabase thisDesk = shared.db();
     ASSERT_EQ(createTables(thisDesk, mainDatabaseTables()), QString());
-    PatientRecord anna;
-    anna.number = "A1";
-    anna.name = "Anna";
+    PatientRecord anna = patientRecord("A1", "Anna");
     ASSERT_EQ(appendPatient(thisDesk, anna), QString());
     notifier.followOtherDesks(thisDesk);
-    state.patient.number = "A1";
-    RecordsContext browsing = context();
-    browsing.db = thisDesk;
-    browsing.runDialog = nullptr;
-    TKaread browser(browsing, true);
-    ModalDriver driver;
-    driver.onNext("tork::TKaread", [&](QDialog&) {
+    browseFromA1(thisDesk, [&](TKaread& browser) {
         ASSERT_EQ(numbersShown(browser), QStringList{"A1"});
         Database otherDesk;
         ASSERT_EQ(otherDesk.connect(server.address()), QString());
         {
             RecordEditor edits(otherDesk.db(), nullptr);
-            PatientRecord p;
-            p.number = "B2";
-            p.name = "Berta";
-            ASSERT_EQ(edits.addPatient(p), QString());
+            PatientRecord berta = patientRecord("B2", "Berta");
+            ASSERT_EQ(edits.addPatient(berta), QString());
         }
         // The server's word arrives through the event loop, with no input on this desk.
         EXPECT_TRUE(QTest::qWaitFor([&] { return numbersShown(browser).size() == 2; }, 5000));
         EXPECT_EQ(numbersShown(browser), (QStringList{"A1", "B2"}));
         EXPECT_EQ(currentNumber(browser), "A1");
-        click(browser.button(TKaread::Button::Exit));
     });
-    runModal(browser);
-    EXPECT_TRUE(driver.allDone());
 }
