@@ -137,6 +137,23 @@ QString SqlDialect::continueKeysAfterStoredRows(QSqlDatabase& db, const TableSpe
     return {};
 }
 
+QString SqlDialect::lockForReplacing(const QStringList& tables) const
+{
+    if (engine_ == Engine::File) return {};
+    QStringList names;
+    for (const QString& table : tables) names << quotedName(table);
+    return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(names.join(QStringLiteral(", ")));
+}
+
+Lookup<qint64> SqlDialect::otherProgramConnections(QSqlDatabase& db) const
+{
+    if (engine_ == Engine::File) return qint64(0);
+    // The program names its connections (application_name); the server shows that name of
+    // every session, also of other users.
+    return readCount(db, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                        "AND pid <> pg_backend_pid() AND application_name = 'tork'"));
+}
+
 QString SqlDialect::beginReading() const
 {
     return engine_ == Engine::Server ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY") : QStringLiteral("BEGIN");

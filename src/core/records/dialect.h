@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include "core/records/connection.h"
+
 namespace tork {
 
 struct ColumnSpec;
@@ -73,6 +75,13 @@ public:
     // Whether a database file can be attached to a connection of this engine, so that rows pass
     // between the two in one statement (and the database can be copied into a file in one).
     bool attachesFiles() const { return engine_ == Engine::File; }
+    // Locks TABLES, in the caller's transaction, against every other writer until it ends (the
+    // embedded engine's writing transaction holds that lock already): for a replacement of their
+    // rows. Empty where there is nothing to run.
+    QString lockForReplacing(const QStringList& tables) const;
+    // The other connections of the program to the database DB is on: the desks that use it. The
+    // embedded engine's file tells its users elsewhere; here it has none.
+    Lookup<qint64> otherProgramConnections(QSqlDatabase& db) const;
     // Begins a transaction that reads every table as of one moment while others write.
     QString beginReading() const;
     // Begins a transaction that writes, taking the write lock at once where the engine has one,
