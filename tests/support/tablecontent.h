@@ -40,13 +40,14 @@ inline QStringList tableContent(QSqlDatabase db, const TableSpec& table, bool wi
     return rows;
 }
 
-// The same for the four main tables, each line led by its table's name.
-inline QStringList mainContent(QSqlDatabase db, bool withKeys = true)
+// The same for the four main tables, each line led by its table's name, in one text that a
+// failed comparison shows line by line.
+inline QString mainContent(QSqlDatabase db, bool withKeys = true)
 {
     QStringList content;
     for (const TableSpec& table : mainDatabaseTables())
         for (const QString& row : tableContent(db, table, withKeys)) content << table.name + u':' + row;
-    return content;
+    return content.join(u'\n');
 }
 
 }  // namespace tork::test

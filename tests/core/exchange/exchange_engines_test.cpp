@@ -27,12 +27,17 @@ protected:
         fillSampleData(db);
     }
 
-    // The rows without their keys, in any order: an import numbers the rows anew.
-    QStringList rowsInAnyOrder()
+    // The rows without their keys, in any order: an import numbers the rows anew. A missing text
+    // is the empty text the program sees in it, as the exchange writes it.
+    QString rowsInAnyOrder()
     {
-        QStringList rows = mainContent(db, false);
-        std::sort(rows.begin(), rows.end());
-        return rows;
+        QStringList all;
+        for (const TableSpec& table : mainDatabaseTables()) {
+            QStringList rows = tableContent(db, table, false);
+            std::sort(rows.begin(), rows.end());
+            all << table.name + u':' + rows.join(u'\n').replace(QStringLiteral("|NULL"), QStringLiteral("|''"));
+        }
+        return all.join(u'\n');
     }
 
     QStringList temporaryFiles() const { return QDir(folder.path()).entryList({"KaTran*"}, QDir::Files); }
@@ -54,7 +59,7 @@ QStringList numbersIn(const QString& file, const QString& sql)
 
 TEST_P(ExchangeEngines, ExportThenReplacingImportGivesBackEveryValue)
 {
-    const QStringList before = rowsInAnyOrder();
+    const QString before = rowsInAnyOrder();
     QList<int> progress;
     const ExchangeOutcome exported =
         exportExchange(db, folder.folder(), exchangeFolder.path(), {true, true}, [&](int value) { progress << value; });
@@ -76,7 +81,7 @@ TEST_P(ExchangeEngines, ExportThenReplacingImportGivesBackEveryValue)
     const ExchangeOutcome imported = importExchange(db, folder.folder(), exchangeFolder.path(), {true, true}, ImportMode::Replace);
     ASSERT_TRUE(imported.ok) << qPrintable(failureMessage(ExchangeDirection::Import, imported));
     EXPECT_EQ(imported.measurements, 4);
-    EXPECT_EQ(rowsInAnyOrder(), before);
+    EXPECT_EQ(rowsInAnyOrder().toStdString(), before.toStdString());
     EXPECT_EQ(temporaryFiles(), QStringList());
 }
 
@@ -86,7 +91,7 @@ TEST_P(ExchangeEngines, AddingPatientsWhoseNumbersAreTakenDependsOnTheEngine)
 {
     const ExchangeOutcome exported = exportExchange(db, folder.folder(), exchangeFolder.path(), {false, true});
     ASSERT_TRUE(exported.ok) << qPrintable(failureMessage(ExchangeDirection::Export, exported));
-    const QStringList before = rowsInAnyOrder();
+    const QString before = rowsInAnyOrder();
 
     const ExchangeOutcome added = importExchange(db, folder.folder(), exchangeFolder.path(), {false, true}, ImportMode::Add);
     if (GetParam() == SqlDialect::Engine::File) {
@@ -99,7 +104,7 @@ TEST_P(ExchangeEngines, AddingPatientsWhoseNumbersAreTakenDependsOnTheEngine)
     const QString message = failureMessage(ExchangeDirection::Import, added);
     EXPECT_TRUE(message.contains("Nothing was changed")) << qPrintable(message);
     EXPECT_TRUE(message.contains("KACUST")) << qPrintable(message);
-    EXPECT_EQ(rowsInAnyOrder(), before);
+    EXPECT_EQ(rowsInAnyOrder().toStdString(), before.toStdString());
     EXPECT_EQ(temporaryFiles(), QStringList());
 }
 

@@ -94,7 +94,7 @@ TEST_P(MainCopies, ATransferThatFailsHalfWayLeavesTheMainDatabaseAndTheOldFileAs
     statements[1].replace("MeDate DATETIME, ", "");
     statements.removeIf([](const QString& s) { return s.startsWith("INSERT INTO KaData"); });
     runSql(folder.file("tork.mdb"), statements);
-    const QStringList before = mainContent(db);
+    const QString before = mainContent(db);
     RecordingDisplay display;
     const TransferOutcome t = transferOldDatabase(db, folder.folder(), display, QDate(2026, 12, 11));
 
@@ -103,7 +103,7 @@ TEST_P(MainCopies, ATransferThatFailsHalfWayLeavesTheMainDatabaseAndTheOldFileAs
     EXPECT_EQ(display.lights[4], StepLight::Failed);
     EXPECT_TRUE(QFileInfo::exists(folder.file("tork.mdb")));
     EXPECT_FALSE(QFileInfo::exists(folder.file("tork_20261211_BAK.mdb")));
-    EXPECT_EQ(mainContent(db), before);
+    EXPECT_EQ(mainContent(db).toStdString(), before.toStdString());
     // The main database takes work again at once: no transaction was left open.
     PatientRecord p = samplePatient("N1", "Next");
     EXPECT_EQ(appendPatient(db, p), QString());
@@ -115,8 +115,8 @@ TEST_P(MainCopies, TheDailyBackupHoldsEveryRowAndKeyAndARestoreBringsThemBack)
     // A gap in the keys, and values left empty.
     ASSERT_EQ(execute(db, "DELETE FROM KADATA WHERE MeDate = 45000.25"), QString());
     ASSERT_EQ(execute(db, "UPDATE KACUST SET Tel = NULL, Memo = NULL WHERE CustNo = 'A1'"), QString());
-    const QStringList before = mainContent(db);
-    ASSERT_GE(before.size(), 3 + 3 + 2 + 3) << qPrintable(before.join('\n'));
+    const QString before = mainContent(db);
+    ASSERT_GE(before.count(u'\n') + 1, 3 + 3 + 2 + 3) << qPrintable(before);
 
     const DailyBackupOutcome backup = makeDailyBackup(db, folder.folder(), QDate(2026, 12, 11));
     ASSERT_EQ(backup.error, QString());
@@ -124,13 +124,13 @@ TEST_P(MainCopies, TheDailyBackupHoldsEveryRowAndKeyAndARestoreBringsThemBack)
     {
         Database snapshot;
         ASSERT_EQ(snapshot.open(backup.written, OpenMode::ReadOnly), QString());
-        EXPECT_EQ(mainContent(snapshot.db()), before);
+        EXPECT_EQ(mainContent(snapshot.db()).toStdString(), before.toStdString());
     }
 
     PatientRecord added = samplePatient("NEW", "New");
     ASSERT_EQ(appendPatient(db, added), QString());
     ASSERT_EQ(execute(db, "DELETE FROM KAPRO WHERE ProNo = 'P1'"), QString());
-    const QStringList changed = mainContent(db);
+    const QString changed = mainContent(db);
     chooseFixtureDatabase();
     closeMain();
 
@@ -140,10 +140,10 @@ TEST_P(MainCopies, TheDailyBackupHoldsEveryRowAndKeyAndARestoreBringsThemBack)
     {
         Database replaced;
         ASSERT_EQ(replaced.open(restored.replacedPath, OpenMode::ReadOnly), QString());
-        EXPECT_EQ(mainContent(replaced.db()), changed);
+        EXPECT_EQ(mainContent(replaced.db()).toStdString(), changed.toStdString());
     }
     reopenMain();
-    EXPECT_EQ(mainContent(db), before);
+    EXPECT_EQ(mainContent(db).toStdString(), before.toStdString());
     // New rows are numbered after the restored ones.
     PatientRecord after = samplePatient("AFTER", "After");
     EXPECT_EQ(appendPatient(db, after), QString());
@@ -173,11 +173,11 @@ TEST(RecordsServerRestore, RefusedWhileAnotherDeskIsConnectedAndNothingChanges)
     ASSERT_EQ(createTables(db, mainDatabaseTables()), QString());
     PatientRecord p = samplePatient("D1", "Desk");
     ASSERT_EQ(appendPatient(db, p), QString());
-    const QStringList before = mainContent(db);
+    const QString before = mainContent(db);
 
     const RestoreOutcome refused = restoreMainDatabase(folder.folder(), folder.file("snapshot.mdb"));
     EXPECT_TRUE(refused.error.contains("in use by 1 other connection")) << qPrintable(refused.error);
-    EXPECT_EQ(mainContent(db), before);
+    EXPECT_EQ(mainContent(db).toStdString(), before.toStdString());
     EXPECT_EQ(QDir(folder.path()).entryList({"*replaced*"}), QStringList());
 }
 
@@ -202,9 +202,9 @@ TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveI
         ASSERT_EQ(appendPatient(db, last), QString());
         ASSERT_EQ(execute(db, "UPDATE KACUST SET Tel = NULL, DBirth = NULL WHERE CustNo = 'A1'"), QString());
     }
-    const QStringList before = [&] {
+    const QString before = [&] {
         Database source;
-        return source.open(file, OpenMode::ReadOnly).isEmpty() ? mainContent(source.db()) : QStringList();
+        return source.open(file, OpenMode::ReadOnly).isEmpty() ? mainContent(source.db()) : QString();
     }();
     const qint64 measurements = countIn(file, "SELECT COUNT(*) FROM KADATA");
     ASSERT_GT(measurements, 200);
@@ -217,7 +217,7 @@ TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveI
     ASSERT_EQ(moved.error, QString());
     EXPECT_EQ(moved.rows, (QList<int>{3, int(measurements), 2, 3}));
     EXPECT_EQ(totals, moved.rows);
-    EXPECT_EQ(mainContent(db), before);
+    EXPECT_EQ(mainContent(db).toStdString(), before.toStdString());
 
     // The server numbers new rows after the copied keys.
     PatientRecord p = samplePatient("NEW", "New");
@@ -226,11 +226,11 @@ TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveI
     ASSERT_EQ(appendMeasurement(db, m), QString());
     EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM KADATA WHERE MKEY = (SELECT max(MKEY) FROM KADATA) AND CustNo = 'NEW'"), 1);
 
-    const QStringList filled = mainContent(db);
+    const QString filled = mainContent(db);
     const MigrationOutcome again = migrateMainDatabase(file, db);
     EXPECT_TRUE(again.error.contains(QString("holds 4 patients, %1 measurements, 2 protocols and 3 conditions already").arg(measurements + 1)))
         << qPrintable(again.error);
-    EXPECT_EQ(mainContent(db), filled);
+    EXPECT_EQ(mainContent(db).toStdString(), filled.toStdString());
 }
 
 }  // namespace
