@@ -76,8 +76,8 @@ QString sourceExpression(const SqlDialect& source, const CopiedColumn& column)
     switch (column.conversion) {
     case Conversion::Text: return QString("coalesce(CAST(%1 AS TEXT), '')").arg(c);
     case Conversion::Number: return QString("coalesce(%1, 0)").arg(c);
-    // 0 or 1 on both engines, whatever the source stored.
-    case Conversion::Boolean: return QString("CASE WHEN coalesce(%1, 0) <> 0 THEN 1 ELSE 0 END").arg(c);
+    // A truth value, which both engines write as 1 or 0.
+    case Conversion::Boolean: return QString("(coalesce(%1, 0) <> 0)").arg(c);
     // The date part only, truncated toward zero as a short date writes it.
     case Conversion::DatePart: return source.truncated(QString("coalesce(%1, 0)").arg(c));
     case Conversion::Raw: return c;

@@ -72,6 +72,8 @@ TEST_P(ExchangeEngines, ExportThenReplacingImportGivesBackEveryValue)
     const QString file = QDir(exchangeFolder.path()).filePath(kExchangeFile);
     EXPECT_EQ(numbersIn(file, "SELECT ProNo FROM KAPRO ORDER BY rowid"), (QStringList{"P1", "P2"}));
     EXPECT_EQ(numbersIn(file, "SELECT CustNo FROM KACUST ORDER BY rowid"), (QStringList{"A1", "B2", "Cé3"}));
+    // Yes and no as the numbers 1 and 0, from either engine.
+    EXPECT_EQ(numbersIn(file, "SELECT DISTINCT typeof(Sex) || ':' || Sex FROM KACUST ORDER BY 1"), (QStringList{"integer:0", "integer:1"}));
     // The exchange window lists the main database's rows by number.
     EXPECT_EQ(groupRowCount(db, DataGroup::Patients), 3);
     const std::vector<GroupRow> listed = groupRows(db, DataGroup::Protocols, 1, 5);
