@@ -22,7 +22,7 @@ public:
         for (const TableSpec& table : mainDatabaseTables())
             if (!tableExists(source, table.name))
                 return failed(QString("%1 is not a main database: it has no table %2.").arg(file_, table.name));
-        if (allTablesExist())
+        if (allTablesExist() && !layoutIsCurrent())
             if (QString e = upgradeMainSchema(server_); !e.isEmpty())
                 return failed(QString("The tables on %1 cannot be brought up to date: %2").arg(where(), e));
 
@@ -67,6 +67,13 @@ private:
     {
         for (const TableSpec& table : mainDatabaseTables())
             if (!tableExists(server_, table.name)) return false;
+        return true;
+    }
+
+    bool layoutIsCurrent()
+    {
+        for (const TableSpec& table : mainDatabaseTables())
+            if (!missingColumns(server_, table).isEmpty()) return false;
         return true;
     }
 
