@@ -219,10 +219,10 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
     QSqlDatabase db = database.db();
     bool created = false;
     if (const QString e = createOrUpgradeMainSchema(db, &created); !e.isEmpty()) {
-        err() << "tork-tool: " << server.url() << ": " << e << Qt::endl;
+        err() << "tork-tool: " << server->url() << ": " << e << Qt::endl;
         return 1;
     }
-    if (created) out() << "Made the main database's tables on " << server.url() << "." << Qt::endl;
+    if (created) out() << "Made the main database's tables on " << server->url() << "." << Qt::endl;
     const Lookup<qint64> patients = readCount(db, QStringLiteral("SELECT COUNT(*) FROM KACUST"));
     const Lookup<qint64> measurements = readCount(db, QStringLiteral("SELECT COUNT(*) FROM KADATA"));
     if (patients.failed() || measurements.failed()) {
@@ -233,7 +233,7 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
         err() << "tork-tool: " << e << Qt::endl;
         return 1;
     }
-    out() << "The main database of " << folder.path() << " is now on " << server.url() << " (" << *patients << " patients, "
+    out() << "The main database of " << folder.path() << " is now on " << server->url() << " (" << *patients << " patients, "
           << *measurements << " measurements)." << Qt::endl;
     return 0;
 }

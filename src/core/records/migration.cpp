@@ -22,15 +22,14 @@ public:
         for (const TableSpec& table : mainDatabaseTables())
             if (!tableExists(source, table.name))
                 return failed(QString("%1 is not a main database: it has no table %2.").arg(file_, table.name));
-        if (allTablesExist() && !layoutIsCurrent())
-            if (QString e = upgradeMainSchema(server_); !e.isEmpty())
-                return failed(QString("The tables on %1 cannot be brought up to date: %2").arg(where(), e));
+        // Empty tables, as "db connect" makes them, are the place the rows go to.
+        if (QString e = createOrUpgradeMainSchema(server_); !e.isEmpty())
+            return failed(QString("The tables on %1 cannot be made or brought up to date: %2").arg(where(), e));
 
         const SqlDialect& dialect = SqlDialect::of(server_);
         if (QString e = execute(server_, dialect.beginWriting()); !e.isEmpty()) return failed(e);
         // One moment of the file, should the program be writing to it meanwhile.
         if (QString e = execute(source, QStringLiteral("BEGIN")); !e.isEmpty()) return rolledBack(e);
-        if (QString e = createMissingTables(); !e.isEmpty()) return rolledBack(e);
         QStringList tables;
         for (const TableSpec& table : mainDatabaseTables()) tables << table.name;
         if (const QString lock = dialect.lockForReplacing(tables); !lock.isEmpty())
@@ -61,31 +60,6 @@ private:
     {
         (void)execute(server_, QStringLiteral("ROLLBACK"));  // logged; the connection's end undoes it as well
         return failed(error);
-    }
-
-    bool allTablesExist()
-    {
-        for (const TableSpec& table : mainDatabaseTables())
-            if (!tableExists(server_, table.name)) return false;
-        return true;
-    }
-
-    bool layoutIsCurrent()
-    {
-        for (const TableSpec& table : mainDatabaseTables())
-            if (!missingColumns(server_, table).isEmpty()) return false;
-        return true;
-    }
-
-    QString createMissingTables()
-    {
-        for (const TableSpec& table : mainDatabaseTables()) {
-            if (tableExists(server_, table.name)) continue;
-            for (const QString& statement : createStatements(SqlDialect::of(server_), table))
-                if (QString e = execute(server_, statement); !e.isEmpty())
-                    return QString("Table %1 cannot be created on %2: %3").arg(table.name, where(), e);
-        }
-        return {};
     }
 
     // A database that holds rows already belongs to a practice: its rows are never mixed with
