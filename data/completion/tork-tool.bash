@@ -54,7 +54,8 @@ _tork_tool()
         while read -r name first rest; do
             [[ $name == "$command" ]] || continue
             if [[ $first =~ ^[a-z][a-z-]*$ ]]; then
-                choices+=" $first"
+                # An action the usage line names twice ("db connect URL | db connect --local") is offered once.
+                [[ " $choices " == *" $first "* ]] || choices+=" $first"
             elif [[ $first =~ ^[A-Z]+$ ]]; then
                 choices+=" $(sed -n "s/.*$first is one of: \([^.]*\)\..*/\1/p" <<<"$help" | tr -d ',')"
             fi

@@ -1,4 +1,4 @@
-// tork-tool db upgrade | check | backup DEST | restore FILE | connect URL|--local
+// tork-tool db upgrade | check | backup DEST | restore FILE | connect URL|--local | migrate-to URL
 
 #include "commands.h"
 
@@ -6,7 +6,9 @@
 #include "core/records/backup.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
+#include "core/records/databaseserver.h"
 #include "core/records/deliveredfiles.h"
+#include "core/records/migration.h"
 #include "core/records/schema.h"
 #include "core/records/startup.h"
 
@@ -75,32 +77,10 @@ struct CheckedFile {
     bool delivered;   // carries a data version
 };
 
-// Reports one file; returns false when a required file is missing or faulty, or any file is damaged.
-bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
+// Reports the tables of FILE's kind in DB: rows and missing columns; false when one is missing or incomplete.
+bool checkTables(QSqlDatabase& db, const CheckedFile& file)
 {
-    const QString path = folder.filePath(QString::fromLatin1(file.name));
-    if (!QFileInfo::exists(path)) {
-        if (file.required) out() << file.name << ": missing" << Qt::endl;
-        return !file.required;
-    }
-    out() << file.name << ": " << path << Qt::endl;
-    Database database;
-    if (QString e = database.open(path, OpenMode::ReadOnly); !e.isEmpty()) {
-        out() << "  " << e << Qt::endl;
-        return false;
-    }
-    QSqlDatabase db = database.db();
-    // Damage is reported for every file, also for those the next start-up only takes over.
-    const IntegrityCheck integrity = checkIntegrity(db, IntegrityDepth::Quick);
-    out() << "  integrity: " << (integrity.sound() ? QStringLiteral("ok") : QStringLiteral("DAMAGED: ") + integrity.summary()) << Qt::endl;
     bool sound = true;
-    if (file.delivered) {
-        const Lookup<int> version = dataVersion(db);
-        const std::optional<int> shipped = dataVersionOf(QDir(deliveredDataPath()).filePath(QString::fromLatin1(file.name)));
-        out() << "  data version: " << (version.found() ? QString::number(*version) : version.error());
-        if (shipped) out() << " (delivered: " << *shipped << ")";
-        out() << Qt::endl;
-    }
     for (const TableSpec& table : *file.tables) {
         if (!tableExists(db, table.name)) {
             out() << "  " << table.name << ": missing" << Qt::endl;
@@ -120,7 +100,49 @@ bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
         }
         out() << Qt::endl;
     }
+    return sound;
+}
+
+// Reports one file; returns false when a required file is missing or faulty, or any file is damaged.
+bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
+{
+    const QString path = folder.filePath(QString::fromLatin1(file.name));
+    if (!QFileInfo::exists(path)) {
+        if (file.required) out() << file.name << ": missing" << Qt::endl;
+        return !file.required;
+    }
+    out() << file.name << ": " << path << Qt::endl;
+    Database database;
+    if (QString e = database.open(path, OpenMode::ReadOnly); !e.isEmpty()) {
+        out() << "  " << e << Qt::endl;
+        return false;
+    }
+    QSqlDatabase db = database.db();
+    // Damage is reported for every file, also for those the next start-up only takes over.
+    const IntegrityCheck integrity = checkIntegrity(db, IntegrityDepth::Quick);
+    out() << "  integrity: " << (integrity.sound() ? QStringLiteral("ok") : QStringLiteral("DAMAGED: ") + integrity.summary()) << Qt::endl;
+    if (file.delivered) {
+        const Lookup<int> version = dataVersion(db);
+        const std::optional<int> shipped = dataVersionOf(QDir(deliveredDataPath()).filePath(QString::fromLatin1(file.name)));
+        out() << "  data version: " << (version.found() ? QString::number(*version) : version.error());
+        if (shipped) out() << " (delivered: " << *shipped << ")";
+        out() << Qt::endl;
+    }
+    const bool sound = checkTables(db, file);
     return integrity.sound() && (sound || !file.required);
+}
+
+// Reports the main database on SERVER; the server looks after its pages itself.
+bool checkServer(const ServerAddress& server)
+{
+    out() << "main database: " << server.url() << Qt::endl;
+    Database database;
+    if (QString e = database.connect(server); !e.isEmpty()) {
+        out() << "  " << e << Qt::endl;
+        return false;
+    }
+    QSqlDatabase db = database.db();
+    return checkTables(db, {kMainDatabaseFile, &mainDatabaseTables(), true, false});
 }
 
 int check(const ProgramFolder& folder)
@@ -135,26 +157,32 @@ int check(const ProgramFolder& folder)
         {kOldDatabaseFile, &mainDatabaseTables(), false, false},
         {kOlderGenerationDatabaseFile, &mainDatabaseTables(), false, false},
     };
-    bool sound = true;
-    for (const CheckedFile& file : files) sound = checkFile(folder, file) && sound;
+    // The folder's main database is on the server where it chose one; its own file is then left over.
+    const DatabaseServerChoice choice = readDatabaseServerChoice(folder);
+    if (!choice.error.isEmpty()) {
+        err() << "tork-tool: " << choice.error << Qt::endl;
+        return 1;
+    }
+    bool sound = !choice.server || checkServer(*choice.server);
+    for (const CheckedFile& file : files)
+        if (!choice.server || QLatin1String(file.name) != QLatin1String(kMainDatabaseFile))
+            sound = checkFile(folder, file) && sound;
     if (!sound) err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
     return sound ? 0 : 1;
 }
 
 int backup(const ProgramFolder& folder, const QString& destination)
 {
-    const QString source = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
     // A folder as destination gets the snapshot under the day's name.
     const QString target = QFileInfo(destination).isDir() ? QDir(destination).filePath(dailyBackupFileName(QDate::currentDate())) : destination;
-    if (!QFileInfo::exists(source)) {
-        err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile << "." << Qt::endl;
-        return 1;
-    }
-    if (QString e = copyDatabaseSnapshot(source, target); !e.isEmpty()) {
+    Database database;
+    if (!openMainDatabase(folder, database, OpenMode::ReadOnly)) return 1;
+    QSqlDatabase db = database.db();
+    if (QString e = writeSnapshot(db, target); !e.isEmpty()) {
         err() << "tork-tool: " << e << Qt::endl;
         return 1;
     }
-    out() << "Copied " << source << " to " << target << "." << Qt::endl;
+    out() << "Copied " << database.path() << " to " << target << "." << Qt::endl;
     return 0;
 }
 
@@ -210,10 +238,54 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
     return 0;
 }
 
+// Copies the folder's own main database file into the empty database on SERVER.
+int migrateTo(const ProgramFolder& folder, const ServerAddress& server)
+{
+    const QString file = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
+    if (!QFileInfo::exists(file)) {
+        err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile << "." << Qt::endl;
+        return 1;
+    }
+    Database target;
+    if (QString e = target.connect(server); !e.isEmpty()) {
+        err() << "tork-tool: " << e << Qt::endl;
+        return 1;
+    }
+    QSqlDatabase db = target.db();
+    out() << "Copying " << file << " to " << server.url() << " in one transaction." << Qt::endl;
+    const std::vector<TableSpec>& tables = mainDatabaseTables();
+    std::optional<TerminalProgress> progress;
+    int shownTable = -1;
+    const MigrationOutcome outcome = migrateMainDatabase(file, db, [&](int table, int done, int total) {
+        if (table != shownTable) {
+            progress.reset();
+            out() << "  " << tables[table].name << ": " << total << " rows" << Qt::endl;
+            progress.emplace(QStringLiteral("  ") + tables[table].name);
+            shownTable = table;
+        }
+        progress->show(done, total);
+    });
+    progress.reset();
+    if (!outcome.error.isEmpty()) {
+        err() << "tork-tool: " << outcome.error << "\ntork-tool: nothing was copied; the database on the server is unchanged."
+              << Qt::endl;
+        return 1;
+    }
+    const char* what[] = {"patients", "measurements", "protocols", "conditions"};
+    for (int i = 0; i < outcome.rows.size(); ++i)
+        out() << "Copied " << outcome.rows[i] << " " << what[i] << " (" << tables[i].name << ")." << Qt::endl;
+    if (!outcome.skippedColumns.isEmpty())
+        out() << "The file lacks the columns " << outcome.skippedColumns.join(QStringLiteral(", ")) << "; they stay empty." << Qt::endl;
+    out() << "This desk still uses its own file " << kMainDatabaseFile << "; run \"tork-tool db connect " << server.url()
+          << "\" to have it use the server." << Qt::endl;
+    return 0;
+}
+
 int runDb(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("db upgrade | db check | db backup DEST | db restore FILE | "
-                                     "db connect postgresql://USER@HOST[:PORT]/DBNAME | db connect --local [--program-folder DIR]"),
+                                     "db connect postgresql://USER@HOST[:PORT]/DBNAME | db connect --local | db migrate-to URL "
+                                     "[--program-folder DIR]"),
                       QStringLiteral("upgrade: copies missing delivered files, replaces older delivered databases and runs the "
                                      "database start-up step (renames, template copy, transfer of tork.mdb, backup, latest "
                                      "dates, the daily snapshot in Backup).\n"
@@ -222,11 +294,17 @@ int runDb(const QStringList& words)
                                      "backup: writes a consistent snapshot of the main database to DEST (a file, or a folder "
                                      "for the day's name), also while the program runs.\n"
                                      "restore: checks FILE and puts it in place of the main database, keeping the replaced "
-                                     "one beside it as tork6_DATE-TIME_replaced.mdb; refused while the program runs.\n"
+                                     "one beside it as tork6_DATE-TIME_replaced.mdb; refused while the program runs. With the "
+                                     "main database on a server, FILE's rows replace the server's in one transaction, the "
+                                     "replaced rows kept in that file; refused while a desk is connected to it.\n"
                                      "connect: puts the main database on a database server shared by the desks of a practice: "
                                      "checks the connection, makes or brings up to date the tables there and records the "
                                      "server in the folder's database-server.url. The password comes from ~/.pgpass or "
-                                     "PGPASSWORD and is never written. --local returns to the folder's own file."));
+                                     "PGPASSWORD and is never written. --local returns to the folder's own file.\n"
+                                     "migrate-to: copies the folder's main database file with every row and key into the empty "
+                                     "database URL (postgresql://USER@HOST[:PORT]/DBNAME) on a server in one transaction; "
+                                     "refused when that database holds rows. The folder keeps using its file until "
+                                     "\"tork-tool db connect URL\"."));
     const QCommandLineOption localOption(QStringLiteral("local"), QStringLiteral("with connect: the folder's own file again"));
     cmd.parser().addOption(localOption);
     int code = 0;
@@ -239,21 +317,21 @@ int runDb(const QStringList& words)
     if (action == "backup" && pos.size() == 2) return backup(folder, pos[1]);
     if (action == "restore" && pos.size() == 2) return restore(folder, pos[1]);
     if (action == "connect" && pos.size() == 1 && cmd.parser().isSet(localOption)) return connect(folder, std::nullopt);
-    if (action == "connect" && pos.size() == 2 && !cmd.parser().isSet(localOption)) {
+    if ((action == "connect" || action == "migrate-to") && pos.size() == 2 && !cmd.parser().isSet(localOption)) {
         QString error;
         const std::optional<ServerAddress> server = parseServerAddress(pos[1], &error);
         if (!server) {
             cmd.printUsageError(error);
             return 2;
         }
-        return connect(folder, server);
+        return action == "connect" ? connect(folder, server) : migrateTo(folder, *server);
     }
-    cmd.printUsageError(QStringLiteral("say upgrade, check, backup DEST, restore FILE or connect URL|--local"));
+    cmd.printUsageError(QStringLiteral("say upgrade, check, backup DEST, restore FILE, connect URL|--local or migrate-to URL"));
     return 2;
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("db"), QStringLiteral("upgrade, check, back up or restore the databases"), runDb}};
+    {QStringLiteral("db"), QStringLiteral("upgrade, check, back up, restore, connect to a server or move there the databases"), runDb}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -49,8 +49,8 @@ tork-tool d|db device
 tork-tool se|settings
 tork-tool --v|--version
 # The action words of a command, from its usage line.
-tork-tool db |backup check restore upgrade
-tork-tool db c|check
+tork-tool db |backup check connect migrate-to restore upgrade
+tork-tool db c|check connect
 tork-tool settings |set show
 tork-tool device |probe
 # A placeholder's values, from the command's help.

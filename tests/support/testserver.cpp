@@ -21,7 +21,9 @@ QString administer(const ServerAddress& server, const QString& sql)
 
 std::optional<ServerAddress> testServer()
 {
-    QFile file(qEnvironmentVariable("TORK_TEST_SERVER_FILE"));
+    QString path = qEnvironmentVariable("TORK_TEST_SERVER_FILE");
+    if (path.isEmpty()) path = QStringLiteral(TORK_TEST_SERVER_STATE_FILE);
+    QFile file(path);
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     return parseServerAddress(QString::fromUtf8(file.readAll()).trimmed(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "core/records/columncopy.h"
 #include "core/records/connection.h"
+#include "core/records/dialect.h"
 #include "core/records/schema.h"
 
 #include <QDir>
@@ -117,25 +118,26 @@ public:
         }
         // Remove and copy the template, open, the two pairs of tables; close the tables and the
         // file; copy out, remove the temporary file.
-        bar_.plan(9, chosenRows(QStringLiteral("main")));
+        bar_.plan(9, chosenRows(mainEnd()));
         if (!lock()) return outcome_;
         bar_.step();
         if (!fileStep(temporary_.remove()) ||
             !fileStep(copyFileReplacing(programFolder_.filePath(QString::fromLatin1(kTemplateDatabaseFile)), temporary_.path())))
             return outcome_;
         bar_.step();
-        if (!attach(QStringLiteral("The template %1").arg(QString::fromLatin1(kTemplateDatabaseFile)))) return outcome_;
+        if (!openFile(QStringLiteral("The template %1").arg(QString::fromLatin1(kTemplateDatabaseFile)), QStringLiteral("the exchange file")))
+            return outcome_;
         bar_.step();
         bar_.step();
         bar_.step();
         // A scratch copy: should the machine stop half-way it is made afresh next time.
         // Speed settings only: a pragma that fails (and is logged) leaves the copy slower, not wrong.
-        (void)execute(main_, QString("PRAGMA %1.synchronous = OFF").arg(kExchangeSchema));
-        (void)execute(main_, QString("PRAGMA %1.cache_size = -%2").arg(kExchangeSchema).arg(kCopyCacheKiB));
-        const bool copied = begin(QStringLiteral("BEGIN")) && copyGroups(QStringLiteral("main"), QString::fromLatin1(kExchangeSchema),
-                                                                          QStringLiteral("the main database"),
-                                                                          QStringLiteral("the exchange file"), true) &&
-                            commit();
+        (void)execute(file_.db, QString("PRAGMA %1.synchronous = OFF").arg(file_.schema));
+        (void)execute(file_.db, QString("PRAGMA %1.cache_size = -%2").arg(file_.schema).arg(kCopyCacheKiB));
+        // The rows of one moment of a main database on another connection, which other desks may be changing.
+        const bool copied = begin(file_.db, QStringLiteral("BEGIN")) &&
+                            (attached_ || begin(main_, SqlDialect::of(main_).beginReading())) &&
+                            copyGroups(mainEnd(), file_, true) && commit();
         detach();
         if (!copied) return outcome_;
         bar_.step();
@@ -165,31 +167,32 @@ public:
         if (source.isEmpty()) source = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
         if (!fileStep(copyFileReplacing(source, temporary_.path()))) return outcome_;
         bar_.step();
-        if (!attach(source)) return outcome_;
+        if (!openFile(source, source)) return outcome_;
         bar_.step();
-        const QString schema = QString::fromLatin1(kExchangeSchema);
         for (const auto& [ticked, tables] : chosenGroups())
             for (const char* table : tables)
-                if (ticked && !tableExists(main_, QString::fromLatin1(table), schema)) {
+                if (ticked && !tableExists(file_.db, QString::fromLatin1(table), file_.schema)) {
                     detach();
                     fail(QString("%1 has no table %2.").arg(source, QString::fromLatin1(table)));
                     return outcome_;
                 }
-        outcome_.protocolsSkipped = groups_.protocols && tableRows(schema, "KAPRO") == 0;
-        outcome_.patientsSkipped = groups_.patients && tableRows(schema, "KACUST") == 0;
+        outcome_.protocolsSkipped = groups_.protocols && tableRows(file_, "KAPRO") == 0;
+        outcome_.patientsSkipped = groups_.patients && tableRows(file_, "KACUST") == 0;
         groups_.protocols = groups_.protocols && !outcome_.protocolsSkipped;
         groups_.patients = groups_.patients && !outcome_.patientsSkipped;
         const int replaced = mode == ImportMode::Replace ? 2 * (int(groups_.protocols) + int(groups_.patients)) : 0;
         // Remove, copy, open; the tables; the deletions of replace mode; closing the tables and the file.
-        bar_.plan(3 + 2 + replaced + 2, chosenRows(schema));
+        bar_.plan(3 + 2 + replaced + 2, chosenRows(file_));
         bar_.step();
 
-        const int cacheSize = countRows(main_, QStringLiteral("PRAGMA main.cache_size"));
-        (void)execute(main_, QString("PRAGMA main.cache_size = -%1").arg(kCopyCacheKiB));  // speed only
-        const bool copied = begin(QStringLiteral("BEGIN IMMEDIATE")) && (mode == ImportMode::Add || deleteMainRows()) &&
-                            copyGroups(schema, QStringLiteral("main"), source, QStringLiteral("the main database"), false) && commit();
+        // The rows pass into the main database's file in one statement a batch: its indexes stay in memory meanwhile.
+        const bool tuned = attached_;
+        const int cacheSize = tuned ? countRows(main_, QStringLiteral("PRAGMA main.cache_size")) : 0;
+        if (tuned) (void)execute(main_, QString("PRAGMA main.cache_size = -%1").arg(kCopyCacheKiB));  // speed only
+        const bool copied = begin(main_, SqlDialect::of(main_).beginWriting()) && (mode == ImportMode::Add || deleteMainRows()) &&
+                            copyGroups(file_, mainEnd(), false) && commit();
         detach();
-        (void)execute(main_, QString("PRAGMA main.cache_size = %1").arg(cacheSize));
+        if (tuned) (void)execute(main_, QString("PRAGMA main.cache_size = %1").arg(cacheSize));
         if (!copied) return outcome_;
         bar_.step();
         bar_.step();
@@ -228,12 +231,24 @@ private:
         return fail(QString("The program folder %1 cannot be written.").arg(programFolder_.path()));
     }
 
-    bool attach(const QString& sourceName)
+    CopyEnd mainEnd() const { return {main_, QStringLiteral("main"), QStringLiteral("the main database")}; }
+
+    // Opens the temporary exchange file beside the main database, attached to its connection
+    // where the engine can (the rows then pass in one statement a batch), else on a connection
+    // of its own. SOURCE_NAME names it in an error, NAME in the copy's messages.
+    bool openFile(const QString& sourceName, const QString& name)
     {
+        if (!SqlDialect::of(main_).attachesFiles()) {
+            if (QString e = fileDatabase_.open(temporary_.path(), OpenMode::Maintain); !e.isEmpty())
+                return fail(QString("%1 is not a readable database: %2").arg(sourceName, e));
+            file_ = {fileDatabase_.db(), QStringLiteral("main"), name};
+            return true;
+        }
         const QString uri = QUrl::fromLocalFile(temporary_.path()).toString(QUrl::FullyEncoded);
         if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kExchangeSchema), {uri}); !e.isEmpty())
             return fail(QString("%1 cannot be opened: %2").arg(sourceName, e));
         attached_ = true;
+        file_ = {main_, QString::fromLatin1(kExchangeSchema), name};
         // Reading the schema is where a file that is not a database shows.
         QSqlQuery probe(main_);
         if (!probe.exec(QString("SELECT count(*) FROM %1.sqlite_master").arg(kExchangeSchema))) {
@@ -248,25 +263,30 @@ private:
     void detach()
     {
         // Clean-up after the work: a failure here is logged and undone when the connection closes.
-        if (inTransaction_) (void)execute(main_, QStringLiteral("ROLLBACK"));
-        inTransaction_ = false;
+        for (QSqlDatabase& db : transactions_) (void)execute(db, QStringLiteral("ROLLBACK"));
+        transactions_.clear();
+        file_ = {};
         if (attached_) (void)execute(main_, QString("DETACH DATABASE %1").arg(kExchangeSchema));
         attached_ = false;
+        fileDatabase_.close();
     }
 
-    bool begin(const QString& statement)
+    bool begin(QSqlDatabase db, const QString& statement)
     {
-        if (QString e = execute(main_, statement); !e.isEmpty())
-            return fail(QString("The main database cannot be used: %1").arg(e));
-        inTransaction_ = true;
+        if (QString e = execute(db, statement); !e.isEmpty())
+            return fail(QString("%1 cannot be used: %2").arg(databaseFilePath(db), e));
+        transactions_.push_back(db);
         return true;
     }
 
     bool commit()
     {
-        if (QString e = execute(main_, QStringLiteral("COMMIT")); !e.isEmpty())
-            return fail(QString("The copied rows cannot be stored: %1").arg(e));
-        inTransaction_ = false;
+        // The writing transaction first: a reading one has nothing to lose.
+        while (!transactions_.empty()) {
+            if (QString e = execute(transactions_.front(), QStringLiteral("COMMIT")); !e.isEmpty())
+                return fail(QString("The copied rows cannot be stored: %1").arg(e));
+            transactions_.erase(transactions_.begin());
+        }
         return true;
     }
 
@@ -275,17 +295,18 @@ private:
         return {{{groups_.protocols, {"KAPRO", "KAPRDT"}}, {groups_.patients, {"KACUST", "KADATA"}}}};
     }
 
-    int tableRows(const QString& schema, const char* table)
+    static int tableRows(const CopyEnd& end, const char* table)
     {
-        return countRows(main_, QString("SELECT COUNT(*) FROM %1.%2").arg(quotedName(schema), QString::fromLatin1(table)));
+        QSqlDatabase db = end.db;
+        return countRows(db, QStringLiteral("SELECT COUNT(*) FROM ") + tableIn(end, QString::fromLatin1(table)));
     }
 
-    qint64 chosenRows(const QString& schema)
+    qint64 chosenRows(const CopyEnd& end) const
     {
         qint64 rows = 0;
         for (const auto& [ticked, tables] : chosenGroups())
             if (ticked)
-                for (const char* table : tables) rows += tableRows(schema, table);
+                for (const char* table : tables) rows += tableRows(end, table);
         return rows;
     }
 
@@ -294,7 +315,7 @@ private:
         for (const auto& [ticked, tables] : chosenGroups()) {
             if (!ticked) continue;
             for (const char* table : tables)
-                if (QString e = execute(main_, QStringLiteral("DELETE FROM main.") + QString::fromLatin1(table)); !e.isEmpty())
+                if (QString e = execute(main_, QStringLiteral("DELETE FROM ") + tableIn(mainEnd(), QString::fromLatin1(table))); !e.isEmpty())
                     return fail(QString("The rows of %1 cannot be deleted: %2").arg(QString::fromLatin1(table), e));
             bar_.step();
         }
@@ -302,7 +323,7 @@ private:
     }
 
     // Protocols, then conditions, patients, measurements; EXPORTING sorts protocols and patients by number.
-    bool copyGroups(const QString& from, const QString& to, const QString& sourceName, const QString& targetName, bool exporting)
+    bool copyGroups(const CopyEnd& from, const CopyEnd& to, bool exporting)
     {
         struct Table {
             bool ticked;
@@ -319,13 +340,11 @@ private:
         for (const Table& table : tables) {
             if (!table.ticked) continue;
             TableCopy how;
-            how.fromSchema = from;
-            how.toSchema = to;
-            how.sourceName = sourceName;
-            how.targetName = targetName;
+            how.from = from;
+            how.to = to;
             if (exporting && table.order) how.orderColumn = QString::fromLatin1(table.order);
             how.progress = [this](int done, int) { bar_.rowsOfTable(done); };
-            const CopyOutcome copy = copyTableRows(main_, copyPlan(CopyPurpose::Exchange, QString::fromLatin1(table.name)), how);
+            const CopyOutcome copy = copyTableRows(copyPlan(CopyPurpose::Exchange, QString::fromLatin1(table.name)), how);
             outcome_.skippedColumns << copy.skippedColumns;
             if (!copy.error.isEmpty()) return fail(copy.error);
             *table.copied = copy.rows;
@@ -340,8 +359,10 @@ private:
     ProgressScale bar_;
     std::optional<QLockFile> lock_;
     TemporaryExchangeFile temporary_;
+    Database fileDatabase_;                  // the temporary file on a connection of its own
+    CopyEnd file_;                           // the temporary file, attached or on its own connection
     bool attached_ = false;
-    bool inTransaction_ = false;
+    std::vector<QSqlDatabase> transactions_; // open on these connections, the writing one first
     ExchangeOutcome outcome_;
 };
 
@@ -445,9 +466,10 @@ std::vector<GroupRow> groupRows(QSqlDatabase& db, DataGroup group, int first, in
     std::vector<GroupRow> rows;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString sql = QString("SELECT %1, %2 FROM %3 ORDER BY %1, rowid LIMIT ? OFFSET ?")
-                            .arg(QString::fromLatin1(groupNumber(group)), QString::fromLatin1(groupName(group)),
-                                 QString::fromLatin1(groupTable(group)));
+    const QString table = QString::fromLatin1(groupTable(group));
+    const QString sql = QString("SELECT %1, %2 FROM %3 ORDER BY %1, %4 LIMIT ? OFFSET ?")
+                            .arg(QString::fromLatin1(groupNumber(group)), QString::fromLatin1(groupName(group)), table,
+                                 SqlDialect::of(db).rowKey(mainTable(table)));
     if (!runBound(q, sql, {count, first})) return rows;
     while (q.next()) rows.push_back({q.value(0).toString(), q.value(1).toString()});
     return rows;

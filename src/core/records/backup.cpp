@@ -1,8 +1,11 @@
 #include "core/records/backup.h"
 
 #include "core/app/diagnostics.h"
+#include "core/records/columncopy.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
+#include "core/records/databaseserver.h"
+#include "core/records/dialect.h"
 #include "core/records/schema.h"
 
 #include <QDir>
@@ -57,21 +60,108 @@ QString keepBeside(const QString& main, const QString& kept)
     return syncToDisk(kept);
 }
 
-}  // namespace
+// Whose transaction a snapshot reads its moment in.
+enum class ReadMoment { OwnTransaction, CallersTransaction };
 
-QString writeSnapshot(QSqlDatabase& db, const QString& destination)
+// Writes the rows of DB into the new file PATH.
+QString copyToFile(QSqlDatabase& db, const QString& path, ReadMoment moment)
+{
+    // One read transaction: the copy shows the database as it was at one moment.
+    if (SqlDialect::of(db).attachesFiles()) return execute(db, QStringLiteral("VACUUM INTO ?"), {path});
+    // A database on the server becomes a file of the main layout with every row and key of it.
+    Database file;
+    if (QString e = file.open(path, OpenMode::Create); !e.isEmpty()) return e;
+    QSqlDatabase target = file.db();
+    if (QString e = createTables(target, mainDatabaseTables()); !e.isEmpty()) return e;
+    if (moment == ReadMoment::OwnTransaction)
+        if (QString e = execute(db, SqlDialect::of(db).beginReading()); !e.isEmpty()) return e;
+    QString error = execute(target, QStringLiteral("BEGIN"));
+    if (error.isEmpty()) error = copyMainDatabase({db, QStringLiteral("main"), databaseFilePath(db)}, {target, QStringLiteral("main"), path}).error;
+    if (error.isEmpty()) error = execute(target, QStringLiteral("COMMIT"));
+    if (!error.isEmpty()) (void)execute(target, QStringLiteral("ROLLBACK"));  // logged; the file is removed
+    if (moment == ReadMoment::OwnTransaction) (void)execute(db, QStringLiteral("COMMIT"));  // it only read
+    return error;
+}
+
+// Writes the snapshot of DB to DESTINATION through a temporary file beside it.
+QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment moment)
 {
     if (QFileInfo::exists(destination)) return QString("%1 exists already; choose another name.").arg(destination);
     const QString partial = destination + QStringLiteral(".partial");
     QFile::remove(partial);
-    // One read transaction: the copy shows the database as it was at one moment.
-    QString error = execute(db, QStringLiteral("VACUUM INTO ?"), {partial});
+    QString error = copyToFile(db, partial, moment);
     if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, error);
     if (error.isEmpty()) error = syncToDisk(partial);
     if (error.isEmpty() && !QFile::rename(partial, destination)) error = QString("%1 cannot be written.").arg(destination);
     if (error.isEmpty()) error = syncToDisk(destination);
     if (!error.isEmpty()) QFile::remove(partial);
     return error;
+}
+
+// The name under which a replaced main database is kept in FOLDER.
+QString replacedName(const QString& folder, const QDateTime& now)
+{
+    return QDir(folder).filePath(QStringLiteral("tork6_%1_replaced.mdb").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+}
+
+// Puts the rows of FILE in place of those of the main database on SERVER, in one transaction
+// that no other desk writes in meanwhile; the replaced rows are kept in a file of FOLDER.
+RestoreOutcome restoreOnServer(const ServerAddress& server, const ProgramFolder& folder, const QString& file, const QDateTime& now)
+{
+    RestoreOutcome outcome;
+    Database main;
+    if (QString e = main.connect(server); !e.isEmpty()) {
+        outcome.error = e;
+        return outcome;
+    }
+    QSqlDatabase db = main.db();
+    const SqlDialect& dialect = SqlDialect::of(db);
+    const Lookup<qint64> desks = dialect.otherProgramConnections(db);
+    if (desks.failed()) {
+        outcome.error = desks.error();
+        return outcome;
+    }
+    if (*desks > 0) {
+        outcome.error = QString("The main database on %1 is in use by %2 other connection(s) of the program (is it running on "
+                                "another desk?); close it there first.").arg(server.url()).arg(*desks);
+        return outcome;
+    }
+    Database source;
+    if (QString e = source.open(file, OpenMode::ReadOnly); !e.isEmpty()) {
+        outcome.error = e;
+        return outcome;
+    }
+    QSqlDatabase sourceDb = source.db();
+    QStringList tables;
+    for (const TableSpec& table : mainDatabaseTables()) tables << table.name;
+    const QString kept = replacedName(folder.path(), now);
+    QString error = execute(db, dialect.beginWriting());
+    if (const QString lock = dialect.lockForReplacing(tables); error.isEmpty() && !lock.isEmpty()) error = execute(db, lock);
+    bool keptWritten = false;
+    if (error.isEmpty()) {
+        error = snapshotOf(db, kept, ReadMoment::CallersTransaction);
+        keptWritten = error.isEmpty();
+    }
+    for (const QString& table : tables)
+        if (error.isEmpty()) error = execute(db, QStringLiteral("DELETE FROM ") + quotedName(table));
+    if (error.isEmpty())
+        error = copyMainDatabase({sourceDb, QStringLiteral("main"), file}, {db, QStringLiteral("main"), server.url()}).error;
+    if (error.isEmpty()) error = execute(db, QStringLiteral("COMMIT"));
+    if (!error.isEmpty()) {
+        (void)execute(db, QStringLiteral("ROLLBACK"));  // logged; the connection's end undoes it as well
+        if (keptWritten) QFile::remove(kept);
+        outcome.error = QString("The main database on %1 cannot be replaced: %2").arg(server.url(), error);
+        return outcome;
+    }
+    outcome.replacedPath = kept;
+    return outcome;
+}
+
+}  // namespace
+
+QString writeSnapshot(QSqlDatabase& db, const QString& destination)
+{
+    return snapshotOf(db, destination, ReadMoment::OwnTransaction);
 }
 
 QString copyDatabaseSnapshot(const QString& source, const QString& destination)
@@ -146,6 +236,12 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
         outcome.error = problem;
         return outcome;
     }
+    const DatabaseServerChoice choice = readDatabaseServerChoice(folder);
+    if (!choice.error.isEmpty()) {
+        outcome.error = choice.error;
+        return outcome;
+    }
+    if (choice.server) return restoreOnServer(*choice.server, folder, file, now);
     const QString main = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
     if (openElsewhere(main)) {
         outcome.error = QString("The main database %1 is in use (is the program running?); close it first.").arg(main);
@@ -172,8 +268,7 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
             outcome.error = e;
             return outcome;
         }
-        const QString kept = QFileInfo(main).dir().filePath(
-            QStringLiteral("tork6_%1_replaced.mdb").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+        const QString kept = replacedName(QFileInfo(main).path(), now);
         if (QString e = keepBeside(main, kept); !e.isEmpty()) {
             QFile::remove(staging);
             outcome.error = e;

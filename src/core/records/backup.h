@@ -17,7 +17,8 @@ namespace tork {
 // Writes a compact copy of the database DB is open on to DESTINATION as one snapshot of one
 // moment, self-contained and on the disk before it gets its name (through a temporary file
 // beside it, so a failed copy leaves nothing behind). An existing DESTINATION is never
-// replaced. Returns an error text or empty.
+// replaced. A main database on the server becomes a database file of the main layout with
+// every row and key of it. Returns an error text or empty.
 [[nodiscard]] QString writeSnapshot(QSqlDatabase& db, const QString& destination);
 // The same for the database file SOURCE, opened read only for the copy.
 [[nodiscard]] QString copyDatabaseSnapshot(const QString& source, const QString& destination);
@@ -50,7 +51,9 @@ struct RestoreOutcome {
 // Checks FILE (every page and index, the tables and columns of a main database) and puts a
 // snapshot of it in place of FOLDER's main database in one step; the replaced database is
 // kept beside it as "tork6_yyyyMMdd-HHmmss_replaced.mdb". Refused while another process has
-// the main database open.
+// the main database open. Where the folder's main database is on the server, the rows of
+// FILE replace the server's in one transaction (the replaced rows kept in that file of the
+// folder), refused while the program on another desk is connected to it.
 RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& file,
                                    const QDateTime& now = QDateTime::currentDateTime());
 

@@ -57,6 +57,13 @@ QString SqlDialect::greatest(const QString& a, const QString& b) const
     return QStringLiteral("%1(%2, %3)").arg(engine_ == Engine::Server ? QStringLiteral("greatest") : QStringLiteral("max"), a, b);
 }
 
+QString SqlDialect::truncated(const QString& expression) const
+{
+    // The server's cast rounds; the embedded engine's cast truncates.
+    if (engine_ == Engine::Server) return QStringLiteral("CAST(trunc(%1) AS BIGINT)").arg(expression);
+    return QStringLiteral("CAST(%1 AS INTEGER)").arg(expression);
+}
+
 QString SqlDialect::columnDefinition(const ColumnSpec& column) const
 {
     const QString name = quotedName(column.name);
@@ -109,6 +116,52 @@ QStringList SqlDialect::storedColumns(QSqlDatabase& db, const QString& table, co
     if (!query.exec(QString("PRAGMA %1.table_info(%2)").arg(quotedName(schema), quotedName(table)))) return names;
     while (query.next()) names << query.value(1).toString();
     return names;
+}
+
+QString SqlDialect::rowKey(const TableSpec& table) const
+{
+    if (engine_ == Engine::File) return QStringLiteral("rowid");
+    for (const ColumnSpec& column : table.columns)
+        if (column.type == ColumnType::AutoNumber) return quotedName(column.name);
+    return QStringLiteral("rowid");
+}
+
+QString SqlDialect::continueKeysAfterStoredRows(QSqlDatabase& db, const TableSpec& table) const
+{
+    if (engine_ == Engine::File) return {};
+    const QString key = rowKey(table);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), coalesce((SELECT max(%2) FROM %1), 0) + 1, false)")
+                        .arg(quotedName(table.name).toLower(), key.toLower())))
+        return query.lastError().text();
+    return {};
+}
+
+QString SqlDialect::lockForReplacing(const QStringList& tables) const
+{
+    if (engine_ == Engine::File) return {};
+    QStringList names;
+    for (const QString& table : tables) names << quotedName(table);
+    return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(names.join(QStringLiteral(", ")));
+}
+
+Lookup<qint64> SqlDialect::otherProgramConnections(QSqlDatabase& db) const
+{
+    if (engine_ == Engine::File) return qint64(0);
+    // The program names its connections (application_name); the server shows that name of
+    // every session, also of other users.
+    return readCount(db, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                        "AND pid <> pg_backend_pid() AND application_name = 'tork'"));
+}
+
+QString SqlDialect::beginReading() const
+{
+    return engine_ == Engine::Server ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY") : QStringLiteral("BEGIN");
+}
+
+QString SqlDialect::beginWriting() const
+{
+    return engine_ == Engine::Server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }
 
 qint64 SqlDialect::insertedKey(QSqlDatabase& db, const QSqlQuery& query) const

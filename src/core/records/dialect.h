@@ -9,9 +9,12 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include "core/records/connection.h"
+
 namespace tork {
 
 struct ColumnSpec;
+struct TableSpec;
 
 class SqlDialect {
 public:
@@ -34,6 +37,8 @@ public:
     QString prefixUpperBound(const QString& prefix) const;
     // The larger of two numbers.
     QString greatest(const QString& a, const QString& b) const;
+    // The whole part of a number, truncated toward zero, as an integer.
+    QString truncated(const QString& expression) const;
 
     // The column's definition in CREATE TABLE and ALTER TABLE ... ADD COLUMN.
     QString columnDefinition(const ColumnSpec& column) const;
@@ -58,6 +63,30 @@ public:
     // The channel on which a shared server tells every desk that another one changed records;
     // empty where one desk works alone.
     QString changeChannel() const { return engine_ == Engine::Server ? QStringLiteral("tork_records") : QString(); }
+    // The column that tells the rows of TABLE apart and grows as rows are added: the engine's
+    // own rowid in the embedded file, the auto-number column (or the rowid column a table
+    // without one is given) on the server.
+    QString rowKey(const TableSpec& table) const;
+    // Makes the auto-numbering of TABLE continue after the highest key it holds, once rows were
+    // written with their keys given (the embedded engine does so by itself). Returns an error
+    // text or empty.
+    [[nodiscard]] QString continueKeysAfterStoredRows(QSqlDatabase& db, const TableSpec& table) const;
+
+    // Whether a database file can be attached to a connection of this engine, so that rows pass
+    // between the two in one statement (and the database can be copied into a file in one).
+    bool attachesFiles() const { return engine_ == Engine::File; }
+    // Locks TABLES, in the caller's transaction, against every other writer until it ends (the
+    // embedded engine's writing transaction holds that lock already): for a replacement of their
+    // rows. Empty where there is nothing to run.
+    QString lockForReplacing(const QStringList& tables) const;
+    // The other connections of the program to the database DB is on: the desks that use it. The
+    // embedded engine's file tells its users elsewhere; here it has none.
+    Lookup<qint64> otherProgramConnections(QSqlDatabase& db) const;
+    // Begins a transaction that reads every table as of one moment while others write.
+    QString beginReading() const;
+    // Begins a transaction that writes, taking the write lock at once where the engine has one,
+    // so that it is not refused half-way through.
+    QString beginWriting() const;
 
     // Whether a savepoint may be set on DB now: the embedded engine begins a transaction for
     // one, the server only takes one inside a transaction.

@@ -4,6 +4,7 @@
 #include "core/records/columncopy.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
+#include "core/records/dialect.h"
 #include "core/records/patients.h"
 #include "core/records/schema.h"
 
@@ -55,10 +56,10 @@ public:
             outcome_.finishedEarlier = true;
             for (int light = 3; light <= 6; ++light) display_.setLight(light, StepLight::Done);
         } else {
-            if (!attach()) return failed(3);
+            if (!openOld()) return failed(3);
             const bool ok = copyAll() && rebuildDates() && recordTransfer() && commit();
             if (!ok) (void)execute(main_, QStringLiteral("ROLLBACK"));  // failures are logged; the work is undone either way
-            (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
+            closeOld();
             if (!ok) return failed(light_);
         }
         moveToBackup();
@@ -112,8 +113,16 @@ private:
         return query.value(0).toInt() > 0;
     }
 
-    bool attach()
+    // Makes the old file readable beside the main database: attached to its connection where
+    // the engine can, else on a connection of its own.
+    bool openOld()
     {
+        if (!SqlDialect::of(main_).attachesFiles()) {
+            if (QString e = oldDatabase_.open(oldPath_, OpenMode::ReadOnly); !e.isEmpty())
+                return fail(QString("%1 is not a readable database: %2").arg(oldPath_, e));
+            old_ = {oldDatabase_.db(), QStringLiteral("main"), oldPath_};
+            return true;
+        }
         QString uri = QUrl::fromLocalFile(oldPath_).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
         if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kOldSchema), {uri}); !e.isEmpty())
             return fail(QString("%1 cannot be opened: %2").arg(oldPath_, e));
@@ -125,15 +134,26 @@ private:
             (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
             return fail(QString("%1 is not a readable database: %2").arg(oldPath_, e));
         }
+        old_ = {main_, QString::fromLatin1(kOldSchema), oldPath_};
         return true;
+    }
+
+    void closeOld()
+    {
+        if (oldDatabase_.isOpen()) {
+            old_ = {};
+            oldDatabase_.close();
+        } else {
+            (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));  // logged; the connection's end detaches it
+        }
     }
 
     bool copyAll()
     {
         for (const TablePlan& plan : copyPlans(CopyPurpose::Transfer))
-            if (!tableExists(main_, plan.table, kOldSchema))
+            if (!tableExists(old_.db, plan.table, old_.schema))
                 return fail(QString("%1 has no table %2.").arg(oldPath_, plan.table));
-        if (QString e = execute(main_, QStringLiteral("BEGIN IMMEDIATE")); !e.isEmpty())
+        if (QString e = execute(main_, SqlDialect::of(main_).beginWriting()); !e.isEmpty())
             return fail(QString("The main database cannot be written: %1").arg(e));
         int* counters[] = {&outcome_.patients, &outcome_.measurements, &outcome_.protocols, &outcome_.conditions};
         for (int i = 0; i < 4; ++i) {
@@ -151,15 +171,13 @@ private:
     bool copyTable(const TablePlan& plan, int* copied)
     {
         TableCopy how;
-        how.fromSchema = QString::fromLatin1(kOldSchema);
-        how.toSchema = QStringLiteral("main");
-        how.sourceName = oldPath_;
-        how.targetName = QStringLiteral("the main database");
+        how.from = old_;
+        how.to = {main_, QStringLiteral("main"), QStringLiteral("the main database")};
         how.progress = [this](int done, int total) {
             display_.setProgress(int(roundHalfEven(100.0 * done / (total + 1))));
             display_.processEvents();
         };
-        const CopyOutcome copy = copyTableRows(main_, plan, how);
+        const CopyOutcome copy = copyTableRows(plan, how);
         outcome_.skippedColumns << copy.skippedColumns;
         *copied = copy.rows;
         return copy.error.isEmpty() || fail(copy.error);
@@ -180,8 +198,15 @@ private:
     bool recordTransfer()
     {
         const QString table = QString::fromLatin1(kTransferRecordTable);
-        QString e = execute(main_, QString("CREATE TABLE IF NOT EXISTS %1 (Fingerprint TEXT NOT NULL, TransferredAt DATETIME, "
-                                           "BackupFile TEXT)").arg(table));
+        const TableSpec record{table,
+                               {{QStringLiteral("Fingerprint"), ColumnType::Text, 0, true},
+                                {QStringLiteral("TransferredAt"), ColumnType::DateTime},
+                                {QStringLiteral("BackupFile"), ColumnType::Text}},
+                               {}};
+        QString e;
+        if (!tableExists(main_, table))
+            for (const QString& statement : createStatements(SqlDialect::of(main_), record))
+                if (e.isEmpty()) e = execute(main_, statement);
         if (e.isEmpty())
             e = execute(main_, QString("INSERT INTO %1 (Fingerprint, TransferredAt, BackupFile) VALUES (?, ?, ?)").arg(table),
                         {fingerprint_, toDayCount(QDateTime::currentDateTime()), QFileInfo(backupPath_).fileName()});
@@ -214,6 +239,8 @@ private:
     QString oldPath_;
     QString backupPath_;
     QString fingerprint_;
+    Database oldDatabase_;   // the old file on a connection of its own, where it cannot be attached
+    CopyEnd old_;
     int light_ = 3;
     TransferOutcome outcome_;
 };

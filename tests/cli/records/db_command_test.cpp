@@ -1,9 +1,11 @@
 // tork-tool db upgrade | check | backup
 
 #include "core/records/connection.h"
+#include "core/records/databaseserver.h"
 #include "core/records/deliveredbuild.h"
 #include "core/records/schema.h"
 #include "support/tempfolder.h"
+#include "support/testserver.h"
 
 #include <gtest/gtest.h>
 
@@ -289,4 +291,38 @@ TEST(CliFolders, UnusableFoldersAndSettingsStopEveryCommand)
         EXPECT_EQ(runToolAsVisitor({"device", "probe", "--simulate", "--program-folder", folder.path()}, &out, &err), 1);
         EXPECT_TRUE(err.contains("cannot be read (no access)")) << qPrintable(err);
     }
+}
+
+TEST(CliDb, MigrateToFillsAnEmptyServerDatabaseLeavesTheFolderOnItsFileAndRefusesAFilledOne)
+{
+    ServerTestDatabase server;
+    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE"))
+        GTEST_SKIP() << "run under ctest for the database server: " << server.error().toStdString();
+    ASSERT_EQ(server.error(), QString());
+    TempProgramFolder folder;
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    runSql(folder.file("Tork6.mdb"), {"INSERT INTO KACUST (CustNo, Name) VALUES ('M1', 'Moved')",
+                                      "INSERT INTO KADATA (CustNo, MeDate) VALUES ('M1', 45000.5)",
+                                      "INSERT INTO KADATA (CustNo, MeDate) VALUES ('M1', 45001.5)",
+                                      "INSERT INTO KAPRO (ProNo, ProName) VALUES ('P1', 'Pro')"});
+    const QString url = server.address().url();
+
+    ASSERT_EQ(runTool({"db", "migrate-to", url, "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    for (const char* line : {"Copied 1 patients (KACUST).", "Copied 2 measurements (KADATA).", "Copied 1 protocols (KAPRO).",
+                             "Copied 0 conditions (KAPRDT).", "KADATA: 2 rows"})
+        EXPECT_TRUE(out.contains(line)) << line << "\n" << qPrintable(out);
+    EXPECT_TRUE(out.contains("tork-tool db connect " + url)) << qPrintable(out);
+    EXPECT_FALSE(QFileInfo::exists(folder.file(kDatabaseServerFile)));
+
+    // Once the folder names the server, the check reads the server's tables.
+    ASSERT_EQ(writeDatabaseServerChoice(folder.folder(), server.address()), QString());
+    ASSERT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+    EXPECT_TRUE(out.contains("main database: " + url)) << qPrintable(out);
+    EXPECT_TRUE(out.contains("KADATA: 2 rows")) << qPrintable(out);
+
+    EXPECT_EQ(runTool({"db", "migrate-to", url, "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(err.contains("holds 1 patients, 2 measurements, 1 protocols and 0 conditions already")) << qPrintable(err);
+    EXPECT_TRUE(err.contains("nothing was copied")) << qPrintable(err);
+    EXPECT_EQ(runTool({"db", "migrate-to", "mysql://somewhere/db", "--program-folder", folder.path()}, &out, &err), 2);
 }
