@@ -6,6 +6,7 @@
 #include "core/records/databaseserver.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace tork::test {
@@ -30,3 +31,10 @@ private:
 };
 
 }  // namespace tork::test
+
+// Declares SERVER, a fresh database on the test run's server. Without a started server (a test
+// program run by hand) the test is skipped; with one, a database it refuses fails the test.
+#define TORK_SERVER_DATABASE(server)                                                                    \
+    ::tork::test::ServerTestDatabase server;                                                            \
+    if (!::tork::test::testServer()) GTEST_SKIP() << "no test database server: run under ctest, or see README"; \
+    ASSERT_EQ(server.error(), QString())

@@ -121,12 +121,9 @@ QString Database::connect(const ServerAddress& server, OpenMode mode)
                 error = db.lastError().databaseText().trimmed();
                 if (error.isEmpty()) error = db.lastError().text();
             } else {
-                // Bound values are sent as text; the server reads them with its standard rules.
-                QSqlQuery query(db);
                 // Notices such as "index ... does not exist, skipping" are not the operator's business.
-                if (!query.exec(QStringLiteral("SET standard_conforming_strings = on")) ||
-                    !query.exec(QStringLiteral("SET client_min_messages = warning")))
-                    error = query.lastError().text();
+                QSqlQuery query(db);
+                if (!query.exec(QStringLiteral("SET client_min_messages = warning"))) error = query.lastError().text();
                 const bool readOnly = mode == OpenMode::ReadOnly || mode == OpenMode::FileOnly;
                 if (readOnly && !query.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")))
                     error = query.lastError().text();

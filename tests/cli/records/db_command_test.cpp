@@ -295,10 +295,7 @@ TEST(CliFolders, UnusableFoldersAndSettingsStopEveryCommand)
 
 TEST(CliDb, MigrateToFillsAnEmptyServerDatabaseLeavesTheFolderOnItsFileAndRefusesAFilledOne)
 {
-    ServerTestDatabase server;
-    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE"))
-        GTEST_SKIP() << "run under ctest for the database server: " << server.error().toStdString();
-    ASSERT_EQ(server.error(), QString());
+    TORK_SERVER_DATABASE(server);
     TempProgramFolder folder;
     QString out, err;
     ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);

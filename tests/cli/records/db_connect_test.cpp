@@ -44,9 +44,7 @@ TEST(CliDbConnect, AServerThatCannotBeReachedOrAnAddressWithAPasswordChangesNoth
 // commands then read the server, and --local returns to the folder's file.
 TEST(CliDbConnect, ConnectRecordsTheServerTheCommandsUseItAndLocalReturnsToTheFile)
 {
-    ServerTestDatabase server;
-    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE")) GTEST_SKIP() << "run under ctest";
-    ASSERT_EQ(server.error(), QString());
+    TORK_SERVER_DATABASE(server);
     TempProgramFolder folder;
     const QString url = server.address().url();
     QString out, err;

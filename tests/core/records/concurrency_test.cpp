@@ -135,7 +135,9 @@ TEST_P(RecordsConcurrency, DeletionRacingASaveLeavesNoMeasurementWithoutItsPatie
                   saveError = saveMeasurement(desk, patient.rowId, m);
               }});
         ASSERT_EQ(deleteError, QString()) << round;
-        if (!saveError.isEmpty()) EXPECT_TRUE(saveError.contains("no longer in the database")) << saveError.toStdString();
+        if (!saveError.isEmpty()) {
+            EXPECT_TRUE(saveError.contains("no longer in the database")) << saveError.toStdString();
+        }
         ASSERT_EQ(orphanedMeasurements(), QStringList()) << round;
     }
 }

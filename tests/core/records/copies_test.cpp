@@ -38,7 +38,9 @@ protected:
     // The folder's main database is the fixture's: its own file, or the server it names.
     void chooseFixtureDatabase()
     {
-        if (server) ASSERT_EQ(writeDatabaseServerChoice(folder.folder(), server->address()), QString());
+        if (server) {
+            ASSERT_EQ(writeDatabaseServerChoice(folder.folder(), server->address()), QString());
+        }
     }
 
     QStringList oldDatabase() const
@@ -153,16 +155,9 @@ TEST_P(MainCopies, TheDailyBackupHoldsEveryRowAndKeyAndARestoreBringsThemBack)
 
 TORK_ON_BOTH_ENGINES(MainCopies);
 
-// A main database on the test run's server, skipped outside ctest.
-#define REQUIRE_SERVER(server)                                                                           \
-    ServerTestDatabase server;                                                                           \
-    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE"))               \
-        GTEST_SKIP() << "run under ctest for the database server: " << server.error().toStdString();    \
-    ASSERT_EQ(server.error(), QString())
-
 TEST(RecordsServerRestore, RefusedWhileAnotherDeskIsConnectedAndNothingChanges)
 {
-    REQUIRE_SERVER(server);
+    TORK_SERVER_DATABASE(server);
     TempProgramFolder folder;
     ASSERT_EQ(buildTemplateDatabase(folder.file("snapshot.mdb")), QString());
     runSql(folder.file("snapshot.mdb"), {"INSERT INTO KACUST (CustNo, Name) VALUES ('S1', 'Snap')"});
@@ -183,7 +178,7 @@ TEST(RecordsServerRestore, RefusedWhileAnotherDeskIsConnectedAndNothingChanges)
 
 TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveIsRefused)
 {
-    REQUIRE_SERVER(server);
+    TORK_SERVER_DATABASE(server);
     TempProgramFolder folder;
     const QString file = folder.file("tork6.mdb");
     ASSERT_EQ(buildTemplateDatabase(file), QString());

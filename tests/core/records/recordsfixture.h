@@ -39,9 +39,8 @@ protected:
             db = database.db();
             return;
         }
+        if (!testServer()) GTEST_SKIP() << "no test database server: run under ctest, or see README";
         server = std::make_unique<ServerTestDatabase>();
-        if (!server->error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE"))
-            GTEST_SKIP() << "run under ctest for the database server: " << server->error().toStdString();
         ASSERT_EQ(server->error(), QString());
         ASSERT_EQ(database.connect(server->address()), QString());
         db = database.db();

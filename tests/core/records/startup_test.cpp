@@ -628,9 +628,7 @@ TEST_F(RecordsTransfer, TheMainDatabaseIsOneFileAfterTheProgramClosesAndTheDayHa
 // start, and no file of its own appears.
 TEST(RecordsStartupOnServer, TheFirstStartMakesTheTablesOnTheServerAndNoLocalFile)
 {
-    ServerTestDatabase server;
-    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE")) GTEST_SKIP() << "run under ctest";
-    ASSERT_EQ(server.error(), QString());
+    TORK_SERVER_DATABASE(server);
     TempProgramFolder folder;
     ScriptedMessages messages;
     installDeliveredFiles(folder.path());

@@ -568,9 +568,7 @@ TEST_F(RecordsBrowser, AnotherDesksPatientShowsWhenTheBrowserIsActivatedAgain)
 // On a shared server the browser follows another desk's edits as they are committed.
 TEST_F(RecordsBrowser, OnASharedServerAnotherDesksEditsShowAsTheyAreCommitted)
 {
-    ServerTestDatabase server;
-    if (!server.error().isEmpty() && qEnvironmentVariableIsEmpty("TORK_TEST_SERVER_FILE")) GTEST_SKIP() << "run under ctest";
-    ASSERT_EQ(server.error(), QString());
+    TORK_SERVER_DATABASE(server);
     Database shared;
     ASSERT_EQ(shared.connect(server.address()), QString());
     QSqlDatabase thisDesk = shared.db();
