@@ -76,7 +76,6 @@ TKaForm::TKaForm(ProgramState& state, MainWindowHooks hooks, QWidget* parent)
 {
     installKeyboardStyle();
     buildLayout();
-    buildFunctions();
     FormCreate();
 }
 
@@ -142,6 +141,8 @@ void TKaForm::buildLayout()
     toolBar_ = makeToolBar(this);
     toolBar_->setWindowTitle(QStringLiteral("Functions"));
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    // Made first, so that Tab reaches the tool bar first and the web link at the bottom last.
+    buildFunctions();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -242,9 +243,6 @@ void TKaForm::buildFunctions()
         menuActions_[plainCaption(caption)] = action;
     }
 
-    // Tab goes through the tool bar first, the web link at the bottom last.
-    setTabOrder(toolButtonOf(toolBar_, quitAction_), webLink_);
-
     // F10 reaches the menu bar as Alt does.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &TKaForm::enterMenuBar);
@@ -253,10 +251,12 @@ void TKaForm::buildFunctions()
 void TKaForm::enterMenuBar()
 {
     // The menu bar takes the keyboard when Alt is pressed and let go on its own.
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &release);
+    for (const auto& [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
+                                          std::pair{QEvent::KeyPress, Qt::AltModifier},
+                                          std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+        QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+        QCoreApplication::sendEvent(this, &alt);
+    }
 }
 
 QAction* TKaForm::menuAction(const QString& name) const

@@ -312,12 +312,12 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
 // the arrows, Tab to a tool bar button and Return, and the shortcuts the hints name.
 TEST_F(MainWindowTest, KeysReachEveryFunction)
 {
-    TKaForm window(state, recordingHooks());
+    MainWindowHooks hooks = recordingHooks();
+    hooks.runStartupCheck = [] { return true; };
+    TKaForm window(state, hooks);
     window.resize(1366, 740);
     window.show();
-    state.online = true;
-    window.setToolBarEnabled(true);
-    window.FormShow();
+    window.FormActivate();  // on-line: the tool bar enabled, the menus shown
     for (Function f : {Function::Measure, Function::Reference, Function::TherapySetup, Function::Calibrate,
                        Function::Recall, Function::ImportExport, Function::UserSetup}) {
         window.setFunctionWindow(f, [f](QWidget* parent) {
@@ -380,8 +380,10 @@ TEST_F(MainWindowTest, KeysReachEveryFunction)
     // The user's programs start with Ctrl and their number, as their hints say.
     state.settings.setText(SettingLine::FnVisibility, "011111");
     state.settings.setText(SettingLine::FnHint1 + 1, "Anatomy atlas");
+    state.settings.setText(SettingLine::FnProgram1 + 1, "");
     state.settings.setText(SettingLine::FnParameters1 + 1, "https://atlas.example");
     window.applyFnSettings();
+    QApplication::processEvents();  // the tool bar lays out its changed actions from the event loop
     EXPECT_EQ(window.fnButton(2)->toolTip(), "Anatomy atlas (Ctrl+2)");
     EXPECT_EQ(window.toolButton(Function::TherapySetup)->toolTip(), "Therapy Setup (Alt+S, T)");
     EXPECT_EQ(window.quitButton()->toolTip(), "Quit (Ctrl+Q)");
