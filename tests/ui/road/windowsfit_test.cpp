@@ -60,8 +60,9 @@ void expectFits(QWidget& window, const char* name, const QWidget* panel)
     }
     const QRect frame = window.frameGeometry();
     EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    // The title bar takes the place of the frame's top edge.
     if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window.isMaximized())
-        EXPECT_LE(frame.height() + kTitleBarRoom, screen.height());
+        EXPECT_LE(frame.height() - (window.geometry().top() - frame.top()) + kTitleBarRoom, screen.height());
     const QSize needed = window.minimumSizeHint();
     EXPECT_GE(window.width(), needed.width());
     EXPECT_GE(window.height(), needed.height());
