@@ -4,24 +4,14 @@
 // controls. Under a window manager the frames count as well. The same test runs on the scaled
 // screens of 1920 x 1080 at 150 % and 2560 x 1440 at 200 % (1280 x 720 to the windows).
 
-#include "roadfixture.h"
+#include "everywindow.h"
 
 #include "ui/accessibility.h"
 #include "ui/widgets/readout.h"
 
-#include "ui/analysis/tkaany.h"
-#include "ui/exchange/tkafile.h"
-#include "ui/measure/tkadec.h"
-#include "ui/measure/tkadgcf.h"
-#include "ui/protocols/tkaprof.h"
-#include "ui/records/tkaread.h"
-#include "ui/records/tkasave.h"
-#include "ui/report/tkacmp.h"
-
 #include <QAction>
 #include <QLabel>
 #include <algorithm>
-#include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -82,117 +72,9 @@ void expectFits(QWidget& window, const char* name, const QWidget* panel)
     }
 }
 
-void leave(QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }
-
-TEST_F(RoadTest, EveryWindowFitsTheScreenAtItsDefaultSize)
+TEST_F(EveryWindowTest, EveryWindowFitsTheScreenAtItsDefaultSize)
 {
-    const auto fits = [this](QWidget& window, const char* name) { expectFits(window, name, program->simulatorPanel()); };
-    // A whole measurement is held, so every function of the measurement window is open.
-    program->measurement().values.fill(50);
-    program->measurement().quality.fill(90);
-    program->measurement().hasData = true;
-    program->state().measurementDateTime = 46000.5;
-
-    start([&](QDialog& check) { fits(check, "status window"); });
-    fits(main(), "main window");
-    ASSERT_NE(program->simulatorPanel(), nullptr);
-    fits(*program->simulatorPanel(), "simulator panel");
-
-    driver.onNext("tork::TKadec", {
-        [&](QDialog& measure) {
-            fits(measure, "measurement window");
-            driver.onNext("tork::TKaany", [&](QDialog& window) {
-                auto& analysis = static_cast<TKaany&>(window);
-                for (int tab = 0; tab < analysis.pages()->count(); ++tab) {
-                    clickTab(analysis.pages(), tab);
-                    fits(analysis, qPrintable(analysis.pages()->tabText(tab)));
-                }
-                leave(analysis);
-            });
-            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Analyze));
-        },
-        [&](QDialog& measure) {
-            driver.onNext("tork::TKasave", [&](QDialog& save) {
-                fits(save, "save window");
-                driver.onNext("tork::TKaREdit", [&](QDialog& editor) {
-                    fits(editor, "patient editor");
-                    leave(editor);
-                });
-                click(static_cast<TKasave&>(save).newPatientButton());
-                leave(save);
-            });
-            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Save));
-        },
-        [&](QDialog& measure) {
-            driver.onNext("tork::TKaread", [&](QDialog& window) {
-                auto& browser = static_cast<TKaread&>(window);
-                fits(browser, "browser");
-                // With the detailed values and both memos shown as well.
-                click(browser.button(TKaread::Button::DisplayMode));
-                click(browser.button(TKaread::Button::Memo));
-                fits(browser, "browser with details and memos");
-                leave(browser);
-            });
-            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Recall));
-        },
-        [&](QDialog& measure) {
-            driver.onNext("tork::TKamnu", [&](QDialog& entry) {
-                fits(entry, "manual entry");
-                leave(entry);
-            });
-            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Manual));
-        },
-        [&](QDialog& measure) {
-            driver.onNext("tork::TKaCmp", [&](QDialog& compare) {
-                fits(compare, "comparison window");
-                leave(compare);
-            });
-            click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Compare));
-        },
-        [&](QDialog& measure) { click(static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Quit)); },
-    });
-    click(main().toolButton(Function::Measure));
-
-    driver.onNext("tork::TKaDgcF", [&](QDialog& calibration) {
-        fits(calibration, "calibration window");
-        leave(calibration);
-    });
-    click(main().toolButton(Function::Calibrate));
-    driver.onNext("tork::TKaFile", [&](QDialog& exchange) {
-        fits(exchange, "import and export window");
-        leave(exchange);
-    });
-    click(main().toolButton(Function::ImportExport));
-    driver.onNext("tork::TKaadv", [&](QDialog& reference) {
-        fits(reference, "reference window");
-        leave(reference);
-    });
-    click(main().toolButton(Function::Reference));
-    driver.onNext("tork::TKaProf", [&](QDialog& protocols) {
-        fits(protocols, "protocol window");
-        driver.onNext("tork::TKaProM", [&](QDialog& form) {
-            fits(form, "protocol form");
-            leave(form);
-        });
-        click(static_cast<TKaProf&>(protocols).tool("Add PTC"));
-        leave(protocols);
-    });
-    click(main().toolButton(Function::TherapySetup));
-    driver.onNext("tork::TKaCust", [&](QDialog& setup) {
-        fits(setup, "user setup");
-        leave(setup);
-    });
-    main().menuAction("User Setup")->trigger();
-
-    // The about box, from the menu bar.
-    driver.onNext("tork::TAboutBox", [&](QDialog& about) {
-        fits(about, "about box");
-        leave(about);
-    });
-    QMenuBar* menu = main().menuBar();
-    activate(menu);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(main().menuAction("About")).center());
-    EXPECT_TRUE(driver.allDone());
+    visitEveryWindow([this](QWidget& window, const char* name) { expectFits(window, name, program->simulatorPanel()); });
 }
 
 }  // namespace
