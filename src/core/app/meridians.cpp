@@ -39,6 +39,13 @@ int meridianOfPoint(int me)
 
 bool isLeftPoint(int me) { return me <= 6 || (me >= 13 && me <= 18); }
 
+QString pointLabel(int me)
+{
+    return QStringLiteral("ME%1 %2 %3")
+        .arg(me)
+        .arg(meridianInfo(meridianOfPoint(me)).abbreviation, isLeftPoint(me) ? QStringLiteral("left") : QStringLiteral("right"));
+}
+
 QString compensationFactorsProblem(const std::array<double, kMeridianCount>& factors)
 {
     for (int m = 1; m <= kMeridianCount; ++m) {

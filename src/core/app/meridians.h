@@ -34,6 +34,8 @@ int leftPoint(int meridian);   // ME number of the left-side point
 int rightPoint(int meridian);  // ME number of the right-side point
 int meridianOfPoint(int me);   // 1..12 for ME 1..24
 bool isLeftPoint(int me);
+// How a point is named to the operator: its ME number, meridian and side ("ME1 LU left").
+QString pointLabel(int me);
 
 // The instrument's full scale: no point value lies above it.
 constexpr double kFullScaleMicroamps = 200.0;

@@ -1,5 +1,6 @@
 #include "drawing/charts/chart.h"
 
+#include "core/app/formats.h"
 #include "drawing/charts/autonomic.h"
 #include "drawing/charts/balancecharts.h"
 #include "drawing/charts/bodyenergy.h"
@@ -67,6 +68,18 @@ QString drawOnCanvas(ChartCanvas& canvas, ChartKind kind, int form, const ChartD
 }
 
 }  // namespace
+
+QString describeChart(const QString& title, const ChartData& data)
+{
+    const auto& values = data.record.values;
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    const auto point = [&](auto it) {
+        return pointLabel(int(it - values.begin()) + 1) + QLatin1Char(' ') + formatFixed(*it, 1, 1) + QStringLiteral(" uA");
+    };
+    return QStringLiteral("%1. Energy average %2 uA; highest %3, lowest %4; Integrated Index %5.")
+        .arg(title, formatFixed(data.result.energyAverage, 1, 1), point(highest), point(lowest),
+             formatFixed(data.result.integratedIndex, 1, 1));
+}
 
 QString drawChart(QPainter& painter, const QRectF& target, ChartKind kind, int form, const ChartData& data,
                   double devicePixelsPerChartPixel)

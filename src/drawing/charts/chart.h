@@ -49,6 +49,10 @@ struct ChartData {
 QString drawChart(QPainter& painter, const QRectF& target, ChartKind kind, int form, const ChartData& data,
                   double devicePixelsPerChartPixel = 1.0);
 
+// What a chart is read out as: its title and the key numbers of the analysis it draws (the
+// energy average, the highest and lowest point, the Integrated Index).
+QString describeChart(const QString& title, const ChartData& data);
+
 struct PaperStyle;
 
 // Draws one chart on paper into `box` (device dots) and returns its title line. The charts

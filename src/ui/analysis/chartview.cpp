@@ -7,8 +7,9 @@
 
 namespace tork {
 
-ChartView::ChartView(std::function<charts::ChartData()> data, QWidget* parent) : QWidget(parent), data_(std::move(data))
+ChartView::ChartView(std::function<charts::ChartData()> data, QWidget* parent) : DescribedChart(parent), data_(std::move(data))
 {
+    setCaption(QStringLiteral("Chart"));
     setMinimumSize(320, 200);
     resize(sizeHint());
 }
@@ -28,7 +29,11 @@ void ChartView::redraw()
     if (choice_) {
         QPainter painter(&picture_);
         const QRectF canvas(picture_.rect());
-        title = charts::drawChart(painter, canvas, choice_->kind, choice_->form, data_(), charts::screenScale(canvas.size()));
+        const charts::ChartData data = data_();
+        title = charts::drawChart(painter, canvas, choice_->kind, choice_->form, data, charts::screenScale(canvas.size()));
+        setDescription(charts::describeChart(title, data));
+    } else {
+        setDescription(QString());
     }
     if (title != title_) {
         title_ = title;

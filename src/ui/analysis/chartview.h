@@ -1,18 +1,19 @@
 #pragma once
 // The chart canvas of the analysis window: draws the current chart scaled to its own size
-// over the window's face colour and reports the chart's title line.
+// over the window's face colour and reports the chart's title line. It reads out as the chart's
+// title and key numbers.
 
 #include "drawing/charts/chart.h"
 #include "drawing/charts/chartcatalog.h"
+#include "ui/widgets/readout.h"
 
 #include <QImage>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
 namespace tork {
 
-class ChartView : public QWidget {
+class ChartView : public DescribedChart {
     Q_OBJECT
 public:
     // `data` gives the chart's data at drawing time (it lives as long as the window).

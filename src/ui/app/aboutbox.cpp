@@ -4,6 +4,7 @@
 #include "core/app/formats.h"
 #include "core/app/launch.h"
 #include "ui/widgets/fade.h"
+#include "ui/widgets/linklabel.h"
 #include "ui/widgets/pictures.h"
 
 #include <QEvent>
@@ -40,11 +41,10 @@ TAboutBox::TAboutBox(const MainWindowHooks& hooks, QWidget* parent) : QDialog(pa
     addLine(QStringLiteral("Service Tel: ") + displayString(DisplayString::Telephone));
     addLine(QStringLiteral("Fax: ") + displayString(DisplayString::Fax));
     webLink_ = addLine(QStringLiteral("URL: ") + displayString(DisplayString::WebAddress));
-    webLink_->setCursor(Qt::PointingHandCursor);
     QFont underlined = webLink_->font();
     underlined.setUnderline(true);
     webLink_->setFont(underlined);
-    webLink_->installEventFilter(this);
+    makeLink(webLink_, [this] { WebLinkClick(); });
     addLine(QStringLiteral("e-mail: ") + displayString(DisplayString::Email));
     serial_ = addLine(QStringLiteral("Device SerialNo:") + (hooks.serialNumber ? hooks.serialNumber() : QString()));
     hardware_ = addLine(QStringLiteral("Hardware Version:") + (hooks.hardwareVersion ? hooks.hardwareVersion() : QString()));
@@ -90,15 +90,6 @@ QStringList TAboutBox::lines() const
 void TAboutBox::OkButtonClick() { accept(); }
 
 void TAboutBox::WebLinkClick() { launch(displayString(DisplayString::WebAddress), QString()); }
-
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == webLink_ && event->type() == QEvent::MouseButtonRelease) {
-        WebLinkClick();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void TAboutBox::done(int r)
 {

@@ -24,7 +24,6 @@ public:
 
 protected:
     void done(int r) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* addLine(const QString& text, bool bold = false);

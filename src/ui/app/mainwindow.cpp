@@ -4,17 +4,23 @@
 #include "core/app/displaystrings.h"
 #include "core/app/launch.h"
 #include "core/app/messages.h"
+#include "ui/widgets/keyboardstyle.h"
+#include "ui/widgets/linklabel.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/toolbar.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -22,6 +28,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace tork {
 namespace {
@@ -66,12 +74,64 @@ const QColor kDarkBlue(1, 47, 155);  // $9B2F01
 TKaForm::TKaForm(ProgramState& state, MainWindowHooks hooks, QWidget* parent)
     : QMainWindow(parent), state_(state), hooks_(std::move(hooks))
 {
+    installKeyboardStyle();
     buildLayout();
-    buildMenus();
     FormCreate();
 }
 
 TKaForm::~TKaForm() = default;
+
+namespace {
+
+// The one table of the main window's functions: each row makes the function's tool bar button
+// and its menu entry. Rows stand in the tool bar's order; `menuPlace` orders the menu bar (the
+// "System" entries follow one another in their menu).
+enum class Acts { Function, Fn, Quit };
+struct FunctionRow {
+    Acts acts;
+    Function function;          // for Acts::Function
+    int fn;                     // 1..6 for Acts::Fn
+    const char* toolCaption;    // nullptr: no tool bar button
+    QStyle::StandardPixmap icon;
+    int menuPlace;              // -1: no menu entry
+    bool inSystemMenu;          // else on the menu bar itself
+    const char* menuCaption;    // with its Alt letter
+    QKeySequence shortcut;      // for a function without a menu entry, or the usual one
+};
+
+const QString kSystemMenu = QStringLiteral("&System");
+
+std::vector<FunctionRow> functionRows()
+{
+    std::vector<FunctionRow> rows = {
+        {Acts::Function, Function::Measure, 0, "  Measure  ", QStyle::SP_MediaPlay, 0, false, "&Measure", {}},
+        {Acts::Function, Function::Reference, 0, "Reference", QStyle::SP_FileDialogInfoView, 2, false, "R&eference", {}},
+        {Acts::Function, Function::TherapySetup, 0, "Therapy Setup", QStyle::SP_FileDialogDetailedView, 3, true, "&Therapy setup", {}},
+        {Acts::Function, Function::Calibrate, 0, "DCS Calibrate", QStyle::SP_BrowserReload, 4, true, "DCS &Calibrate", {}},
+        {Acts::Function, Function::Recall, 0, "Data Recall", QStyle::SP_DialogOpenButton, 1, false, "&Recall", {}},
+        {Acts::Function, Function::ImportExport, 0, "Import/Export", QStyle::SP_DriveNetIcon, 5, true, "&Import/Export", {}},
+    };
+    // The user's programs have no menu entry: Ctrl and their number start them.
+    for (int n = 1; n <= 6; ++n)
+        rows.push_back({Acts::Fn, Function::Measure, n, nullptr, QStyle::SP_CommandLink, -1, false, nullptr,
+                        QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n))});
+    rows.push_back({Acts::Quit, Function::Measure, 0, "    Quit    ", QStyle::SP_DialogCloseButton, 7, true, "&Quit",
+                    QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    rows.push_back({Acts::Function, Function::UserSetup, 0, nullptr, QStyle::SP_CustomBase, 6, true, "&User Setup", {}});
+    rows.push_back({Acts::Function, Function::About, 0, nullptr, QStyle::SP_CustomBase, 8, false, "&About", {}});
+    return rows;
+}
+
+// The keys that reach a menu entry, as a hint shows them: "Alt+M", or "Alt+S, T" in a menu.
+QString menuKeys(const FunctionRow& row)
+{
+    const QString entry = QKeySequence::mnemonic(QString::fromLatin1(row.menuCaption)).toString(QKeySequence::NativeText);
+    if (!row.inSystemMenu) return entry;
+    const QString letter = entry.mid(entry.lastIndexOf(QLatin1Char('+')) + 1);
+    return QKeySequence::mnemonic(kSystemMenu).toString(QKeySequence::NativeText) + QStringLiteral(", ") + letter;
+}
+
+}  // namespace
 
 void TKaForm::buildLayout()
 {
@@ -81,35 +141,8 @@ void TKaForm::buildLayout()
     toolBar_ = makeToolBar(this);
     toolBar_->setWindowTitle(QStringLiteral("Functions"));
     addToolBar(Qt::TopToolBarArea, toolBar_);
-
-    struct Entry { Function function; const char* caption; QStyle::StandardPixmap icon; };
-    const Entry entries[] = {
-        {Function::Measure, "  Measure  ", QStyle::SP_MediaPlay},
-        {Function::Reference, "Reference", QStyle::SP_FileDialogInfoView},
-        {Function::TherapySetup, "Therapy Setup", QStyle::SP_FileDialogDetailedView},
-        {Function::Calibrate, "DCS Calibrate", QStyle::SP_BrowserReload},
-        {Function::Recall, "Data Recall", QStyle::SP_DialogOpenButton},
-        {Function::ImportExport, "Import/Export", QStyle::SP_DriveNetIcon},
-    };
-    for (const Entry& e : entries) {
-        QAction* action = addToolButton(toolBar_, QString::fromLatin1(e.caption), e.icon);
-        functionActions_[e.function] = action;
-        connect(action, &QAction::triggered, this, [this, f = e.function] { openFunction(f); });
-    }
-    for (int n = 1; n <= 6; ++n) {
-        QAction* action = addToolButton(toolBar_, QString("Fn%1").arg(n), QStyle::SP_CommandLink);
-        fnActions_[n - 1] = action;
-        connect(action, &QAction::triggered, this, [this, n] { FnButtonClick(n); });
-    }
-    quitAction_ = addToolButton(toolBar_, QStringLiteral("    Quit    "), QStyle::SP_DialogCloseButton);
-    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
-
-    auto* spacer = new QWidget(toolBar_);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolBar_->addWidget(spacer);
-    auto* logo = new QLabel(toolBar_);
-    logo->setPixmap(programLogo().scaledToHeight(48, Qt::SmoothTransformation));
-    toolBar_->addWidget(logo);
+    // Made first, so that Tab reaches the tool bar first and the web link at the bottom last.
+    buildFunctions();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -141,8 +174,7 @@ void TKaForm::buildLayout()
         label->setFont(bold);
         bottomLayout->addWidget(label);
     }
-    webLink_->setCursor(Qt::PointingHandCursor);
-    webLink_->installEventFilter(this);
+    makeLink(webLink_, [this] { WebLinkClick(); });
     layout->addWidget(bottom);
     setCentralWidget(central);
 
@@ -150,35 +182,81 @@ void TKaForm::buildLayout()
     statusBar()->addWidget(userNameLabel_, 1);
 }
 
-void TKaForm::buildMenus()
+void TKaForm::buildFunctions()
 {
     QMenuBar* bar = menuBar();
-    auto addTop = [&](const QString& name, Function f) {
-        QAction* action = bar->addAction(name);
-        connect(action, &QAction::triggered, this, [this, f] { openFunction(f); });
-        menuActions_[name] = action;
+    auto* system = new QMenu(kSystemMenu, this);
+    const std::vector<FunctionRow> rows = functionRows();
+
+    // What a row's button and menu entry do.
+    const auto connectRow = [this](QAction* action, const FunctionRow& row) {
+        switch (row.acts) {
+        case Acts::Function: connect(action, &QAction::triggered, this, [this, f = row.function] { openFunction(f); }); break;
+        case Acts::Fn: connect(action, &QAction::triggered, this, [this, n = row.fn] { FnButtonClick(n); }); break;
+        case Acts::Quit: connect(action, &QAction::triggered, this, &QWidget::close); break;
+        }
     };
-    addTop(QStringLiteral("Measure"), Function::Measure);
-    addTop(QStringLiteral("Recall"), Function::Recall);
-    addTop(QStringLiteral("Reference"), Function::Reference);
-    QMenu* system = bar->addMenu(QStringLiteral("System"));
-    menuActions_[QStringLiteral("System")] = system->menuAction();
-    auto addSystem = [&](const QString& name, Function f) {
-        QAction* action = system->addAction(name);
-        connect(action, &QAction::triggered, this, [this, f] { openFunction(f); });
-        menuActions_[name] = action;
-    };
-    addSystem(QStringLiteral("Therapy setup"), Function::TherapySetup);
-    addSystem(QStringLiteral("DCS Calibrate"), Function::Calibrate);
-    addSystem(QStringLiteral("Import/Export"), Function::ImportExport);
-    addSystem(QStringLiteral("User Setup"), Function::UserSetup);
-    system->addSeparator();
-    QAction* quit = system->addAction(QStringLiteral("Quit"));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    menuActions_[QStringLiteral("Quit")] = quit;
-    QAction* about = bar->addAction(QStringLiteral("About"));
-    connect(about, &QAction::triggered, this, &TKaForm::AboutClick);
-    menuActions_[QStringLiteral("About")] = about;
+
+    // The tool bar in the rows' order, the logo at its right end.
+    for (const FunctionRow& row : rows) {
+        if (!row.toolCaption && row.acts != Acts::Fn) continue;
+        const QString caption = row.acts == Acts::Fn ? QStringLiteral("Fn%1").arg(row.fn) : QString::fromLatin1(row.toolCaption);
+        QAction* action = addToolButton(toolBar_, caption, row.icon);
+        connectRow(action, row);
+        if (row.acts == Acts::Fn) {
+            action->setShortcut(row.shortcut);
+            fnActions_[row.fn - 1] = action;
+        } else if (row.acts == Acts::Quit) {
+            quitAction_ = action;
+        } else {
+            functionActions_[row.function] = action;
+        }
+        setToolHint(action, {}, row.menuCaption && row.shortcut.isEmpty() ? menuKeys(row) : row.shortcut.toString(QKeySequence::NativeText));
+    }
+    auto* spacer = new QWidget(toolBar_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolBar_->addWidget(spacer);
+    auto* logo = new QLabel(toolBar_);
+    logo->setPixmap(programLogo().scaledToHeight(48, Qt::SmoothTransformation));
+    toolBar_->addWidget(logo);
+
+    // The menu bar in its own order.
+    std::vector<const FunctionRow*> menuRows;
+    for (const FunctionRow& row : rows)
+        if (row.menuPlace >= 0) menuRows.push_back(&row);
+    std::sort(menuRows.begin(), menuRows.end(), [](const FunctionRow* a, const FunctionRow* b) { return a->menuPlace < b->menuPlace; });
+    for (const FunctionRow* row : menuRows) {
+        const QString caption = QString::fromLatin1(row->menuCaption);
+        QAction* action = nullptr;
+        if (row->inSystemMenu) {
+            if (system->isEmpty()) {
+                bar->addMenu(system);
+                menuActions_[plainCaption(kSystemMenu)] = system->menuAction();
+            }
+            if (row->acts == Acts::Quit) system->addSeparator();
+            action = system->addAction(caption);
+        } else {
+            action = bar->addAction(caption);
+        }
+        action->setShortcut(row->shortcut);
+        connectRow(action, *row);
+        menuActions_[plainCaption(caption)] = action;
+    }
+
+    // F10 reaches the menu bar as Alt does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &TKaForm::enterMenuBar);
+}
+
+void TKaForm::enterMenuBar()
+{
+    // The menu bar takes the keyboard when Alt is pressed and let go on its own.
+    for (const auto& [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
+                                          std::pair{QEvent::KeyPress, Qt::AltModifier},
+                                          std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+        QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+        QCoreApplication::sendEvent(this, &alt);
+    }
 }
 
 QAction* TKaForm::menuAction(const QString& name) const
@@ -241,7 +319,7 @@ void TKaForm::applyFnSettings()
         // Character n "0" (or no character n) hides button n.
         const bool visible = n <= flags.size() && flags.at(n - 1) != u'0';
         fnActions_[n - 1]->setVisible(visible);
-        fnActions_[n - 1]->setToolTip(state_.settings.text(SettingLine::FnHint1 + n - 1));
+        setToolHint(fnActions_[n - 1], state_.settings.text(SettingLine::FnHint1 + n - 1));
     }
 }
 
@@ -272,15 +350,6 @@ void TKaForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && shown_) FormActivate();
-}
-
-bool TKaForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == webLink_ && event->type() == QEvent::MouseButtonRelease) {
-        WebLinkClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TKaForm::closeEvent(QCloseEvent* event)

@@ -85,11 +85,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
-    void buildMenus();
+    void buildFunctions();
+    // The menu bar takes the keyboard, its first entry marked, as after Alt (F10).
+    void enterMenuBar();
     void setMenusVisible(bool visible);
 
     ProgramState& state_;

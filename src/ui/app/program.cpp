@@ -162,10 +162,7 @@ void Program::show()
 {
     window_->showMaximized();
     if (panel_) {
-        // In the screen's bottom right corner, where it hides the least of the program's windows.
-        panel_->adjustSize();
-        const QRect screen = window_->screen()->availableGeometry();
-        panel_->move(screen.right() - panel_->width() - 12, screen.bottom() - panel_->height() - 40);
+        panel_->dock();
         panel_->show();
     }
 }

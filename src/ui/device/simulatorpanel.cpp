@@ -9,25 +9,79 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QFrame>
+#include <QPainter>
+#include <QScreen>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace tork {
+namespace {
+
+// The strip at the screen's edge: the panel's title written upwards, and a mark that says
+// whether a click opens or closes the panel.
+class StripButton final : public QAbstractButton {
+public:
+    explicit StripButton(QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(QStringLiteral("Simulated instrument"));
+        setCheckable(true);
+        setFocusPolicy(Qt::TabFocus);
+        setToolTip(QStringLiteral("Opens and closes the simulated instrument's panel"));
+    }
+    QSize sizeHint() const override { return {20, fontMetrics().horizontalAdvance(text()) + 36}; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) click();
+        else QAbstractButton::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(1, 47, 155));
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 4, width(), 16), Qt::AlignCenter, isChecked() ? QStringLiteral("▶") : QStringLiteral("◀"));
+        painter.translate(width() / 2.0, height() / 2.0 + 8);
+        painter.rotate(-90);
+        painter.drawText(QRectF(-height() / 2.0, -width() / 2.0, height(), width()), Qt::AlignCenter, text());
+        if (hasFocus()) {
+            painter.resetTransform();
+            painter.setPen(QPen(Qt::yellow, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
+    }
+};
+
+}  // namespace
 
 SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator& virtualOperator,
                                std::vector<PatientProfile> profiles, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), instrument_(instrument), operator_ref_(virtualOperator),
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint), instrument_(instrument),
+      operator_ref_(virtualOperator),
       profiles_(std::move(profiles)), homeParent_(parent)
 {
     setWindowTitle(QStringLiteral("Simulated instrument"));
     // In front of the program's windows, also of each window opened after it.
     // The panel follows the windows of the program without taking the keyboard from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    strip_ = new StripButton(this);
+    outer->addWidget(strip_, 0, Qt::AlignTop);
+    body_ = new QFrame(this);
+    static_cast<QFrame*>(body_)->setFrameShape(QFrame::Box);
+    body_->setAutoFillBackground(true);
+    outer->addWidget(body_);
+    auto* layout = new QVBoxLayout(body_);
     auto* form = new QFormLayout;
 
     profile_ = new QComboBox(this);
@@ -105,15 +159,41 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     connect(kind_, &QComboBox::currentIndexChanged, this, &SimulatorPanel::KindChange);
     connect(reference_, &QSpinBox::valueChanged, this, &SimulatorPanel::ReferenceChange);
     connect(&instrument_, &SimulatedInstrument::changed, this, &SimulatorPanel::refresh);
+    connect(strip_, &QAbstractButton::toggled, this, &SimulatorPanel::setExpanded);
 
     operator_->setChecked(operator_ref_.isEnabled());
     if (!profiles_.empty()) ProfileChange(0);
     refresh();
+    setExpanded(false);
     // The program's windows are modal; the panel goes with each one so it stays usable.
     qApp->installEventFilter(this);
 }
 
 SimulatorPanel::~SimulatorPanel() { qApp->removeEventFilter(this); }
+
+void SimulatorPanel::setExpanded(bool expanded)
+{
+    {
+        const QSignalBlocker block(strip_);
+        strip_->setChecked(expanded);
+    }
+    body_->setVisible(expanded);
+    layout()->activate();
+    resize(sizeHint());
+    dock();
+}
+
+bool SimulatorPanel::isExpanded() const { return !body_->isHidden(); }
+
+void SimulatorPanel::dock()
+{
+    const QScreen* shown = homeParent_ ? homeParent_->screen() : screen();
+    if (!shown) return;
+    const QRect area = shown->availableGeometry();
+    // Half way down the right edge the program's windows, centred on the screen, leave free.
+    const int top = std::max(area.top(), std::min(area.center().y() - strip_->sizeHint().height() / 2, area.bottom() - height() + 1));
+    move(area.right() - width() + 1, top);
+}
 
 void SimulatorPanel::ProfileChange(int index)
 {
@@ -159,9 +239,7 @@ void SimulatorPanel::refresh()
     case ProbeContact::OnReference: contact = QStringLiteral("on the reference clamp"); break;
     case ProbeContact::OnPoint: {
         const int me = instrument_.touchedPoint();
-        contact = QStringLiteral("on ME%1 (%2 %3)")
-                      .arg(me)
-                      .arg(meridianInfo(meridianOfPoint(me)).abbreviation, isLeftPoint(me) ? QStringLiteral("left") : QStringLiteral("right"));
+        contact = QStringLiteral("on ") + pointLabel(me);
         break;
     }
     }

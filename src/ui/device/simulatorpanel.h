@@ -2,12 +2,17 @@
 // The simulator panel, shown when the program runs with --simulate: the hands of the
 // practitioner on the simulated instrument (touch or lift the probe, choose the virtual
 // patient, unplug, inject refusals and the probe fault, the virtual operator on or off).
+// It docks at the screen's right edge as a narrow strip that covers none of the program's
+// controls; a click on the strip (or Return or Space on it) opens the panel beside it and closes it
+// again. The strip is the panel's own way to get out of the way: it has no frame of the window
+// system, whose minimise would take the program's windows with it.
 
 #include "core/device/patientprofile.h"
 
 #include <QWidget>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -48,6 +53,13 @@ public:
     QCheckBox* operatorBox() const { return operator_; }
     QComboBox* kindBox() const { return kind_; }
     QSpinBox* referenceBox() const { return reference_; }
+    QAbstractButton* stripButton() const { return strip_; }
+
+    // Opens the panel beside its strip, or closes it to the strip; it stays docked.
+    void setExpanded(bool expanded);
+    bool isExpanded() const;
+    // Puts the panel at the right edge of the screen, half way down.
+    void dock();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +84,8 @@ private:
     QComboBox* kind_;
     QSpinBox* reference_;
     QLabel* state_;
+    QAbstractButton* strip_;
+    QWidget* body_;
     QList<QWidget*> modalStack_;
     QWidget* homeParent_;
 };

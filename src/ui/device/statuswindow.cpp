@@ -4,6 +4,7 @@
 #include "core/device/link.h"
 #include "ui/widgets/fade.h"
 #include "ui/widgets/modal.h"
+#include "ui/widgets/readout.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tork {
 
@@ -32,11 +34,12 @@ const QString kNone = QStringLiteral("None!");
 }  // namespace
 
 // Seven LED segments: lit ones in the colour of the outcome, the newest one blinking while
-// the check runs.
-class LedRow final : public QWidget {
+// the check runs. Read out as the steps lit so far and their colour.
+class LedRow final : public Readout {
 public:
-    explicit LedRow(QWidget* parent) : QWidget(parent), blink_(new QTimer(this))
+    explicit LedRow(QWidget* parent) : Readout(QAccessible::Indicator, parent), blink_(new QTimer(this))
     {
+        setCaption(QStringLiteral("USB Status"));
         setFixedSize(7 * 26, 18);
         states_.fill(StepLight::Dark);
         blink_->setInterval(250);
@@ -48,12 +51,14 @@ public:
     void setLitColour(const QColor& colour)
     {
         lit_ = colour;
+        speak();
         update();
     }
     void setState(int n, StepLight state)
     {
         if (n < 1 || n > 7) return;
         states_[n - 1] = state;
+        speak();
         update();
     }
     void setBlinking(bool on)
@@ -91,6 +96,12 @@ protected:
     }
 
 private:
+    void speak()
+    {
+        const auto lit = std::count_if(states_.begin(), states_.end(), [](StepLight s) { return s != StepLight::Dark; });
+        setReading(QStringLiteral("%1 of 7 lit, %2").arg(lit).arg(colourWord(lit_)));
+    }
+
     std::array<StepLight, 7> states_{};
     QColor lit_ = kGreen;
     QTimer* blink_;
@@ -116,10 +127,16 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
     grid->addWidget(leds_, 0, 1);
     grid->addWidget(caption_, 1, 0);
     grid->addWidget(model_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Serial Num:"), this), 2, 0);
+    auto* serialCaption = new QLabel(QStringLiteral("Serial Num:"), this);
+    grid->addWidget(serialCaption, 2, 0);
     grid->addWidget(serial_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Hardware Ver:"), this), 3, 0);
+    auto* versionCaption = new QLabel(QStringLiteral("Hardware Ver:"), this);
+    grid->addWidget(versionCaption, 3, 0);
     grid->addWidget(version_, 3, 1);
+    // The fields are read out by their captions.
+    caption_->setBuddy(model_);
+    serialCaption->setBuddy(serial_);
+    versionCaption->setBuddy(version_);
     ledDisplay_ = new QLabel(kModelName, this);
     ledDisplay_->setAlignment(Qt::AlignCenter);
     ledDisplay_->setMinimumWidth(150);
@@ -132,6 +149,7 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
     progress_->setTextVisible(false);
+    progress_->setAccessibleName(QStringLiteral("Check progress"));
     progress_->setStyleSheet(QStringLiteral(
         "QProgressBar { border: 1px solid gray; background: white; height: 14px; }"
         "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(0, 160, 0), stop:1 rgb(200, 255, 200)); }"));
@@ -142,7 +160,7 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
     auto* bottom = new QHBoxLayout;
     status_ = new QLabel(this);
     status_->setWordWrap(true);
-    exit_ = new QPushButton(QStringLiteral("Exit"), this);
+    exit_ = new QPushButton(QStringLiteral("E&xit"), this);
     exit_->hide();
     status_->setMinimumHeight(std::max(2 * status_->fontMetrics().lineSpacing(), exit_->sizeHint().height()));
     connect(exit_, &QPushButton::clicked, this, &TKaStatu::ExitClick);

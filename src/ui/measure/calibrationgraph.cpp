@@ -15,8 +15,9 @@ QPointF CalibrationGraphGeometry::point(int elapsedMs, double deviation) const
     return {40 + elapsedMs * plotWidth() / CalibrationTiming::kGraphSpanMs, (300 - 10 * deviation) * plotHeight() / 600};
 }
 
-CalibrationGraph::CalibrationGraph(QWidget* parent) : QWidget(parent)
+CalibrationGraph::CalibrationGraph(QWidget* parent) : DescribedChart(parent)
 {
+    describe();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(240, 120);
 }
@@ -26,6 +27,7 @@ void CalibrationGraph::clear()
     points_.clear();
     shown_ = 0;
     tracing_ = false;
+    describe();
     update();
 }
 
@@ -34,6 +36,7 @@ void CalibrationGraph::startTrace()
     points_.clear();
     shown_ = 0;
     tracing_ = true;
+    describe();
     update();
 }
 
@@ -46,7 +49,14 @@ void CalibrationGraph::flush()
 {
     if (shown_ == points_.size()) return;
     shown_ = points_.size();
+    describe();
     update();
+}
+
+void CalibrationGraph::describe()
+{
+    setDescription(traceDescription(QStringLiteral("Deviation from 200 uA over 1.5 s"), points_.size(),
+                                    points_.empty() ? 0 : points_.back().y()));
 }
 
 void CalibrationGraph::drawBackground(QPainter& painter) const

@@ -2,8 +2,9 @@
 // A graph of the calibration window: a phase's reading over its 1.5 s as the deviation from
 // the 200 uA reference, on a dotted grid of +-30 uA.
 
+#include "ui/widgets/readout.h"
+
 #include <QPointF>
-#include <QWidget>
 #include <vector>
 
 namespace tork {
@@ -21,7 +22,7 @@ struct CalibrationGraphGeometry {
     QPointF point(int elapsedMs, double deviation) const;
 };
 
-class CalibrationGraph : public QWidget {
+class CalibrationGraph : public DescribedChart {
     Q_OBJECT
 public:
     explicit CalibrationGraph(QWidget* parent = nullptr);
@@ -44,6 +45,7 @@ protected:
 
 private:
     void drawBackground(QPainter& painter) const;
+    void describe();
 
     std::vector<QPointF> points_;
     bool tracing_ = false;

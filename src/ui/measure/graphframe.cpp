@@ -1,5 +1,6 @@
 #include "ui/measure/graphframe.h"
 
+#include "core/app/formats.h"
 #include "ui/measure/measurecolours.h"
 
 #include <QPainter>
@@ -21,6 +22,13 @@ void drawPlotFrame(QPainter& painter, const QRectF& plot, const QStringList& sca
         const double y = std::clamp(plot.top() + i * h / 6 + ascent / 2.0, double(ascent), plot.bottom());
         painter.drawText(QPointF(0, y), scale[i]);
     }
+}
+
+QString traceDescription(const QString& what, std::size_t readings, double lastDeviation)
+{
+    if (readings == 0) return what + QStringLiteral(": no readings");
+    const QString deviation = (lastDeviation > 0 ? QStringLiteral("+") : QString()) + formatFixed(lastDeviation, 1, 1);
+    return what + QStringLiteral(": %1 readings, last %2 uA").arg(readings).arg(deviation);
 }
 
 }  // namespace tork

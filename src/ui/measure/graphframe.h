@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QStringList>
+#include <cstddef>
 
 class QPainter;
 
@@ -14,5 +15,9 @@ namespace tork {
 // Draws the frame around PLOT and the seven labels of SCALE from its top to its bottom. The
 // painter is left with the labels' font and colour, for the time labels under the plot.
 void drawPlotFrame(QPainter& painter, const QRectF& plot, const QStringList& scale, const QFont& base);
+
+// What a graph's trace is read out as: WHAT, and the count of readings with the last
+// deviation in uA ("...: 40 readings, last -2.0 uA"), or that there is none yet.
+QString traceDescription(const QString& what, std::size_t readings, double lastDeviation);
 
 }  // namespace tork

@@ -22,8 +22,10 @@ QPointF GraphGeometry::tracePoint(int timePercent, double reading, double baseli
     return {x, std::clamp(y, 0.0, double(height))};
 }
 
-MeasureGraph::MeasureGraph(QWidget* parent) : QWidget(parent)
+MeasureGraph::MeasureGraph(QWidget* parent) : DescribedChart(parent)
 {
+    setCaption(QStringLiteral("Measurement graph"));
+    describe();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(240, 120);
 }
@@ -34,7 +36,15 @@ void MeasureGraph::clear(bool running)
     samples_.clear();
     drawBackground();
     redrawTrace();
+    describe();
     update();
+}
+
+void MeasureGraph::describe()
+{
+    const SampleView* last = samples_.empty() ? nullptr : &samples_.back();
+    const double deviation = last && last->gain > 0 ? (last->reading - last->baseline) / last->gain : 0;
+    setDescription(traceDescription(QStringLiteral("Deviation from the baseline over 2.5 s"), samples_.size(), deviation));
 }
 
 void MeasureGraph::flush()
@@ -45,6 +55,7 @@ void MeasureGraph::flush()
         for (; drawn_ < samples_.size(); ++drawn_) drawSample(painter, samples_[drawn_]);
     }
     drawn_ = samples_.size();
+    describe();
     update();
 }
 

@@ -6,7 +6,8 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QWidget>
+#include "ui/widgets/readout.h"
+
 #include <vector>
 
 namespace tork {
@@ -28,7 +29,7 @@ struct GraphGeometry {
     QPointF tracePoint(int timePercent, double reading, double baseline, double gain) const;
 };
 
-class MeasureGraph : public QWidget {
+class MeasureGraph : public DescribedChart {
     Q_OBJECT
 public:
     explicit MeasureGraph(QWidget* parent = nullptr);
@@ -54,6 +55,7 @@ private:
     void drawBackground();
     void redrawTrace();
     void drawSample(QPainter& painter, const SampleView& sample);
+    void describe();
 
     bool running_ = false;
     std::vector<SampleView> samples_;

@@ -39,11 +39,14 @@ using Reading = TKadec::Reading;
 using Field = TKadec::Field;
 
 // Captions in the order of their enumeration.
+// Captions in the order of their enumeration, with their Alt letters.
 constexpr std::array<const char*, std::size_t(Menu::Count)> kMenuTitles{
-    "Sound Effect", "Measurement Potential", "Measurement location Graphic", "Method of Measurement",
-    "Measurement channel"};
+    "Sou&nd Effect", "Measurement P&otential", "Measurement location &Graphic", "Met&hod of Measurement",
+    "Measurement channe&l"};
 constexpr std::array<const char*, std::size_t(Reading::Count)> kReadingCaptions{
     "Meridian Value:", "Compensated Value:", "Value Quality:", "Progress:"};
+// What each reading's LED display shows a number in.
+constexpr std::array<const char*, std::size_t(Reading::Count)> kReadingUnits{"uA", "uA", "", "s"};
 constexpr std::array<const char*, std::size_t(Field::Count)> kFieldCaptions{
     "Avg:", "Location:", "Meridian Name:", "Point Name:", "Sampling Rate:", "Next Point:",
     "Patient No:", "Name:", "Date of Birth:", "Telephone:", "Age:",
@@ -155,15 +158,15 @@ void TKadec::buildLayout()
         QStyle::StandardPixmap icon;
         void (TKadec::*handler)();
     } toolButtons[] = {
-        {Tool::Start, "Start", QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
-        {Tool::Stop, "Stop", QStyle::SP_MediaStop, &TKadec::ToolStopClick},
-        {Tool::Analyze, "Analyze", QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
-        {Tool::Save, "Save", QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
-        {Tool::Recall, "Recall", QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
-        {Tool::Clear, "Clear", QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
-        {Tool::Manual, "Manual", QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
-        {Tool::Compare, "Compare", QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
-        {Tool::Quit, "Quit", QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
+        {Tool::Start, "&Start", QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
+        {Tool::Stop, "S&top", QStyle::SP_MediaStop, &TKadec::ToolStopClick},
+        {Tool::Analyze, "&Analyze", QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
+        {Tool::Save, "Sa&ve", QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
+        {Tool::Recall, "&Recall", QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
+        {Tool::Clear, "&Clear", QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
+        {Tool::Manual, "&Manual", QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
+        {Tool::Compare, "Com&pare", QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
+        {Tool::Quit, "&Quit", QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
     for (const auto& b : toolButtons) {
         QAction* action = addToolButton(tools, QString::fromLatin1(b.caption), b.icon);
         connect(action, &QAction::triggered, this, b.handler);
@@ -174,10 +177,13 @@ void TKadec::buildLayout()
     auto* menus = new QHBoxLayout;
     for (std::size_t m = 0; m < menus_.size(); ++m) {
         auto* box = new QVBoxLayout;
-        box->addWidget(new QLabel(QString::fromLatin1(kMenuTitles[m])));
+        auto* title = new QLabel(QString::fromLatin1(kMenuTitles[m]));
+        box->addWidget(title);
         auto* button = new QToolButton;
         button->setPopupMode(QToolButton::InstantPopup);
         button->setMinimumWidth(120);
+        button->setFocusPolicy(Qt::StrongFocus);
+        title->setBuddy(button);
         box->addWidget(button);
         menus_[m] = button;
         menus->addLayout(box);
@@ -193,6 +199,9 @@ void TKadec::buildLayout()
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setFixedHeight(3 * 26 + 4);
+    // Tab leaves the table; the arrows move within it and Return picks a cell as a click does.
+    table_->setTabKeyNavigation(false);
+    table_->setAccessibleName(QStringLiteral("Value table"));
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 13; ++c) {
             auto* item = new QTableWidgetItem;
@@ -203,10 +212,12 @@ void TKadec::buildLayout()
     table_->item(1, 0)->setText(QStringLiteral("Left"));
     table_->item(2, 0)->setText(QStringLiteral("Right"));
     connect(table_, &QTableWidget::cellClicked, this, &TKadec::AdvStringGrid1ClickCell);
+    connect(table_, &QTableWidget::activated, this,
+            [this](const QModelIndex& cell) { AdvStringGrid1ClickCell(cell.row(), cell.column()); });
     auto* tableRow = new QHBoxLayout;
     tableRow->addWidget(table_, 1);
     auto* tableSide = new QVBoxLayout;
-    tableMode_ = new QPushButton(QStringLiteral("Meridian Energy Values"));
+    tableMode_ = new QPushButton;
     connect(tableMode_, &QPushButton::clicked, this, &TKadec::TableModeClick);
     tableSide->addWidget(tableMode_);
     auto* avgRow = new QHBoxLayout;
@@ -262,7 +273,9 @@ void TKadec::buildLayout()
     rateRow->addWidget(new QLabel(caption(Field::NextPoint)));
     rateRow->addWidget(addField(Field::NextPoint));
     field(Field::NextPoint)->setFixedSize(70, 20);
-    manualStart_ = new QPushButton(QStringLiteral("Start"));
+    manualStart_ = new QPushButton(QStringLiteral("&Start"));
+    // Alt+S starts the run, or this point of a manual run: the two are never enabled together.
+    manualStart_->setAccessibleName(QStringLiteral("Start this point"));
     manualStart_->setEnabled(false);
     connect(manualStart_, &QPushButton::clicked, this, &TKadec::ManualStartClick);
     rateRow->addWidget(manualStart_);
@@ -272,21 +285,35 @@ void TKadec::buildLayout()
     auto* readings = new QGridLayout;
     row = 0;
     for (std::size_t r = 0; r < leds_.size(); ++r) {
-        readings->addWidget(new QLabel(QString::fromLatin1(kReadingCaptions[r])), row, 0);
+        const QString captionText = QString::fromLatin1(kReadingCaptions[r]);
+        readings->addWidget(new QLabel(captionText), row, 0);
+        const QString spoken = captionText.chopped(1);
         leds_[r] = new LedDisplay;
+        leds_[r]->setCaption(spoken);
+        leds_[r]->setUnit(QString::fromLatin1(kReadingUnits[r]));
+        leds_[r]->setMinimumSize(80, 26);
         readings->addWidget(leds_[r], row++, 1);
         bars_[r] = new SegmentedBar;
+        bars_[r]->setCaption(spoken + QStringLiteral(" bar"));
+        bars_[r]->setMinimumHeight(12);
         readings->addWidget(bars_[r], row++, 0, 1, 2);
     }
     readings->addWidget(new QLabel(QStringLiteral("Stability:")), row, 0);
     stabilityLamp_ = new Lamp;
+    stabilityLamp_->setCaption(QStringLiteral("Stability"));
+    stabilityLamp_->setMinimumSize(20, 20);
     readings->addWidget(stabilityLamp_, row++, 1, Qt::AlignLeft);
-    readings->addWidget(new QLabel(QStringLiteral("Sensitivity:")), row, 0);
+    auto* sensitivityCaption = new QLabel(QStringLiteral("Sens&itivity:"));
+    readings->addWidget(sensitivityCaption, row, 0);
     sensitivityLed_ = new LedDisplay;
+    sensitivityLed_->setCaption(QStringLiteral("Sensitivity"));
+    sensitivityLed_->setMinimumSize(80, 26);
     sensitivityLed_->setColour(QColor(255, 200, 0));
     readings->addWidget(sensitivityLed_, row++, 1);
     sensitivity_ = new QSlider(Qt::Horizontal);
     sensitivity_->setRange(1, 50);
+    sensitivity_->setAccessibleName(QStringLiteral("Sensitivity"));
+    sensitivityCaption->setBuddy(sensitivity_);
     connect(sensitivity_, &QSlider::valueChanged, this, &TKadec::SensitivityChange);
     readings->addWidget(sensitivity_, row++, 0, 1, 2);
     readings->setRowStretch(row, 1);
@@ -316,6 +343,14 @@ void TKadec::buildLayout()
     statusBar_->setSizeGripEnabled(false);
     root->addWidget(statusBar_);
     resize(1000, 680);
+
+    // Tab follows the window from the top left: tool bar, menus, table, then the controls
+    // under it from left to right, the patient's last.
+    QList<QWidget*> chain;
+    for (QAction* action : tools_) chain << toolButtonOf(tools, action);
+    for (QToolButton* button : menus_) chain << button;
+    chain << table_ << tableMode_ << manualStart_ << sensitivity_ << gender_;
+    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TKadec::buildMenus()
@@ -372,6 +407,12 @@ void TKadec::FormShow()
 
 void TKadec::refreshMenus()
 {
+    // Each menu button is read out as its title and its choice ("Sound Effect: Mute").
+    const auto speak = [this] {
+        for (std::size_t m = 0; m < menus_.size(); ++m)
+            menus_[m]->setAccessibleName(plainCaption(QString::fromLatin1(kMenuTitles[m])) + QStringLiteral(": ") +
+                                         menus_[m]->text());
+    };
     menu(Menu::Sound)->setText(soundName(run_.sound()));
     menu(Menu::Potential)->setText(state_.highPotential ? QStringLiteral("Hi Potential") : QStringLiteral("NRM Potential"));
     menu(Menu::Potential)->setStyleSheet(state_.highPotential ? QStringLiteral("color: #c00000; font-weight: bold;")
@@ -379,6 +420,7 @@ void TKadec::refreshMenus()
     menu(Menu::Picture)->setText(pictureStyleName(state_.settings.intValue(SettingLine::PictureStyle)));
     menu(Menu::Method)->setText(run_.isAutomatic() ? QStringLiteral("Auto") : QStringLiteral("Manual"));
     menu(Menu::Channel)->setText(channelName(run_.channel()));
+    speak();
 }
 
 void TKadec::refreshPatient()
@@ -391,12 +433,13 @@ void TKadec::refreshPatient()
     field(Field::DateOfBirth)->setText(known ? shortDate(patient.birthDate) : QString());
     field(Field::Age)->setText(
         known ? formatFixed(ageInYears(patient.birthDate, toDayCount(QDateTime::currentDateTime())), 3, 1) : QString());
-    gender_->setText(patient.isMale ? QStringLiteral("Male") : QStringLiteral("Female"));
+    gender_->setText(patient.isMale ? QStringLiteral("Mal&e") : QStringLiteral("Femal&e"));
+    gender_->setAccessibleName(QStringLiteral("Gender: ") + plainCaption(gender_->text()));
 }
 
 void TKadec::refreshTable()
 {
-    tableMode_->setText(qualityView_ ? QStringLiteral("Data Quality Score") : QStringLiteral("Meridian Energy Values"));
+    tableMode_->setText(qualityView_ ? QStringLiteral("Data Q&uality Score") : QStringLiteral("Meridian Energy Val&ues"));
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= kMeridianCount; ++c) {
             const int me = state_.tables.positionPoint(MeridianTables::tablePosition(c, r));
@@ -410,6 +453,12 @@ void TKadec::refreshTable()
                 cell->setText(value > 0 ? (quality > 0 ? formatFixed(quality, 3, 1) : QStringLiteral("0.0")) : QString());
                 cell->setForeground(qualityCellColour(quality));
             }
+            // Read out by its point and side, then what it shows.
+            const QString shown = cell->text().trimmed();
+            QString spoken = pointLabel(me);
+            if (shown.isEmpty()) spoken += QStringLiteral(": not measured");
+            else spoken += qualityView_ ? QStringLiteral(": quality ") + shown : QStringLiteral(": ") + shown + QStringLiteral(" uA");
+            cell->setData(Qt::AccessibleTextRole, spoken);
         }
     const std::optional<double> average = qualityView_ ? measurement_.qualityAverage() : measurement_.valueAverage();
     field(Field::Avg)->setText(average ? formatFixed(*average, 3, 1) : QString());
@@ -541,10 +590,6 @@ void TKadec::onRunFinished()
     setIdleButtons();
     resetDisplays();
     refreshTable();
-    if (closeAfterRun_) {
-        closeAfterRun_ = false;
-        close();
-    }
 }
 
 void TKadec::onPointOpened(int)
@@ -771,14 +816,18 @@ void TKadec::ToolQuitClick() { close(); }
 bool TKadec::closingSteps()
 {
     if (run_.isRunning()) {
-        // The run lives inside the Start handler: let it end at its next check, then close.
-        closeAfterRun_ = true;
-        run_.requestStop();
+        // As Quit, which a run disables: the window stays and the run goes on.
+        showMessage(MessageKind::CautionNotice, runningCloseMessage());
         return false;
     }
     const QString error = state_.saveSettings();
     if (!error.isEmpty()) showMessage(MessageKind::ImportantNotice, error);
     return true;
+}
+
+QString TKadec::runningCloseMessage()
+{
+    return QStringLiteral("A measurement is running. Press Stop to end it, then close the window.");
 }
 
 TKadec* createMeasurementWindow(ProgramState& state, CurrentMeasurement& measurement, DeviceLink& link, Clock& clock,

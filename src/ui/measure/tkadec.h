@@ -88,15 +88,18 @@ public:
     LedDisplay* led(Reading reading) const { return leds_[std::size_t(reading)]; }
     LedDisplay* sensitivityLed() const { return sensitivityLed_; }
     SegmentedBar* bar(Reading reading) const { return bars_[std::size_t(reading)]; }
+    Lamp* stabilityLamp() const { return stabilityLamp_; }
     MeasureGraph* graph() const { return graph_; }
     QLabel* pointPicture() const { return picture_; }
     QString fieldText(Field field) const;
     QString statusText() const;
     bool showsQuality() const { return qualityView_; }
+    // What a close during a run says: the window closes only as its Quit allows.
+    static QString runningCloseMessage();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Stores the settings; during a run asks the run to stop and closes when it has ended.
+    // Stores the settings; during a run the window stays open and says why (Quit is disabled then).
     bool closingSteps() override;
 
 private:
@@ -156,7 +159,6 @@ private:
     QStatusBar* statusBar_ = nullptr;
 
     bool qualityView_ = false;
-    bool closeAfterRun_ = false;
     bool hasSample_ = false;
     SampleView latest_;
     // Displays follow the readings at the screen's pace, never once per reading.

@@ -1,5 +1,6 @@
 #include "ui/measure/tkadgcf.h"
 
+#include "core/app/messages.h"
 #include "core/measure/measuringrun.h"
 #include "ui/measure/calibrationgraph.h"
 #include "ui/widgets/dialmeter.h"
@@ -69,10 +70,6 @@ TKaDgcF::TKaDgcF(ProgramState& state, DeviceLink& link, Clock& clock, QWidget* p
     connect(&run_, &CalibrationRun::runFinished, this, [this] {
         pacer_->flush();
         setIdleButtons(true);
-        if (closeAfterRun_) {
-            closeAfterRun_ = false;
-            close();
-        }
     });
     connect(&run_, &CalibrationRun::phaseChanged, pacer_, &FramePacer::flush);
     connect(&run_, &CalibrationRun::statusChanged, statusBar_, [this](const QString& text) {
@@ -129,16 +126,17 @@ void TKaDgcF::buildLayout()
     root->setContentsMargins(4, 4, 4, 0);
 
     QToolBar* tools = makeToolBar(this);
-    const auto addTool = [this, tools](const QString& caption, QStyle::StandardPixmap icon, void (TKaDgcF::*handler)()) {
-        QAction* action = addToolButton(tools, caption, icon);
+    // Each button is known by its caption; it shows the caption with its Alt letter.
+    const auto addTool = [this, tools](const QString& shown, QStyle::StandardPixmap icon, void (TKaDgcF::*handler)()) {
+        QAction* action = addToolButton(tools, shown, icon);
         connect(action, &QAction::triggered, this, handler);
-        actions_[caption] = action;
+        actions_[plainCaption(shown)] = action;
     };
-    addTool(QStringLiteral("Start"), QStyle::SP_MediaPlay, &TKaDgcF::ToolStartClick);
-    addTool(QStringLiteral("Stop"), QStyle::SP_MediaStop, &TKaDgcF::ToolStopClick);
-    menuButtons_[kModeMenu] = addToolMenuButton(tools, kModeMenu, QStyle::SP_BrowserReload);
-    menuButtons_[kSoundMenu] = addToolMenuButton(tools, kSoundMenu, QStyle::SP_MediaVolume);
-    addTool(QStringLiteral("Exit"), QStyle::SP_DialogCloseButton, &TKaDgcF::ToolExitClick);
+    addTool(QStringLiteral("&Start"), QStyle::SP_MediaPlay, &TKaDgcF::ToolStartClick);
+    addTool(QStringLiteral("S&top"), QStyle::SP_MediaStop, &TKaDgcF::ToolStopClick);
+    menuButtons_[kModeMenu] = addToolMenuButton(tools, QStringLiteral("Calibration &Mode "), QStyle::SP_BrowserReload);
+    menuButtons_[kSoundMenu] = addToolMenuButton(tools, QStringLiteral("Sound &Effect"), QStyle::SP_MediaVolume);
+    addTool(QStringLiteral("E&xit"), QStyle::SP_DialogCloseButton, &TKaDgcF::ToolExitClick);
     root->addWidget(tools);
 
     auto* top = new QHBoxLayout;
@@ -146,7 +144,12 @@ void TKaDgcF::buildLayout()
 
     auto* lampBox = new QGroupBox(QStringLiteral("Calibration"));
     auto* lampLayout = new QGridLayout(lampBox);
-    for (int i = 0; i < 6; ++i) lamps_[i] = new Lamp;
+    for (int i = 0; i < 6; ++i) {
+        lamps_[i] = new Lamp;
+        lamps_[i]->setCaption(i == 0 ? QStringLiteral("Normal phase lamp")
+                              : i == 1 ? QStringLiteral("High phase lamp")
+                                       : QStringLiteral("Hold lamp %1").arg(i - 1));
+    }
     lampLayout->addWidget(new QLabel(QStringLiteral("Normal")), 0, 0);
     lampLayout->addWidget(lamps_[0], 0, 1, 1, 2, Qt::AlignLeft);
     lampLayout->addWidget(new QLabel(QStringLiteral("High")), 1, 0);
@@ -176,6 +179,7 @@ void TKaDgcF::buildLayout()
         auto* box = new QGroupBox(high ? QStringLiteral("Hi calibration index") : QStringLiteral("Normal calibration index"));
         auto* layout = new QVBoxLayout(box);
         graphs_[high ? 1 : 0] = new CalibrationGraph;
+        graphs_[high ? 1 : 0]->setCaption(box->title());
         layout->addWidget(graphs_[high ? 1 : 0]);
         graphs->addWidget(box);
     }
@@ -193,13 +197,16 @@ QWidget* TKaDgcF::buildPotentialColumn(bool high)
     auto* box = new QGroupBox(high ? QStringLiteral("High Potential") : QStringLiteral("Normal Potential"));
     auto* layout = new QVBoxLayout(box);
     leds_[i] = new LedDisplay;
+    leds_[i]->setCaption(box->title());
     leds_[i]->setMinimumWidth(150);
     leds_[i]->setFixedHeight(40);
     layout->addWidget(leds_[i]);
     bars_[i] = new SegmentedBar;
+    bars_[i]->setCaption(box->title() + QStringLiteral(" bar"));
     bars_[i]->setFixedHeight(16);
     layout->addWidget(bars_[i]);
     meters_[i] = new DialMeter(kMeterMaximum);
+    meters_[i]->setCaption(box->title() + QStringLiteral(" meter"));
     layout->addWidget(meters_[i], 1);
     layout->addStretch();  // takes the room of the meters where they are hidden
     return box;
@@ -376,13 +383,17 @@ void TKaDgcF::SoundMenuClick(int sound)
 bool TKaDgcF::closingSteps()
 {
     if (run_.isRunning()) {
-        // The calibration lives inside the Start handler: let it end at its next check, then close.
-        closeAfterRun_ = true;
-        run_.requestStop();
+        // As Exit, which a calibration disables: the window stays and the calibration goes on.
+        showMessage(MessageKind::CautionNotice, runningCloseMessage());
         return false;
     }
     run_.saveSettings();
     return true;
+}
+
+QString TKaDgcF::runningCloseMessage()
+{
+    return QStringLiteral("A calibration is running. Wait for it to end or press Stop, then close the window.");
 }
 
 }  // namespace tork

@@ -60,9 +60,11 @@ public:
     QString registerText(const QString& row, bool current) const;
     QString countdownText() const;
     QString statusText() const;
+    // What a close during a calibration says: the window closes only as its Exit allows.
+    static QString runningCloseMessage();
 
 protected:
-    // Stores the settings; during a run asks it to stop and closes once it has ended.
+    // Stores the settings; during a calibration the window stays open and says why.
     bool closingSteps() override;
 
 private:
@@ -104,7 +106,6 @@ private:
     QWidget* registerPanel_ = nullptr;
     QLabel* countdown_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
-    bool closeAfterRun_ = false;
 };
 
 }  // namespace tork

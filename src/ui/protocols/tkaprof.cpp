@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -132,7 +133,12 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
     root->addLayout(top, 1);
 
     editor_ = new ConditionEditor;
-    root->addWidget(editor_);
+    // On a small screen the conditions scroll rather than push the window off it.
+    auto* editorArea = new QScrollArea;
+    editorArea->setWidget(editor_);
+    editorArea->setWidgetResizable(true);
+    editorArea->setFrameShape(QFrame::NoFrame);
+    root->addWidget(editorArea);
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
     root->addWidget(status_);

@@ -13,8 +13,9 @@ constexpr double kSweepDegrees = 240;
 
 }  // namespace
 
-DialMeter::DialMeter(int maximum, QWidget* parent) : QWidget(parent), maximum_(std::max(1, maximum))
+DialMeter::DialMeter(int maximum, QWidget* parent) : Readout(QAccessible::ProgressBar, parent), maximum_(std::max(1, maximum))
 {
+    setReading(QString::number(value_));
     setMinimumSize(120, 120);
 }
 
@@ -22,6 +23,7 @@ void DialMeter::setValue(int value)
 {
     if (value_ == value) return;
     value_ = value;
+    setReading(QString::number(value_));
     update();
 }
 

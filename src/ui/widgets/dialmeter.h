@@ -1,11 +1,12 @@
 #pragma once
-// A round dial meter: a needle over a scale from 0 to its maximum, the value written below.
+// A round dial meter: a needle over a scale from 0 to its maximum, the value written below and
+// read out after its caption.
 
-#include <QWidget>
+#include "ui/widgets/readout.h"
 
 namespace tork {
 
-class DialMeter : public QWidget {
+class DialMeter : public Readout {
     Q_OBJECT
 public:
     explicit DialMeter(int maximum, QWidget* parent = nullptr);

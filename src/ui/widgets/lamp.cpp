@@ -6,17 +6,19 @@
 
 namespace tork {
 
-Lamp::Lamp(QWidget* parent) : QWidget(parent), blink_(new QTimer(this))
+Lamp::Lamp(QWidget* parent) : Readout(QAccessible::Indicator, parent), blink_(new QTimer(this))
 {
     connect(blink_, &QTimer::timeout, this, [this] {
         lit_ = !lit_;
         update();
     });
+    speak();
 }
 
 void Lamp::setColour(const QColor& colour)
 {
     colour_ = colour;
+    speak();
     update();
 }
 
@@ -25,7 +27,15 @@ void Lamp::setBlinking(bool blinking, int periodMs)
     lit_ = true;
     if (blinking) blink_->start(periodMs);
     else blink_->stop();
+    speak();
     update();
+}
+
+void Lamp::speak()
+{
+    // Read out as it stands, not as each blink leaves it.
+    const QString colour = colourWord(colour_);
+    setReading(isBlinking() && colour_.isValid() ? colour + QStringLiteral(", blinking") : colour);
 }
 
 bool Lamp::isBlinking() const { return blink_->isActive(); }

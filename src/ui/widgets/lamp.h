@@ -1,14 +1,16 @@
 #pragma once
-// A round signal lamp: dark, lit in a colour, or blinking.
+// A round signal lamp: dark, lit in a colour, or blinking. It reads out its caption and its
+// state ("Stability: green, blinking").
+
+#include "ui/widgets/readout.h"
 
 #include <QColor>
-#include <QWidget>
 
 class QTimer;
 
 namespace tork {
 
-class Lamp : public QWidget {
+class Lamp : public Readout {
     Q_OBJECT
 public:
     explicit Lamp(QWidget* parent = nullptr);
@@ -27,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void speak();
+
     QColor colour_;
     bool lit_ = true;
     QTimer* blink_;

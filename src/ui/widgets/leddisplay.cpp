@@ -1,10 +1,11 @@
 #include "ui/widgets/leddisplay.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace tork {
 
-LedDisplay::LedDisplay(QWidget* parent) : QWidget(parent)
+LedDisplay::LedDisplay(QWidget* parent) : Readout(QAccessible::StaticText, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont digits(QStringLiteral("DejaVu Sans Mono"));
@@ -18,7 +19,22 @@ void LedDisplay::setText(const QString& text)
 {
     if (text_ == text) return;
     text_ = text;
+    speak();
     update();
+}
+
+void LedDisplay::setUnit(const QString& unit)
+{
+    unit_ = unit;
+    speak();
+}
+
+void LedDisplay::speak()
+{
+    // A number in the locale's format takes the unit; a word ("off", "pass") stands alone.
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9][0-9.,]*$"));
+    const QString shown = text_.trimmed();
+    setReading(!unit_.isEmpty() && number.match(shown).hasMatch() ? shown + QLatin1Char(' ') + unit_ : shown);
 }
 
 void LedDisplay::setColour(const QColor& colour)

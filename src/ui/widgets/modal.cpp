@@ -8,6 +8,9 @@
 #include <memory>
 
 namespace tork {
+namespace {
+constexpr int kTitleBarRoom = 30;
+}  // namespace
 
 void placeOverOpener(QWidget& window, const QWidget* opener)
 {
@@ -23,6 +26,9 @@ void placeOverOpener(QWidget& window, const QWidget* opener)
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     }
+    // A title bar is kept room for where the window system has not told its frame (a maximised
+    // opener may have none of its own), so the new window's title bar is never off the screen.
+    if (!(window.windowFlags() & Qt::FramelessWindowHint)) frame.setTop(std::max(frame.top(), kTitleBarRoom));
     // The size it opens at: its own, at least what its layout needs, at most the screen.
     const QSize room = area.size().shrunkBy(frame);
     window.resize(window.size().expandedTo(window.minimumSizeHint()).boundedTo(room));

@@ -6,7 +6,7 @@
 
 namespace tork {
 
-PaintBox::PaintBox(Paint paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint))
+PaintBox::PaintBox(Paint paint, QWidget* parent) : DescribedChart(parent), paint_(std::move(paint))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

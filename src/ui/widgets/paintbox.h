@@ -1,13 +1,15 @@
 #pragma once
 // A drawing area whose picture comes from a function: it is filled with the window face of
-// the charts and handed to the function with its own rectangle whenever it is painted.
+// the charts and handed to the function with its own rectangle whenever it is painted. The
+// window that draws it gives its caption and its description (title and key numbers).
 
-#include <QWidget>
+#include "ui/widgets/readout.h"
+
 #include <functional>
 
 namespace tork {
 
-class PaintBox : public QWidget {
+class PaintBox : public DescribedChart {
     Q_OBJECT
 public:
     using Paint = std::function<void(QPainter& painter, const QRect& area)>;

@@ -11,7 +11,13 @@ const QColor kFace(32, 32, 32);
 const QColor kDark(70, 70, 70);
 }  // namespace
 
-SegmentedBar::SegmentedBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+SegmentedBar::SegmentedBar(QWidget* parent) : Readout(QAccessible::ProgressBar, parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    speak();
+}
+
+void SegmentedBar::speak() { setReading(QStringLiteral("%1 %").arg(percent_)); }
 
 void SegmentedBar::setPercent(int percent)
 {
@@ -19,6 +25,7 @@ void SegmentedBar::setPercent(int percent)
     if (percent_ == percent) return;
     percent_ = percent;
     lit_ = percent_ / 100.0 * segments_;
+    speak();
     update();
 }
 
@@ -27,6 +34,7 @@ void SegmentedBar::setLevel(int filled, int parts)
     segments_ = std::max(1, parts);
     lit_ = std::clamp(filled, 0, segments_);
     percent_ = int(std::lround(lit_ * 100 / segments_));
+    speak();
     update();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A progress bar of separate segments, lit from the left up to its position.
+// A progress bar of separate segments, lit from the left up to its position, read out as its
+// caption and percent ("Progress bar: 40 %").
+
+#include "ui/widgets/readout.h"
 
 #include <QColor>
-#include <QWidget>
 
 namespace tork {
 
-class SegmentedBar : public QWidget {
+class SegmentedBar : public Readout {
     Q_OBJECT
 public:
     explicit SegmentedBar(QWidget* parent = nullptr);
@@ -29,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void speak();
+
     int percent_ = 0;
     double lit_ = 0;  // in segments
     int segments_ = 20;

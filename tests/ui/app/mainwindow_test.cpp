@@ -7,6 +7,7 @@
 #include "ui/app/aboutbox.h"
 #include "ui/app/mainwindow.h"
 #include "core/records/referencetexts.h"
+#include "ui/accessibility.h"
 #include "ui/modaldriver.h"
 #include "ui/protocols/tkaadv.h"
 #include "ui/protocols/tkacust.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMenuBar>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 
@@ -161,7 +163,7 @@ TEST_F(MainWindowTest, FnButtonsFollowTheSettings)
     EXPECT_FALSE(window.fnButton(2)->isVisible());
     EXPECT_TRUE(window.fnButton(3)->isVisible());
     EXPECT_FALSE(window.fnButton(5)->isVisible());  // no character for Fn5: hidden
-    EXPECT_EQ(window.fnButton(3)->toolTip(), "Anatomy atlas");
+    EXPECT_EQ(window.fnButton(3)->toolTip(), "Anatomy atlas (Ctrl+3)");
 
     QList<LaunchAction> launched;
     LaunchOpener previous = installLaunchOpener([&](const LaunchAction& a) { launched << a; });
@@ -304,4 +306,114 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
             test::expectOnTopAndReacting(window);
         }
     }
+}
+
+// Every function of the main window by keys alone: the menu bar's Alt letters, Alt or F10 and
+// the arrows, Tab to a tool bar button and Return, and the shortcuts the hints name.
+TEST_F(MainWindowTest, KeysReachEveryFunction)
+{
+    MainWindowHooks hooks = recordingHooks();
+    hooks.runStartupCheck = [] { return true; };
+    TKaForm window(state, hooks);
+    window.resize(1366, 740);
+    window.show();
+    window.FormActivate();  // on-line: the tool bar enabled, the menus shown
+    for (Function f : {Function::Measure, Function::Reference, Function::TherapySetup, Function::Calibrate,
+                       Function::Recall, Function::ImportExport, Function::UserSetup}) {
+        window.setFunctionWindow(f, [f](QWidget* parent) {
+            auto* dialog = new QDialog(parent);
+            dialog->setObjectName(QString::number(int(f)));
+            return dialog;
+        });
+    }
+    test::activate(&window);
+
+    const auto alt = [&] {
+        QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(&window, Qt::Key_Alt, Qt::NoModifier);
+    };
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const auto keys = [](Keys list) {
+        return [list] {
+            for (const auto& [key, modifiers] : list) {
+                QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+                if (!target) target = QApplication::activeWindow();
+                QTest::keyClick(target, key, modifiers);
+            }
+        };
+    };
+    const auto none = Qt::NoModifier;
+    struct Case {
+        const char* keys;
+        std::function<void()> press;
+        Function opens;
+    };
+    const Case cases[] = {
+        {"Alt+M", keys({{Qt::Key_M, Qt::AltModifier}}), Function::Measure},
+        {"Alt+R", keys({{Qt::Key_R, Qt::AltModifier}}), Function::Recall},
+        {"Alt+E", keys({{Qt::Key_E, Qt::AltModifier}}), Function::Reference},
+        {"Alt+S, T", keys({{Qt::Key_S, Qt::AltModifier}, {Qt::Key_T, none}}), Function::TherapySetup},
+        {"Alt+S, C", keys({{Qt::Key_S, Qt::AltModifier}, {Qt::Key_C, none}}), Function::Calibrate},
+        {"Alt+S, I", keys({{Qt::Key_S, Qt::AltModifier}, {Qt::Key_I, none}}), Function::ImportExport},
+        {"Alt+S, U", keys({{Qt::Key_S, Qt::AltModifier}, {Qt::Key_U, none}}), Function::UserSetup},
+        {"Alt, Return", [&] { alt(); keys({{Qt::Key_Return, none}})(); }, Function::Measure},
+        {"F10, Right, Return", keys({{Qt::Key_F10, none}, {Qt::Key_Right, none}, {Qt::Key_Return, none}}), Function::Recall},
+        {"Tab, Return", keys({{Qt::Key_Tab, none}, {Qt::Key_Return, none}}), Function::Measure},
+        {"Tab, Tab, Space", keys({{Qt::Key_Tab, none}, {Qt::Key_Tab, none}, {Qt::Key_Space, none}}), Function::Reference},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        window.setFocus();  // nothing of the window holds the keyboard
+        test::ModalDriver driver;
+        QString opened;
+        driver.onNext("QDialog", [&](QDialog& dialog) {
+            opened = dialog.objectName();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        c.press();
+        EXPECT_TRUE(driver.allDone());
+        EXPECT_EQ(opened, QString::number(int(c.opens)));
+        EXPECT_TRUE(messages.shown().isEmpty());
+        test::expectOnTopAndReacting(window);
+    }
+
+    // The user's programs start with Ctrl and their number, as their hints say.
+    state.settings.setText(SettingLine::FnVisibility, "011111");
+    state.settings.setText(SettingLine::FnHint1 + 1, "Anatomy atlas");
+    state.settings.setText(SettingLine::FnProgram1 + 1, "");
+    state.settings.setText(SettingLine::FnParameters1 + 1, "https://atlas.example");
+    window.applyFnSettings();
+    QApplication::processEvents();  // the tool bar lays out its changed actions from the event loop
+    EXPECT_EQ(window.fnButton(2)->toolTip(), "Anatomy atlas (Ctrl+2)");
+    EXPECT_EQ(window.toolButton(Function::TherapySetup)->toolTip(), "Therapy Setup (Alt+S, T)");
+    EXPECT_EQ(window.quitButton()->toolTip(), "Quit (Ctrl+Q)");
+    QList<LaunchAction> launched;
+    LaunchOpener previous = installLaunchOpener([&](const LaunchAction& a) { launched << a; });
+    QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_1, Qt::ControlModifier);  // Fn1 is hidden: nothing
+    installLaunchOpener(previous);
+    ASSERT_EQ(launched.size(), 1);
+    EXPECT_EQ(launched[0].target, "https://atlas.example");
+
+    // Ctrl+Q asks as Quit does.
+    messages.planAnswers({false});
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::CautionQuestion);
+    EXPECT_TRUE(window.isVisible());
+}
+
+// A screen reader hears the tool bar's captions without their blanks, and every control of the
+// window by a name of its own.
+TEST_F(MainWindowTest, ControlsAreReadOutByTheirCaptions)
+{
+    TKaForm window(state, recordingHooks());
+    window.resize(1366, 740);
+    window.show();
+    window.setToolBarEnabled(true);
+    EXPECT_EQ(test::accessibleName(window.toolButton(Function::Measure)), "Measure");
+    EXPECT_EQ(test::accessibleName(window.quitButton()), "Quit");
+    EXPECT_EQ(window.toolButton(Function::Measure)->text(), "  Measure  ");  // shown as the caption is written
+    EXPECT_TRUE(test::namelessControls(window).isEmpty()) << test::namelessControls(window).join(", ").toStdString();
+    EXPECT_TRUE(test::sharedNames(window).isEmpty()) << test::sharedNames(window).join(", ").toStdString();
 }

@@ -7,6 +7,7 @@
 #include "core/device/virtualoperator.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
+#include "ui/accessibility.h"
 #include "ui/modaldriver.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -351,6 +353,54 @@ TEST_F(StatusWindowTest, SimulatorPanelStaysOutOfAModalWindowItOwns)
     function.exec();
     EXPECT_EQ(ownerWhileMessage, function.windowHandle());
     EXPECT_EQ(panel.windowHandle()->transientParent(), home.windowHandle());
+}
+
+
+// The panel docks at the right edge of the screen as a strip narrow enough to stay clear of
+// the program's widest window (1320 of 1366 pixels, centred); the strip opens the panel
+// beside it and closes it again, by mouse or keys, and nothing of the program is minimised.
+TEST_F(StatusWindowTest, SimulatorPanelDocksAsAStripThatOpensAndCloses)
+{
+    start();
+    link.setStartupCheckPending(false);
+    VirtualOperator op(sim, clock, {});
+    QWidget home;
+    home.resize(1366, 740);
+    home.show();
+    SimulatorPanel panel(sim, op, {PatientProfile::even(40, "Forty")}, &home);
+    panel.dock();
+    panel.show();
+    const QRect area = home.screen()->availableGeometry();
+    ASSERT_EQ(area.width(), 1366);
+
+    const auto expectDocked = [&] {
+        EXPECT_EQ(panel.frameGeometry().right(), area.right());
+        EXPECT_TRUE(area.contains(panel.frameGeometry()));
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_FALSE(panel.isMinimized());
+        EXPECT_FALSE(home.isMinimized());
+        EXPECT_TRUE(home.isVisible());
+    };
+    EXPECT_FALSE(panel.isExpanded());
+    EXPECT_LE(panel.frameGeometry().width(), (1366 - 1320) / 2 - 2);
+    EXPECT_LE(std::abs(panel.frameGeometry().center().y() - area.center().y()), panel.height() / 2);
+    expectDocked();
+    EXPECT_EQ(test::accessibleName(panel.stripButton()), "Simulated instrument");
+
+    QTest::mouseClick(panel.stripButton(), Qt::LeftButton);
+    EXPECT_TRUE(panel.isExpanded());
+    EXPECT_TRUE(panel.profileBox()->isVisible());
+    EXPECT_GT(panel.width(), 200);
+    expectDocked();
+
+    QTest::keyClick(panel.stripButton(), Qt::Key_Return);
+    EXPECT_FALSE(panel.isExpanded());
+    EXPECT_FALSE(panel.profileBox()->isVisible());
+    EXPECT_LE(panel.frameGeometry().width(), (1366 - 1320) / 2 - 2);
+    expectDocked();
+    QTest::keyClick(panel.stripButton(), Qt::Key_Space);
+    EXPECT_TRUE(panel.isExpanded());
+    expectDocked();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/device/virtualoperator.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
+#include "ui/accessibility.h"
 #include "ui/modaldriver.h"
 #include "ui/measure/measurecolours.h"
 #include "ui/measure/measuregraph.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QSet>
@@ -139,7 +142,7 @@ TEST_F(TKadecTest, OpeningShowsTableMenusPatientAndButtons)
     EXPECT_EQ(window->menuButton(TKadec::Menu::Picture)->text(), "Picture");
     EXPECT_EQ(window->menuButton(TKadec::Menu::Method)->text(), "Auto");
     EXPECT_EQ(window->menuButton(TKadec::Menu::Channel)->text(), "Channel 2");
-    EXPECT_EQ(window->genderButton()->text(), "Female");
+    EXPECT_EQ(window->genderButton()->text().remove(u'&'), "Female");
     EXPECT_EQ(window->fieldText(TKadec::Field::PatientNo), "P-17");
     EXPECT_EQ(window->fieldText(TKadec::Field::Name), "Hanna Berg");
     EXPECT_EQ(window->fieldText(TKadec::Field::DateOfBirth), shortDate(state.patient.birthDate));
@@ -211,7 +214,7 @@ TEST_F(TKadecTest, AutomaticRunShowsGuideReadingsValuesAndQualities)
     EXPECT_FALSE(enabled(TKadec::Tool::Stop));
 
     window->TableModeClick();
-    EXPECT_EQ(window->tableModeButton()->text(), "Data Quality Score");
+    EXPECT_EQ(window->tableModeButton()->text().remove(u'&'), "Data Quality Score");
     EXPECT_EQ(cell(1, 1), "100.0");
     EXPECT_EQ(cellColour(1, 1), QColor(0x35, 0xD2, 0x2D));
     EXPECT_EQ(window->fieldText(TKadec::Field::Avg).trimmed(), "100.0");
@@ -400,7 +403,7 @@ TEST_F(TKadecTest, ClearAsksTwoLinesAndClearsOnYesOnly)
     EXPECT_EQ(state.analysedPointsCounter, 0);
     EXPECT_EQ(state.measurementDateTime, 0);
     EXPECT_TRUE(state.patient.name.isEmpty());
-    EXPECT_EQ(window->genderButton()->text(), "Male");
+    EXPECT_EQ(window->genderButton()->text().remove(u'&'), "Male");
     for (TKadec::Tool tool : {TKadec::Tool::Analyze, TKadec::Tool::Compare, TKadec::Tool::Save, TKadec::Tool::Clear}) EXPECT_FALSE(enabled(tool)) << int(tool);
 }
 
@@ -460,16 +463,160 @@ TEST_F(TKadecTest, ManualModeStartButtonDrivesEachPoint)
     EXPECT_FALSE(window->manualStartButton()->isEnabled());
 }
 
-TEST_F(TKadecTest, ClosingDuringARunStopsItFirst)
+// Escape and the title-bar close during a run do what Quit does then: nothing but say why. The
+// run goes on to its end, and the window closes afterwards as usual.
+TEST_F(TKadecTest, EscapeOrCloseDuringARunIsRefusedAsQuitIs)
 {
-    QObject::connect(&window->run(), &MeasuringRun::samplingStarted, window.get(), [&](int position) {
-        if (position == 2) window->close();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [this] { QTest::keyClick(window.get(), Qt::Key_Escape); }},
+        {"close", [this] { window->close(); }},
+    };
+    for (const auto& [way, closeIt] : ways) {
+        SCOPED_TRACE(way);
+        measurement.clear();
+        messages.clear();
+        window->hide();
+        bool quitDuringRun = true;
+        bool openAfterwards = false;
+        const auto connection = QObject::connect(&window->run(), &MeasuringRun::samplingStarted, window.get(), [&](int position) {
+            if (position != 2) return;
+            quitDuringRun = enabled(TKadec::Tool::Quit);
+            closeIt();
+            openAfterwards = window->isVisible();
+        });
+        test::ModalDriver driver;
+        driver.onNext("tork::TKadec", {
+            [&](QDialog&) { test::click(window->toolAction(TKadec::Tool::Start)); },
+            [&](QDialog& dialog) {
+                EXPECT_FALSE(window->run().isRunning());
+                EXPECT_EQ(cell(2, 12), QString::number(20 + 3 * 24));  // the run went on to ME24
+                QTest::keyClick(&dialog, Qt::Key_Escape);             // and now Escape closes
+            },
+        });
+        window->exec();
+        QObject::disconnect(connection);
+        EXPECT_TRUE(driver.allDone());
+        EXPECT_FALSE(quitDuringRun);
+        EXPECT_TRUE(openAfterwards);
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].kind, MessageKind::CautionNotice);
+        EXPECT_EQ(messages.shown()[0].text, "A measurement is running. Press Stop to end it, then close the window.");
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+// Tab walks the window from the tool bar down in the order the eye reads it, through the
+// table once and out again; the arrows and Return pick a point in the table as a click does.
+TEST_F(TKadecTest, TabWalksTheWindowInVisualOrderAndLeavesTheTable)
+{
+    window->hide();
+    const auto buttonOf = [this](TKadec::Tool tool) { return static_cast<QWidget*>(test::buttonOf(window->toolAction(tool))); };
+    // Idle and without values: Stop, Analyze, Save, Clear, Compare and the manual Start are disabled.
+    const QList<QWidget*> expected{
+        buttonOf(TKadec::Tool::Start), buttonOf(TKadec::Tool::Recall), buttonOf(TKadec::Tool::Manual),
+        buttonOf(TKadec::Tool::Quit), window->menuButton(TKadec::Menu::Sound), window->menuButton(TKadec::Menu::Potential),
+        window->menuButton(TKadec::Menu::Picture), window->menuButton(TKadec::Menu::Method),
+        window->menuButton(TKadec::Menu::Channel), window->table(), window->tableModeButton(),
+        window->sensitivitySlider(), window->genderButton()};
+    QList<QWidget*> walked;
+    test::ModalDriver driver;
+    driver.onNext("tork::TKadec", [&](QDialog& dialog) {
+        test::activate(&dialog);
+        buttonOf(TKadec::Tool::Start)->setFocus(Qt::TabFocusReason);
+        walked << dialog.focusWidget();
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            walked << dialog.focusWidget();
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    window->exec();
+    EXPECT_TRUE(driver.allDone());
+    ASSERT_EQ(walked.size(), expected.size() + 1);
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(walked[i], expected[i]) << "step " << i << ": " << (walked[i] ? walked[i]->metaObject()->className() : "none");
+    EXPECT_EQ(walked.last(), expected.first());  // round and back to the start
+}
+
+TEST_F(TKadecTest, ArrowsAndReturnInTheTableMoveTheRunAsAClickDoes)
+{
+    std::vector<int> completed;
+    QObject::connect(&window->run(), &MeasuringRun::pointCompleted, window.get(), [&](int, int me) { completed.push_back(me); });
+    bool moved = false;
+    QObject::connect(&window->run(), &MeasuringRun::pointOpened, window.get(), [&](int position) {
+        if (position != 3 || moved) return;
+        moved = true;
+        clock.callAfter(100, window.get(), [this] {
+            QTableWidget* table = window->table();
+            ASSERT_EQ(table->currentRow(), 1);
+            for (int column = table->currentColumn(); column < 8; ++column) QTest::keyClick(table, Qt::Key_Right);
+            QTest::keyClick(table, Qt::Key_Return);  // the cell of ME14
+        });
     });
     window->ToolStartClick();
-    EXPECT_FALSE(window->run().isRunning());
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(cell(1, 2), "26");  // the point being sampled was finished
-    EXPECT_EQ(cell(1, 3), "");
+    ASSERT_GE(completed.size(), 3u);
+    EXPECT_EQ(completed[2], 14);
+}
+
+// What a screen reader hears of the live readings while a point completes, and of the table.
+TEST_F(TKadecTest, DisplaysAndCellsReadOutWhatTheyShow)
+{
+    QStringList atFirstPoint;
+    const auto connection = QObject::connect(&window->run(), &MeasuringRun::pointCompleted, window.get(), [&](int position) {
+        if (position != 1) return;
+        for (QWidget* shown : std::initializer_list<QWidget*>{
+                 window->led(TKadec::Reading::Value), window->led(TKadec::Reading::Quality),
+                 window->led(TKadec::Reading::Progress), window->bar(TKadec::Reading::Value),
+                 window->bar(TKadec::Reading::Progress), window->stabilityLamp(), window->sensitivityLed()})
+            atFirstPoint << test::accessibleName(shown);
+    });
+    window->ToolStartClick();
+    QObject::disconnect(connection);
+
+    // ME1 reads 23 uA without noise: quality 100, 23 / 200 of the bar, the time bar full.
+    const QString dot = QLocale().decimalPoint();
+    EXPECT_EQ(atFirstPoint, QStringList({"Meridian Value: 23" + dot + "0 uA", "Value Quality: 100" + dot + "0",
+                                         "Progress: 0" + dot + "0 s", "Meridian Value bar: 11 %", "Progress bar: 100 %",
+                                         "Stability: dark green", "Sensitivity: " + formatFixed(window->run().sensitivity(), 1, 1).trimmed()}));
+    EXPECT_EQ(test::accessibleName(window->led(TKadec::Reading::Value)), "Meridian Value: 0" + dot + "0 uA");  // idle again
+    EXPECT_EQ(test::accessibleName(window->led(TKadec::Reading::Progress)), "Progress: off");
+    EXPECT_FALSE(test::accessibleDescription(window->graph()).isEmpty());
+
+    // The table's cells by point and side.
+    QAccessibleTableInterface* table = test::accessibleOf(window->table())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), "ME1 LU left: 23 uA");
+    EXPECT_EQ(table->cellAt(2, 1)->text(QAccessible::Name), "ME7 LU right: " + QString::number(20 + 3 * 7) + " uA");
+    EXPECT_TRUE(test::namelessControls(*window).isEmpty()) << test::namelessControls(*window).join(", ").toStdString();
+    EXPECT_TRUE(test::sharedNames(*window).isEmpty()) << test::sharedNames(*window).join(", ").toStdString();
+}
+
+// Made as small as it can be, the window still shows every live reading whole.
+TEST_F(TKadecTest, AtItsMinimumSizeTheLiveReadingsStayVisible)
+{
+    window->resize(window->minimumSizeHint());
+    window->layout()->activate();
+    QApplication::processEvents();
+    EXPECT_LE(window->height() + 30, 720) << "higher than a 1280 x 720 screen leaves";
+    const std::pair<const char*, QWidget*> readings[] = {
+        {"Meridian Value", window->led(TKadec::Reading::Value)},
+        {"Compensated Value", window->led(TKadec::Reading::Compensated)},
+        {"Value Quality", window->led(TKadec::Reading::Quality)},
+        {"Progress", window->led(TKadec::Reading::Progress)},
+        {"Sensitivity", window->sensitivityLed()},
+        {"Stability lamp", window->stabilityLamp()},
+        {"Meridian Value bar", window->bar(TKadec::Reading::Value)},
+        {"Progress bar", window->bar(TKadec::Reading::Progress)},
+    };
+    for (const auto& [name, shown] : readings) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_GE(shown->height(), shown->minimumHeight());
+        EXPECT_GE(shown->height(), 12);
+        EXPECT_EQ(shown->visibleRegion(), QRegion(shown->rect())) << "clipped";
+        const QRect inWindow(shown->mapTo(window.get(), QPoint()), shown->size());
+        EXPECT_TRUE(window->rect().contains(inWindow));
+    }
 }
 
 }  // namespace

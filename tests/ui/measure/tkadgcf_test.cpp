@@ -242,22 +242,39 @@ TEST_F(TKaDgcFTest, StopWhileWaitingForContactEndsWithTheDisplaysOffAndNothingSt
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleNormal), 4000);
 }
 
-TEST_F(TKaDgcFTest, EscapeDuringTheCalibrationClosesTheWindowOnceTheRunHasEnded)
+// Escape and the title-bar close during a calibration do what Exit does then: nothing but say
+// why. The calibration goes on until Stop ends it; then Escape closes the window.
+TEST_F(TKaDgcFTest, EscapeOrCloseDuringTheCalibrationIsRefusedAsExitIs)
 {
     make(InstrumentModelId::SoftwareCalibration);
     rig->hands.setEnabled(false);
-    bool openAfterEscape = false;
+    bool exitDuringRun = true;
+    bool openAfterwards = false;
     QObject::connect(&window->run(), &CalibrationRun::phaseChanged, window.get(), [&](CalibrationPhase phase) {
         if (phase != CalibrationPhase::WaitingForContact) return;
         clock.callAfter(500, window.get(), [&] {
+            exitDuringRun = enabled("Exit");
             QTest::keyClick(window.get(), Qt::Key_Escape);
-            openAfterEscape = window->isVisible();  // the run ends first, at its next check
+            window->close();
+            openAfterwards = window->isVisible() && window->run().isRunning();
+            test::click(window->toolAction("Stop"));
         });
     });
-    runWindow({[&](QDialog&) { test::click(window->toolAction("Start")); }});
-    EXPECT_TRUE(openAfterEscape);
+    runWindow({
+        [&](QDialog&) { test::click(window->toolAction("Start")); },
+        [&](QDialog& dialog) {
+            EXPECT_FALSE(window->run().isRunning());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        },
+    });
+    EXPECT_FALSE(exitDuringRun);
+    EXPECT_TRUE(openAfterwards);
+    ASSERT_EQ(messages.shown().size(), 2);
+    for (const auto& shown : messages.shown()) {
+        EXPECT_EQ(shown.kind, MessageKind::CautionNotice);
+        EXPECT_EQ(shown.text, "A calibration is running. Wait for it to end or press Stop, then close the window.");
+    }
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->run().isRunning());
     EXPECT_EQ(rig->sim.commands().constLast(), "X0000");
 }
 

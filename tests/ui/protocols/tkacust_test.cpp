@@ -95,7 +95,7 @@ TEST_F(UserSetupTest, SaveKeepsCaptionsAsTypedTrimsTheLinksAndRefreshesTheFnButt
     QApplication::processEvents();
     EXPECT_FALSE(window->fnButton(1)->isVisible());
     EXPECT_TRUE(window->fnButton(4)->isVisible());
-    EXPECT_EQ(window->fnButton(4)->toolTip(), "Notes editor");
+    EXPECT_EQ(window->fnButton(4)->toolTip(), "Notes editor (Ctrl+4)");
     EXPECT_EQ(window->statusText(), "  Dr. Muster  ");
 
     QList<LaunchAction> launched;

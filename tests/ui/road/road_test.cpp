@@ -155,24 +155,35 @@ TEST_F(RoadTest, AnInstrumentPluggedInWhileTheStartupCheckIsOpenIsAnnounced)
     EXPECT_TRUE(driver.allDone());
 }
 
-TEST_F(RoadTest, EscapeDuringARunStopsItClosesTheWindowAndGivesTheToolBarBack)
+TEST_F(RoadTest, EscapeDuringARunIsRefusedStopEndsItAndEscapeThenClosesTheWindow)
 {
     start();
-    bool stopAsked = false;
-    driver.onNext("tork::TKadec", [&](QDialog& dialog) {
-        auto& measure = static_cast<TKadec&>(dialog);
-        QObject::connect(&measure.run(), &MeasuringRun::pointCompleted, &measure, [&](int position) {
-            if (position != 3 || stopAsked) return;
-            stopAsked = true;
-            QTest::keyClick(&measure, Qt::Key_Escape);
-            EXPECT_TRUE(measure.isVisible());  // the run ends first, at its next check
-        });
-        measure.sensitivitySlider()->setFocus();
-        QTest::keyClick(measure.sensitivitySlider(), Qt::Key_Right);  // 1.0 -> 1.1
-        click(measure.toolAction(TKadec::Tool::Start));
+    bool escaped = false;
+    driver.onNext("tork::TKadec", {
+        [&](QDialog& dialog) {
+            auto& measure = static_cast<TKadec&>(dialog);
+            QObject::connect(&measure.run(), &MeasuringRun::pointCompleted, &measure, [&](int position) {
+                if (position != 3 || escaped) return;
+                escaped = true;
+                QTest::keyClick(&measure, Qt::Key_Escape);  // refused, as Quit is during a run
+                EXPECT_TRUE(measure.isVisible());
+                EXPECT_TRUE(measure.run().isRunning());
+                QTest::keyClick(&measure, Qt::Key_T, Qt::AltModifier);  // Stop, clicked as a mnemonic does it
+                QTRY_VERIFY_WITH_TIMEOUT(!measure.toolAction(TKadec::Tool::Stop)->isEnabled(), 5000);
+            });
+            measure.sensitivitySlider()->setFocus();
+            QTest::keyClick(measure.sensitivitySlider(), Qt::Key_Right);  // 1.0 -> 1.1
+            click(measure.toolAction(TKadec::Tool::Start));
+        },
+        [&](QDialog& dialog) {
+            EXPECT_FALSE(static_cast<TKadec&>(dialog).run().isRunning());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        },
     });
     click(main().toolButton(Function::Measure));
-    EXPECT_TRUE(stopAsked);
+    EXPECT_TRUE(escaped);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, TKadec::runningCloseMessage());
     expectOnTopAndReacting(main());
     EXPECT_TRUE(main().isToolBarEnabled());
     // The run stopped after the point it was on; the closing steps stored the settings.

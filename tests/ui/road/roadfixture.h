@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QLineEdit>
 #include <QTabBar>
@@ -66,13 +67,17 @@ protected:
     }
 
     // The simulator panel follows the modal window on top and stands in front of it, where
-    // the operator can reach it: on a real screen, the pixels where it stands are its own.
+    // the operator can reach it: opened from its strip, on a real screen, the pixels where it
+    // stands are its own.
     void expectSimulatorPanelInFrontOf(QWidget& window)
     {
         SimulatorPanel* panel = program->simulatorPanel();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->windowHandle()->transientParent(), window.windowHandle());
         EXPECT_TRUE(panel->isVisible());
+        QTest::mouseClick(panel->stripButton(), Qt::LeftButton);
+        const auto closeAgain = qScopeGuard([panel] { panel->setExpanded(false); });
+        EXPECT_TRUE(panel->isExpanded());
         ASSERT_TRUE(window.frameGeometry().intersects(panel->frameGeometry())) << "the panel and the window do not overlap";
         if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // only a window system stacks windows
         const auto panelOnScreen = [panel] {

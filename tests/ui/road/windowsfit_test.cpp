@@ -1,10 +1,16 @@
 // Every window of the road at its default size on the laptop screen the program is laid out
 // for (1366 x 768): wholly on the screen, at least as large as its layout needs, and its tool
-// bar made as the main window's. Under a window manager the frames count as well.
+// bar made as the main window's; the simulator panel, docked at its place, covers none of its
+// controls. Under a window manager the frames count as well. The same test runs on the scaled
+// screens of 1920 x 1080 at 150 % and 2560 x 1440 at 200 % (1280 x 720 to the windows).
 
 #include "everywindow.h"
 
+#include "ui/accessibility.h"
+#include "ui/widgets/readout.h"
+
 #include <QAction>
+#include <QLabel>
 #include <algorithm>
 #include <QScreen>
 #include <QToolBar>
@@ -16,14 +22,37 @@ namespace {
 // Offscreen windows have no frames: a title bar's height is left for the one a desktop adds.
 constexpr int kTitleBarRoom = 30;
 
-void expectFits(QWidget& window, const char* name)
+// The controls, texts and displays of WINDOW the panel stands over.
+QStringList controlsUnder(QWidget& window, const QWidget& panel)
+{
+    QList<QWidget*> shown = interactiveControls(window);
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->window() == &window && (qobject_cast<QLabel*>(child) || qobject_cast<Readout*>(child))) shown << child;
+    QStringList covered;
+    const QRect panelFrame = panel.frameGeometry();
+    for (QWidget* control : shown) {
+        const QRect onScreen(control->mapToGlobal(QPoint()), control->size());
+        if (control->isVisible() && onScreen.intersects(panelFrame)) covered << describe(control);
+    }
+    return covered;
+}
+
+void expectFits(QWidget& window, const char* name, const QWidget* panel)
 {
     SCOPED_TRACE(name);
     const QRect screen = window.screen()->availableGeometry();
+    // The screens this test is run on, as the windows see them.
+    EXPECT_TRUE(window.screen()->size() == QSize(1366, 768) || window.screen()->size() == QSize(1280, 720))
+        << window.screen()->size().width() << "x" << window.screen()->size().height();
+    if (panel && panel != &window && window.screen()->size() == QSize(1366, 768)) {
+        const QStringList covered = controlsUnder(window, *panel);
+        EXPECT_TRUE(covered.isEmpty()) << "under the simulator panel: " << covered.join(", ").toStdString();
+    }
     const QRect frame = window.frameGeometry();
     EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    // The title bar takes the place of the frame's top edge.
     if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window.isMaximized())
-        EXPECT_LE(frame.height() + kTitleBarRoom, screen.height());
+        EXPECT_LE(frame.height() - (window.geometry().top() - frame.top()) + kTitleBarRoom, screen.height());
     const QSize needed = window.minimumSizeHint();
     EXPECT_GE(window.width(), needed.width());
     EXPECT_GE(window.height(), needed.height());
@@ -45,7 +74,7 @@ void expectFits(QWidget& window, const char* name)
 
 TEST_F(EveryWindowTest, EveryWindowFitsTheScreenAtItsDefaultSize)
 {
-    visitEveryWindow(expectFits);
+    visitEveryWindow([this](QWidget& window, const char* name) { expectFits(window, name, program->simulatorPanel()); });
 }
 
 }  // namespace
