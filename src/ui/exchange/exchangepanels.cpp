@@ -69,6 +69,7 @@ DataGroupPanel::DataGroupPanel(DataGroup group, const QString& caption, QWidget*
     list_->setUniformItemSizes(true);
     list_->setFont(QFont(QStringLiteral("Monospace")));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setAccessibleName(QString(caption).remove(u'&').simplified() + QStringLiteral(" list"));
     auto* heading = new QHBoxLayout;
     heading->addWidget(box_);
     heading->addStretch();
@@ -109,6 +110,8 @@ FolderChooser::FolderChooser(QWidget* parent)
     tree_->setRootIndex(folders_->index(QDir::rootPath()));
     for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
     tree_->header()->hide();
+    path_->setAccessibleName(QStringLiteral("Folder"));
+    tree_->setAccessibleName(QStringLiteral("Folders"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(path_);

@@ -96,7 +96,7 @@ protected:
             EXPECT_EQ(window.statusText(), "Select your preferences before printing.");
             script(window, *window.printTab());
             for (QPushButton* b : window.findChildren<QPushButton*>())
-                if (b->text() == "Exit") QTest::mouseClick(b, Qt::LeftButton);
+                if (b->text().remove(u'&') == "Exit") QTest::mouseClick(b, Qt::LeftButton);
         });
         window.exec();
     }
@@ -242,7 +242,7 @@ TEST_F(PrintTabTest, CancelInTheCancelBoxLeavesNoDocument)
             ASSERT_NE(box, nullptr);
             boxSeen = true;
             EXPECT_EQ(box->windowTitle(), "Print");
-            EXPECT_EQ(box->cancelButton()->text(), "Cancel");
+            EXPECT_EQ(box->cancelButton()->text(), "&Cancel");
             QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
         });
         click(tab.button("Print"));
