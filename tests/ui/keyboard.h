@@ -28,6 +28,7 @@ inline void runWith(QDialog& window, std::vector<ModalDriver::Step> steps)
 // Presses KEY where the keyboard focus is (the window itself when nothing in it has it).
 inline void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
+    activate(&window);   // keys go to the active window, as the window system hands them
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target && target->window() == &window ? target : &window, key, modifiers);
 }
