@@ -1,6 +1,5 @@
 #include "ui/records/valuegrid.h"
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QHBoxLayout>
@@ -24,9 +23,6 @@ void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideL
 {
     grid->clear();
     grid->setTabKeyNavigation(false);
-    // The corner button the hidden headers leave behind still selects every cell.
-    if (auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-        corner->setAccessibleName(QStringLiteral("Select all cells"));
     grid->setColumnCount(13);
     grid->setRowCount(3);
     grid->horizontalHeader()->hide();
