@@ -3,32 +3,24 @@
 // takes through a window, and the controls a screen reader could not tell apart.
 
 #include "ui/accessibility.h"
-#include "ui/modaldriver.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ui/widgets/modal.h"
-
 namespace tork::test {
-
-// Runs WINDOW under its own exec() with STEPS inside it; the last step leaves it closed.
-inline void runWith(QDialog& window, std::vector<ModalDriver::Step> steps)
-{
-    ModalDriver driver;
-    driver.onNext(window.metaObject()->className(), std::move(steps));
-    runModal(window);
-    EXPECT_TRUE(driver.allDone());
-    EXPECT_FALSE(window.isVisible());
-}
 
 // Presses KEY where the keyboard focus is (the window itself when nothing in it has it).
 inline void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    activate(&window);   // keys go to the active window, as the window system hands them
+    // Keys go to the active window, as the window system hands them.
+    if (QApplication::activeWindow() != &window) window.activateWindow();
+    QTest::qWaitForWindowActive(&window);
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target && target->window() == &window ? target : &window, key, modifiers);
 }
@@ -51,14 +43,24 @@ inline QStringList tabWalk(QWidget& window, int count)
     return names;
 }
 
+// Whether a label names CONTROL through Qt's label relation (a buddy or a titled group).
+inline bool hasLabel(QWidget* control)
+{
+    QAccessibleInterface* iface = accessibleOf(control);
+    return iface && !iface->relations(QAccessible::Label).isEmpty();
+}
+
 // Nameless controls of WINDOW. The padding of tool-bar captions is the shared tool bar's to
-// take off (its own test checks it); tool-bar buttons here need only words.
+// take off (its own test checks it); tool-bar buttons here need only words. A combo box
+// announces its current choice as its name on this platform, and its label by relation.
 inline QStringList namelessBesidesToolBarPadding(QWidget& window)
 {
     QStringList found;
     for (QWidget* control : interactiveControls(window)) {
         const QString name = accessibleName(control);
         const bool toolBarButton = qobject_cast<QToolButton*>(control) && qobject_cast<QToolBar*>(control->parentWidget());
+        const bool labelledChoice = qobject_cast<QComboBox*>(control) && hasLabel(control);
+        if (labelledChoice) continue;
         if (name.trimmed().isEmpty() || (!toolBarButton && name != name.trimmed())) found << describe(control);
     }
     return found;
@@ -68,6 +70,11 @@ inline QStringList namelessBesidesToolBarPadding(QWidget& window)
 // widgets ("page 2: ..."): nameless controls and names shared by two controls.
 inline QStringList unusableNames(QWidget& window)
 {
+    // As a screen reader finds it: shown, its tool bars laid out.
+    if (!window.isVisible()) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
     QStringList found;
     auto check = [&](const QString& where) {
         for (const QString& control : namelessBesidesToolBarPadding(window)) found << where + QStringLiteral("nameless ") + control;

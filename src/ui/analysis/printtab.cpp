@@ -134,6 +134,7 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
 QCheckBox* PrintTab::check(int position, const QString& caption)
 {
     auto* box = new QCheckBox(caption);
+    box->setAccessibleName(caption.simplified());
     controls_[position] = box;
     return box;
 }

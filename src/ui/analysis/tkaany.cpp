@@ -149,7 +149,8 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     printTab_ = new PrintTab(context_, texts_,
                              [this] { return ShownAnalysis{record_, result_, notes_->toPlainText(), &recommendedUser_}; });
     pages_->addTab(printTab_, QStringLiteral("Pr&int    "));
-    pages_->tabBar()->setAccessibleName(QStringLiteral("Analysis pages"));
+    // Told from the "Print" button on it.
+    pages_->tabBar()->setAccessibleTabName(pages_->count() - 1, QStringLiteral("Print preferences"));
     root->addWidget(pages_, 1);
     buildIntegratedList();
     auto* bottom = new QHBoxLayout;
@@ -260,7 +261,6 @@ QWidget* TKaany::buildEnergyReport()
 
     auto* eci = new QGroupBox;
     auto* eciLayout = new QVBoxLayout(eci);
-    eciLayout->addWidget(new QLabel(QStringLiteral("Energetic Composite Index E.C.I.")));
     indexFigure_ = new QLabel;
     indexFigure_->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 28pt; font-weight: bold; color: blue"));
     auto* shadow = new QGraphicsDropShadowEffect(indexFigure_);
@@ -270,7 +270,8 @@ QWidget* TKaany::buildEnergyReport()
     indexFigure_->setGraphicsEffect(shadow);
     indexCaption_ = new QLabel;
     indexSelector_ = new QComboBox;
-    indexSelector_->setAccessibleName(QStringLiteral("Index shown"));
+    // A combo box announces its choice and takes its name from the label it is the buddy of.
+    eciLayout->addWidget(labelFor(QStringLiteral("Energetic Composite Index E.C.I."), indexSelector_));
     indexSelector_->addItems({QStringLiteral(" Disable"), QStringLiteral("  E.C.I."), QStringLiteral("Average")});
     eciLayout->addWidget(indexFigure_);
     eciLayout->addWidget(indexCaption_);
@@ -515,7 +516,7 @@ void TKaany::buildIntegratedList()
 QWidget* TKaany::buildNotes()
 {
     notes_ = new QPlainTextEdit;
-    notes_->setAccessibleName(QStringLiteral("Notes"));
+    notes_->setAccessibleName(QStringLiteral("Symptoms and notes"));
     letTabLeave(notes_);
     notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(notes_, &QPlainTextEdit::textChanged, this, &TKaany::NotesChange);

@@ -69,7 +69,9 @@ DataGroupPanel::DataGroupPanel(DataGroup group, const QString& caption, QWidget*
     list_->setUniformItemSizes(true);
     list_->setFont(QFont(QStringLiteral("Monospace")));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setAccessibleName(QString(caption).remove(u'&').simplified() + QStringLiteral(" list"));
+    const QString spoken = QString(caption).remove(u'&').simplified();
+    box_->setAccessibleName(spoken);
+    list_->setAccessibleName(spoken + QStringLiteral(" list"));
     auto* heading = new QHBoxLayout;
     heading->addWidget(box_);
     heading->addStretch();

@@ -118,7 +118,9 @@ TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)
     importLayout->addWidget(groupsBox(QStringLiteral(" Source Data to be Imported "), importProtocols_, importPatients_, importPage), 1);
     importLayout->addLayout(location, 1);
     tabs_->addTab(importPage, QStringLiteral("I&mport"));
-    tabs_->tabBar()->setAccessibleName(QStringLiteral("Export or import"));
+    // The tabs are told from the tool bar's "Export" and "Import" buttons.
+    tabs_->tabBar()->setAccessibleTabName(0, QStringLiteral("Export choices"));
+    tabs_->tabBar()->setAccessibleTabName(1, QStringLiteral("Import choices"));
 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, kExchangeProgressEnd);

@@ -105,7 +105,6 @@ TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), 
     pages_->addTab(textTab(Tab::Ryodoraku, 2), QStringLiteral("&Ryodoraku"));
     pages_->addTab(textTab(Tab::Protocols, 2), QStringLiteral("&Protocols"));
     pages_->addTab(textTab(Tab::Dietary, 2), QStringLiteral("&Dietary Regimen"));
-    pages_->tabBar()->setAccessibleName(QStringLiteral("Reference pages"));
     root->addWidget(pages_, 1);
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);

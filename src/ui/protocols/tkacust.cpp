@@ -76,7 +76,6 @@ TKaCust::TKaCust(ProgramState& state, QWidget* parent) : FormDialog(parent), sta
 
     connect(save_, &QAction::triggered, this, &TKaCust::SaveClick);
     connect(exit_, &QAction::triggered, this, &TKaCust::ExitClick);
-    pages_->tabBar()->setAccessibleName(QStringLiteral("User setup pages"));
     resize(900, 420);
     markSaved();
 }

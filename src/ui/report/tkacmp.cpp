@@ -108,7 +108,6 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
     trendLayout->addWidget(trendArea_, 1);
     pages_->addTab(chartPage, QStringLiteral("&Comparison"));
     pages_->addTab(trendPage, QStringLiteral("T&rend"));
-    pages_->tabBar()->setAccessibleName(QStringLiteral("Charts"));
 
     auto* left = new QWidget(this);
     auto* leftLayout = new QHBoxLayout(left);

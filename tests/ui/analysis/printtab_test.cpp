@@ -117,7 +117,7 @@ TEST_F(PrintTabTest, OptionsAreReadWhenTheWindowOpensAndWrittenWhenItCloses)
     storeOptions(stored);
 
     runOnPrintTab([](TKaany& window, PrintTab& tab) {
-        EXPECT_EQ(window.pages()->tabText(window.pages()->count() - 1), "Print    ");
+        EXPECT_EQ(window.pages()->tabText(window.pages()->count() - 1), "Pr&int    ");
         EXPECT_TRUE(tab.optionControl(BarDiagram)->isChecked());
         EXPECT_FALSE(tab.optionControl(SlopeDiagram)->isChecked());
         EXPECT_TRUE(tab.optionControl(FormFeed)->isChecked());
