@@ -12,6 +12,7 @@
 #include "drawing/report/pdfpaper.h"
 #include "drawing/report/printoptions.h"
 #include "ui/analysis/printtab.h"
+#include "ui/keyboard.h"
 #include "ui/analysis/tkaany.h"
 #include "ui/report/abortbox.h"
 #include "ui/report/reportoutput.h"
@@ -216,6 +217,20 @@ TEST_F(PrintTabTest, PrintSendsTheReportToTheChosenFile)
     for (const char* expected : {"Name: Clara Probe", "Address: Seeweg 12", "Gender: Female", "Bar Diagram", "E.C.I.:"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(PrintTabTest, CtrlPPrintsFromAnyPage)
+{
+    storeOptions(PrintOptions::defaults());
+    const QString path = out.filePath("printed.pdf");
+    ReportOutput::printer().setOutputFileName(path);
+    runOnPrintTab([](TKaany& window, PrintTab&) {
+        window.showTab(AnalysisTab::EnergyReport);
+        press(window, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(window.activeTab(), AnalysisTab::Print);
+    });
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(reportText(path).contains("Name: Clara Probe"));
 }
 
 TEST_F(PrintTabTest, PrintWithoutAChosenPrinterSaysWhatToDo)
