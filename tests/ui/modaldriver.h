@@ -4,6 +4,8 @@
 // the window's own exec() and acts on it as the operator would, with QTest input. A window
 // opened from a step gets its own step in turn, so nested windows are driven as they nest.
 
+#include "ui/widgets/modal.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -150,6 +152,16 @@ inline void clickRow(QTableView* grid, int row)
     const QRect cell = grid->visualRect(grid->model()->index(row, 0));
     activate(grid);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Runs WINDOW under its own exec() with STEPS inside it; the last step leaves it closed.
+inline void runWith(QDialog& window, std::vector<ModalDriver::Step> steps)
+{
+    ModalDriver driver;
+    driver.onNext(window.metaObject()->className(), std::move(steps));
+    runModal(window);
+    EXPECT_TRUE(driver.allDone());
+    EXPECT_FALSE(window.isVisible());
 }
 
 // A window that has just got the screen back from a window it opened: shown, on top of every

@@ -20,12 +20,15 @@ ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStri
     : QWidget(parent), db_(std::move(db)), pasteToNotes_(std::move(paste))
 {
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Analysis List")), 0, 0);
     list_ = new QListWidget;
+    list_->setAccessibleName(QStringLiteral("Analysis List"));
+    layout->addWidget(new QLabel(QStringLiteral("Analysis List")), 0, 0);
     layout->addWidget(list_, 1, 0, 3, 1);
     layout->addWidget(new QLabel(QStringLiteral("Detailed Explanation")), 0, 1);
     explanation_ = new QTextEdit;
     explanation_->setReadOnly(true);
+    explanation_->setTabChangesFocus(true);
+    explanation_->setAccessibleName(QStringLiteral("Detailed Explanation"));
     layout->addWidget(explanation_, 1, 1);
 
     auto* side = new QVBoxLayout;
@@ -42,7 +45,8 @@ ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStri
     side->addLayout(descriptionRow);
     auto* functions = new QHBoxLayout;
     for (int n = 1; n <= 4; ++n) {
-        auto* button = new QPushButton(QString::number(n));
+        auto* button = new QPushButton(QStringLiteral("&") + QString::number(n));
+        button->setAccessibleName(QStringLiteral("Function %1").arg(n));
         button->setEnabled(false);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, n] { FunctionButtonClick(n); });

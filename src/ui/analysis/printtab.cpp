@@ -46,7 +46,7 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
     auto* sectionList = new QVBoxLayout(sections);
     sectionList->addWidget(check(ReportHeader, QStringLiteral("Report Header")));
     sectionList->addWidget(check(PatientData, QStringLiteral("Patient Data")));
-    sectionList->addWidget(indented(radioPair(DetailedPatient, QString(), QStringLiteral("Detailed"), QStringLiteral("Simple"))));
+    sectionList->addWidget(indented(radioPair(DetailedPatient, QString(), QStringLiteral("Detailed"), QStringLiteral("Simple"), QStringLiteral("Patient Data"))));
     sectionList->addWidget(check(ValuesTable, QStringLiteral("Data of Meridian Measurement")));
     sectionList->addWidget(indented(check(CompensatedValues, QStringLiteral("Compensated Value"))));
     sectionList->addWidget(check(IndexSummary, QStringLiteral("Body Energy and Mental State")));
@@ -90,7 +90,7 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
     auto* margin = new QGroupBox;
     auto* marginLayout = new QVBoxLayout(margin);
     marginLayout->addWidget(check(FormFeed, QStringLiteral("Form Feed ")));
-    marginLayout->addWidget(radioPair(FirstPageOnly, QString(), QStringLiteral("First Page"), QStringLiteral("Every Page")));
+    marginLayout->addWidget(radioPair(FirstPageOnly, QString(), QStringLiteral("First Page"), QStringLiteral("Every Page"), QStringLiteral("Form Feed")));
     auto* stepRow = new QHBoxLayout;
     unit_ = new QComboBox;
     unit_->addItems({QStringLiteral("cm"), QStringLiteral("inch")});
@@ -98,6 +98,8 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
     stepper_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     stepper_->setFixedWidth(22);
     stepper_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; }"));
+    stepper_->setAccessibleName(QStringLiteral("Top margin"));
+    unit_->setAccessibleName(QStringLiteral("Top margin unit"));
     display_ = new LedDisplay;
     stepRow->addWidget(display_);
     stepRow->addWidget(stepper_);
@@ -106,9 +108,9 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
     marginLayout->addLayout(stepRow);
     right->addWidget(margin);
     right->addStretch();
-    for (const char* caption : {"Print", "Preview", "Save as PDF\u2026", "Printer Setup"}) {
+    for (const char* caption : {"&Print", "Pre&view", "&Save as PDF\u2026", "Printer Set&up"}) {
         auto* b = new QPushButton(QString::fromUtf8(caption));
-        buttons_[b->text()] = b;
+        buttons_[b->text().remove(u'&')] = b;
         right->addWidget(b);
     }
     layout->addLayout(right, 0, 2);
@@ -132,11 +134,13 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
 QCheckBox* PrintTab::check(int position, const QString& caption)
 {
     auto* box = new QCheckBox(caption);
+    box->setAccessibleName(caption.simplified());
     controls_[position] = box;
     return box;
 }
 
-QGroupBox* PrintTab::radioPair(int position, const QString& title, const QString& one, const QString& zero)
+QGroupBox* PrintTab::radioPair(int position, const QString& title, const QString& one, const QString& zero,
+                               const QString& spokenTitle)
 {
     auto* group = new QGroupBox(title);
     if (title.isEmpty()) group->setFlat(true);
@@ -144,6 +148,9 @@ QGroupBox* PrintTab::radioPair(int position, const QString& title, const QString
     if (title.isEmpty()) layout->setContentsMargins(0, 0, 0, 0);
     auto* first = new QRadioButton(one);
     auto* second = new QRadioButton(zero);
+    const QString said = (title.isEmpty() ? spokenTitle : title).simplified();
+    first->setAccessibleName(said + QStringLiteral(": ") + one);
+    second->setAccessibleName(said + QStringLiteral(": ") + zero);
     // The pairs whose '1' is the second choice shown ("Normal" before "Small").
     const bool oneShownSecond = position == PrintOption::SmallFont;
     layout->addWidget(oneShownSecond ? second : first);
@@ -158,7 +165,12 @@ QGroupBox* PrintTab::chartGroup(const QString& title, std::initializer_list<std:
 {
     auto* group = new QGroupBox(title);
     auto* layout = new QVBoxLayout(group);
-    for (const auto& [position, caption] : charts) layout->addWidget(check(position, QString::fromLatin1(caption)));
+    for (const auto& [position, caption] : charts) {
+        QCheckBox* box = check(position, QString::fromLatin1(caption));
+        // The same chart caption stands in more than one group.
+        box->setAccessibleName(title.simplified() + QStringLiteral(": ") + box->text());
+        layout->addWidget(box);
+    }
     return group;
 }
 

@@ -77,7 +77,9 @@ public:
 
 private:
     QCheckBox* check(int position, const QString& caption);
-    QGroupBox* radioPair(int position, const QString& title, const QString& one, const QString& zero);
+    // The choices are announced with TITLE, or with SPOKEN_TITLE where the pair has no title.
+    QGroupBox* radioPair(int position, const QString& title, const QString& one, const QString& zero,
+                         const QString& spokenTitle = {});
     QGroupBox* chartGroup(const QString& title, std::initializer_list<std::pair<int, const char*>> charts);
     void enableDependents();
     void showMargin();

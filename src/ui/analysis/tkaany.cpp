@@ -11,10 +11,12 @@
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
 #include "ui/records/valuegrid.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/lamp.h"
 #include "ui/widgets/segmentedbar.h"
 #include "ui/widgets/textselection.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -58,14 +61,14 @@ struct AdviceButtonInfo {
     ListKind tab;
 };
 constexpr std::array<AdviceButtonInfo, kAdviceButtonCount> kAdviceButtons{{
-    {"Acupuncture", "Suggested treatment protocols", true, ListKind::Protocols},
-    {"Herbs", "Single and compound herbal remedies", true, ListKind::Protocols},
-    {"Acupressure", "Tui Na techniques", false, ListKind::Protocols},
-    {"Nutrition", "Vitamins, Minerals and Supplements", false, ListKind::Dietary},
-    {"Contraind.", "Contraindications", false, ListKind::Dietary},
-    {"Soup", "Herbal Medicine Soup", false, ListKind::Dietary},
-    {"Herb Tea", "Teas with therapeutic properties", false, ListKind::Dietary},
-    {"Massage", "Massages that relieve and soothe", true, ListKind::Dietary},
+    {"Acupunct&ure", "Suggested treatment protocols", true, ListKind::Protocols},
+    {"&Herbs", "Single and compound herbal remedies", true, ListKind::Protocols},
+    {"Acupre&ssure", "Tui Na techniques", false, ListKind::Protocols},
+    {"N&utrition", "Vitamins, Minerals and Supplements", false, ListKind::Dietary},
+    {"Cont&raind.", "Contraindications", false, ListKind::Dietary},
+    {"&Soup", "Herbal Medicine Soup", false, ListKind::Dietary},
+    {"&Herb Tea", "Teas with therapeutic properties", false, ListKind::Dietary},
+    {"&Massage", "Massages that relieve and soothe", true, ListKind::Dietary},
 }};
 
 // The advice text of a delivered protocol that a button shows: ProMed1..3, then ProHel1..5.
@@ -134,28 +137,38 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     setWindowTitle(QStringLiteral("Data Analysis"));
     auto* root = new QVBoxLayout(this);
     pages_ = new QTabWidget;
-    pages_->addTab(buildEnergyReport(), QStringLiteral("Energy Report"));
+    pages_->addTab(buildEnergyReport(), QStringLiteral("&Energy Report"));
     pages_->setTabToolTip(0, QStringLiteral("Body energy and five element reports"));
-    pages_->addTab(buildCharts(), QStringLiteral("Charts"));
-    pages_->addTab(buildListTab(ListKind::Analysis), QStringLiteral("Analysis"));
-    pages_->addTab(buildListTab(ListKind::Protocols), QStringLiteral("Protocols"));
-    pages_->addTab(buildListTab(ListKind::Dietary), QStringLiteral("Dietary"));
+    pages_->addTab(buildCharts(), QStringLiteral("&Charts"));
+    pages_->addTab(buildListTab(ListKind::Analysis), QStringLiteral("&Analysis"));
+    pages_->addTab(buildListTab(ListKind::Protocols), QStringLiteral("Pro&tocols"));
+    pages_->addTab(buildListTab(ListKind::Dietary), QStringLiteral("&Dietary"));
     applications_ = new ApplicationsTab(context_.db, [this](const QStringList& blocks) { appendToNotes(blocks); });
-    pages_->addTab(applications_, QStringLiteral("Applications"));
-    pages_->addTab(buildNotes(), QStringLiteral("Notes"));
+    pages_->addTab(applications_, QStringLiteral("Applicati&ons"));
+    pages_->addTab(buildNotes(), QStringLiteral("&Notes"));
     printTab_ = new PrintTab(context_, texts_,
                              [this] { return ShownAnalysis{record_, result_, notes_->toPlainText(), &recommendedUser_}; });
-    pages_->addTab(printTab_, QStringLiteral("Print    "));
+    pages_->addTab(printTab_, QStringLiteral("Pr&int    "));
+    // Told from the "Print" button on it.
+    pages_->tabBar()->setAccessibleTabName(pages_->count() - 1, QStringLiteral("Print preferences"));
     root->addWidget(pages_, 1);
     buildIntegratedList();
     auto* bottom = new QHBoxLayout;
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
     bottom->addWidget(status_, 1);
-    auto* exit = new QPushButton(QStringLiteral("Exit"));
+    auto* exit = new QPushButton(QStringLiteral("E&xit"));
     connect(exit, &QPushButton::clicked, this, &TKaany::ExitClick);
     bottom->addWidget(exit);
     root->addLayout(bottom);
+    // Ctrl+P prints from any page, as the Print page's button does.
+    auto* print = new QAction(this);
+    print->setShortcut(QKeySequence::Print);
+    addAction(print);
+    connect(print, &QAction::triggered, this, [this] {
+        pages_->setCurrentWidget(printTab_);
+        if (QPushButton* button = printTab_->button(QStringLiteral("Print")); button->isEnabled()) button->click();
+    });
 
     openMeasurement();
     // A changed measurement of the patient shows in the history at once.
@@ -187,6 +200,8 @@ QTableWidget* TKaany::buildHistoryGrid()
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
+    grid->setAccessibleName(QStringLiteral("History Records"));
     // Columns as wide as their texts need in the window's font.
     const QFontMetrics metrics(grid->font());
     const int widths[] = {metrics.horizontalAdvance(QStringLiteral("*000")) + 12,
@@ -246,7 +261,6 @@ QWidget* TKaany::buildEnergyReport()
 
     auto* eci = new QGroupBox;
     auto* eciLayout = new QVBoxLayout(eci);
-    eciLayout->addWidget(new QLabel(QStringLiteral("Energetic Composite Index E.C.I.")));
     indexFigure_ = new QLabel;
     indexFigure_->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 28pt; font-weight: bold; color: blue"));
     auto* shadow = new QGraphicsDropShadowEffect(indexFigure_);
@@ -256,6 +270,8 @@ QWidget* TKaany::buildEnergyReport()
     indexFigure_->setGraphicsEffect(shadow);
     indexCaption_ = new QLabel;
     indexSelector_ = new QComboBox;
+    // A combo box announces its choice and takes its name from the label it is the buddy of.
+    eciLayout->addWidget(labelFor(QStringLiteral("Energetic Composite Index E.C.I."), indexSelector_));
     indexSelector_->addItems({QStringLiteral(" Disable"), QStringLiteral("  E.C.I."), QStringLiteral("Average")});
     eciLayout->addWidget(indexFigure_);
     eciLayout->addWidget(indexCaption_);
@@ -296,6 +312,8 @@ QWidget* TKaany::buildEnergyReport()
     layout->addWidget(states, 0, 1, 2, 1);
 
     scores_ = new QTableWidget(14, 4);
+    scores_->setTabKeyNavigation(false);
+    scores_->setAccessibleName(QStringLiteral("Meridian scores"));
     scores_->horizontalHeader()->hide();
     scores_->verticalHeader()->hide();
     scores_->horizontalHeader()->setMinimumSectionSize(1);
@@ -319,13 +337,14 @@ QWidget* TKaany::buildEnergyReport()
     auto* valueLayout = new QVBoxLayout;
     auto* valueHead = new QHBoxLayout;
     valueCaption_ = new QLabel;
-    valueToggle_ = new QPushButton(QStringLiteral("Values / Quality"));
+    valueToggle_ = new QPushButton(QStringLiteral("Values / &Quality"));
     connect(valueToggle_, &QPushButton::clicked, this, &TKaany::ValueTableToggleClick);
     valueHead->addWidget(valueCaption_);
     valueHead->addStretch();
     valueHead->addWidget(valueToggle_);
     valueLayout->addLayout(valueHead);
     values_ = new QTableWidget(3, 13, valueBox);
+    values_->setTabKeyNavigation(false);
     values_->horizontalHeader()->hide();
     values_->verticalHeader()->hide();
     fixValueGridSize(values_, kValueSideWidth, kValueCellWidth, 22);
@@ -379,6 +398,7 @@ QWidget* TKaany::buildCharts()
     for (int v = 1; v <= charts::kVariantCount; ++v) {
         auto* b = new QToolButton;
         b->setText(QString::number(v));
+        b->setAccessibleName(QStringLiteral("Chart variant %1").arg(v));
         b->setCheckable(true);
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, v] { VariantButtonClick(v); });
@@ -416,15 +436,20 @@ QWidget* TKaany::buildListTab(ListKind kind)
     ListTab& tab = listTab(kind);
     layout->addWidget(new QLabel(QStringLiteral("Analysis List")), 0, 0);
     tab.list = new QListWidget;
+    tab.list->setAccessibleName(QStringLiteral("Analysis List"));
     layout->addWidget(tab.list, 1, 0, 3, 1);
     layout->addWidget(new QLabel(QStringLiteral("Detailed Explanation")), 0, 1);
     tab.explanation = new QTextEdit;
     tab.explanation->setReadOnly(true);
+    tab.explanation->setTabChangesFocus(true);
+    tab.explanation->setAccessibleName(QStringLiteral("Detailed Explanation"));
     layout->addWidget(tab.explanation, 1, 1);
     if (kind == ListKind::Analysis) {
         layout->addWidget(new QLabel(QStringLiteral("Ryodoraku Analysis")), 2, 1);
         ryodoraku_ = new QTextEdit;
         ryodoraku_->setReadOnly(true);
+        ryodoraku_->setTabChangesFocus(true);
+        ryodoraku_->setAccessibleName(QStringLiteral("Ryodoraku Analysis"));
         layout->addWidget(ryodoraku_, 3, 1);
         connect(ryodoraku_, &QTextEdit::selectionChanged, this, [this] { updatePaste(ListKind::Analysis); });
     }
@@ -477,6 +502,7 @@ void TKaany::buildIntegratedList()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Integrated Analysis")));
     integratedList_ = new QListWidget;
+    integratedList_->setAccessibleName(QStringLiteral("Integrated Analysis"));
     layout->addWidget(integratedList_, 1);
     integratedPanel_->setFixedWidth(200);
     integratedPanel_->hide();
@@ -490,6 +516,8 @@ void TKaany::buildIntegratedList()
 QWidget* TKaany::buildNotes()
 {
     notes_ = new QPlainTextEdit;
+    notes_->setAccessibleName(QStringLiteral("Symptoms and notes"));
+    letTabLeave(notes_);
     notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(notes_, &QPlainTextEdit::textChanged, this, &TKaany::NotesChange);
     return notes_;
@@ -682,6 +710,7 @@ void TKaany::fillValueTable()
 {
     const MeridianTables& tables = context_.state->tables;
     valueCaption_->setText(qualityMode_ ? QStringLiteral("Data Quality Score") : QStringLiteral("Meridian Energy Values"));
+    values_->setAccessibleName(valueCaption_->text());
     values_->setItem(0, 0, cell(QString()));
     values_->setItem(1, 0, cell(QStringLiteral("Left")));
     values_->setItem(2, 0, cell(QStringLiteral("Right")));

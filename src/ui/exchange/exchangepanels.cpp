@@ -69,6 +69,9 @@ DataGroupPanel::DataGroupPanel(DataGroup group, const QString& caption, QWidget*
     list_->setUniformItemSizes(true);
     list_->setFont(QFont(QStringLiteral("Monospace")));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QString spoken = QString(caption).remove(u'&').simplified();
+    box_->setAccessibleName(spoken);
+    list_->setAccessibleName(spoken + QStringLiteral(" list"));
     auto* heading = new QHBoxLayout;
     heading->addWidget(box_);
     heading->addStretch();
@@ -109,6 +112,8 @@ FolderChooser::FolderChooser(QWidget* parent)
     tree_->setRootIndex(folders_->index(QDir::rootPath()));
     for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
     tree_->header()->hide();
+    path_->setAccessibleName(QStringLiteral("Folder"));
+    tree_->setAccessibleName(QStringLiteral("Folders"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(path_);

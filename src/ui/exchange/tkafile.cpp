@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -59,12 +60,12 @@ TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)
     resize(940, 660);
 
     QToolBar* toolBar = makeToolBar(this);
-    export_ = addToolButton(toolBar, QStringLiteral("Export"), QStyle::SP_ArrowUp,
+    export_ = addToolButton(toolBar, QStringLiteral("&Export"), QStyle::SP_ArrowUp,
                             QStringLiteral("Export selected data to a designated directory"));
-    import_ = addToolButton(toolBar, QStringLiteral("Import"), QStyle::SP_ArrowDown, QStringLiteral("Import data into T.O.R.K."));
-    exportCsv_ = addToolButton(toolBar, QStringLiteral("Export CSV…"), QStyle::SP_FileDialogDetailedView,
+    import_ = addToolButton(toolBar, QStringLiteral("&Import"), QStyle::SP_ArrowDown, QStringLiteral("Import data into T.O.R.K."));
+    exportCsv_ = addToolButton(toolBar, QStringLiteral("Export &CSV…"), QStyle::SP_FileDialogDetailedView,
                                QStringLiteral("Write the patients and their measurements as CSV files into the designated directory"));
-    exit_ = addToolButton(toolBar, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton,
+    exit_ = addToolButton(toolBar, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton,
                           QStringLiteral("Exit File Import and Export menu"));
     connect(export_, &QAction::triggered, this, &TKaFile::ExportClick);
     connect(import_, &QAction::triggered, this, &TKaFile::ImportClick);
@@ -78,10 +79,10 @@ TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)
     tabs_ = new QTabWidget(this);
     // Export tab.
     auto* exportPage = new QWidget(tabs_);
-    exportProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized Therapy Data "), exportPage);
-    exportPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient Data"), exportPage);
+    exportProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized &Therapy Data "), exportPage);
+    exportPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient &Data"), exportPage);
     exportFolder_ = new FolderChooser(exportPage);
-    csvAnalysis_ = new QCheckBox(QStringLiteral("CSV files with the analysis figures of each finished measurement"), exportPage);
+    csvAnalysis_ = new QCheckBox(QStringLiteral("CSV files with the analysis &figures of each finished measurement"), exportPage);
     auto* exportLayout = new QVBoxLayout(exportPage);
     exportLayout->addWidget(heading(QStringLiteral("File Location:"), exportPage));
     exportLayout->addWidget(groupsBox(QStringLiteral(" Data To Be Exported  "), exportProtocols_, exportPatients_, exportPage), 1);
@@ -89,17 +90,18 @@ TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)
     exportLayout->addWidget(exportFolder_, 1);
     exportLayout->addWidget(new QLabel(QStringLiteral("File Name") + QChar(0xFF1A) + QStringLiteral(" KaTran.mdb"), exportPage));
     exportLayout->addWidget(csvAnalysis_);
-    tabs_->addTab(exportPage, QStringLiteral("Export"));
+    tabs_->addTab(exportPage, QStringLiteral("Ex&port"));
 
     // Import tab.
     auto* importPage = new QWidget(tabs_);
-    importProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized Therapy Data "), importPage);
-    importPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient Data"), importPage);
+    importProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized &Therapy Data "), importPage);
+    importPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient &Data"), importPage);
     importFolder_ = new FolderChooser(importPage);
     importFiles_ = new QListWidget(importPage);
+    importFiles_->setAccessibleName(QStringLiteral("Exchange files"));
     auto* mode = new QGroupBox(QStringLiteral(" Import Mode  "), importPage);
-    addMode_ = new QRadioButton(QStringLiteral("Add to Existing Database"), mode);
-    replaceMode_ = new QRadioButton(QStringLiteral("Replace Existing Database"), mode);
+    addMode_ = new QRadioButton(QStringLiteral("&Add to Existing Database"), mode);
+    replaceMode_ = new QRadioButton(QStringLiteral("&Replace Existing Database"), mode);
     addMode_->setChecked(true);
     auto* modeLayout = new QVBoxLayout(mode);
     modeLayout->addWidget(addMode_);
@@ -115,11 +117,15 @@ TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)
     importLayout->addWidget(heading(QStringLiteral("File Location:"), importPage));
     importLayout->addWidget(groupsBox(QStringLiteral(" Source Data to be Imported "), importProtocols_, importPatients_, importPage), 1);
     importLayout->addLayout(location, 1);
-    tabs_->addTab(importPage, QStringLiteral("Import"));
+    tabs_->addTab(importPage, QStringLiteral("I&mport"));
+    // The tabs are told from the tool bar's "Export" and "Import" buttons.
+    tabs_->tabBar()->setAccessibleTabName(0, QStringLiteral("Export choices"));
+    tabs_->tabBar()->setAccessibleTabName(1, QStringLiteral("Import choices"));
 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, kExchangeProgressEnd);
     progress_->setValue(0);
+    progress_->setAccessibleName(QStringLiteral("Progress"));
     auto* progressLine = new QHBoxLayout;
     progressLine->addWidget(new QLabel(QStringLiteral("Progress:"), this));
     progressLine->addWidget(progress_, 1);
@@ -247,6 +253,7 @@ void TKaFile::ExportClick()
     else
         fileFailure(ExchangeDirection::Export, outcome);
     progress_->setValue(0);
+    progress_->setAccessibleName(QStringLiteral("Progress"));
     setRunning(false);
     reloadLists();
 }
@@ -274,6 +281,7 @@ void TKaFile::ImportClick()
         fileFailure(ExchangeDirection::Import, outcome);
     }
     progress_->setValue(0);
+    progress_->setAccessibleName(QStringLiteral("Progress"));
     setRunning(false);
     reloadLists();
 }
@@ -309,6 +317,7 @@ void TKaFile::ExportCsvClick()
                     QStringLiteral("CSV export error!! %1 Please try again after resolving the problem.").arg(outcome.error));
     }
     progress_->setValue(0);
+    progress_->setAccessibleName(QStringLiteral("Progress"));
     setRunning(false);
     reloadLists();
 }

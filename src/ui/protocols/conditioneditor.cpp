@@ -62,10 +62,15 @@ void ConditionEditor::addItemRow(QGridLayout* grid, int row, int item)
     const ItemCaptions captions = itemCaptions(item);
     required_[item] = new QCheckBox(QString::fromLatin1(captions.tick));
     first_[item] = new QCheckBox(QString::fromLatin1(captions.first));
+    // "Hypo", "Strong" and the like stand on many rows: each is announced with its row.
+    const QString spokenRow = required_[item]->text().simplified();
+    required_[item]->setAccessibleName(spokenRow);
+    first_[item]->setAccessibleName(spokenRow + QStringLiteral(" ") + first_[item]->text());
     grid->addWidget(required_[item], row, 0);
     grid->addWidget(first_[item], row, 1);
     if (captions.second) {
         second_[item] = new QCheckBox(QString::fromLatin1(captions.second));
+        second_[item]->setAccessibleName(spokenRow + QStringLiteral(" ") + second_[item]->text());
         grid->addWidget(second_[item], row, 2);
     }
 }
@@ -81,6 +86,8 @@ QWidget* ConditionEditor::buildStateGroup()
     comparison_->addItems({QStringLiteral("= Equal to"), QStringLiteral("> Greater then"), QStringLiteral("< Smaller then")});
     comparison_->setCurrentIndex(-1);
     energy_ = spinner(200);
+    comparison_->setAccessibleName(QStringLiteral("Range comparison"));
+    energy_->setAccessibleName(QStringLiteral("Range value"));
     rangeRow->addWidget(range_);
     rangeRow->addWidget(comparison_);
     rangeRow->addWidget(energy_);
@@ -109,6 +116,11 @@ QWidget* ConditionEditor::buildAgeGroup()
     gender_ = new QCheckBox(QStringLiteral("Gender"));
     genderList_ = new QComboBox;
     genderList_->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+    ageAtLeast_->setAccessibleName(QStringLiteral("Age >="));
+    ageAtMost_->setAccessibleName(QStringLiteral("Age <="));
+    ageLow_->setAccessibleName(QStringLiteral("Lowest age"));
+    ageHigh_->setAccessibleName(QStringLiteral("Highest age"));
+    genderList_->setAccessibleName(QStringLiteral("Gender choice"));
     grid->addWidget(ageAtLeast_, 0, 0);
     grid->addWidget(ageLow_, 0, 1);
     grid->addWidget(ageAtMost_, 1, 0);

@@ -3,6 +3,7 @@
 #include "core/app/meridians.h"
 #include "core/app/messages.h"
 #include "core/records/referencetexts.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/widgets/toolbar.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -34,6 +36,18 @@ constexpr std::array<std::pair<const char*, ReferenceField>, 8> kFields{{
     {"Inhibiting point:", F::DtPot2},
     {"Stimulating point:", F::DtPot3},
 }};
+
+QString tabCaption(TKaadv::Tab tab)
+{
+    switch (tab) {
+    case TKaadv::Tab::Chart: return QStringLiteral("Chart");
+    case TKaadv::Tab::Analysis: return QStringLiteral("Analysis");
+    case TKaadv::Tab::Ryodoraku: return QStringLiteral("Ryodoraku");
+    case TKaadv::Tab::Protocols: return QStringLiteral("Protocols");
+    case TKaadv::Tab::Dietary: return QStringLiteral("Dietary Regimen");
+    }
+    return {};
+}
 
 // Two texts with an empty line between them.
 QString withEmptyLine(const QString& first, const QString& second) { return first + QStringLiteral("\n\n") + second; }
@@ -60,12 +74,12 @@ TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), 
     auto* root = new QVBoxLayout(this);
     QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
-    QAction* exit = addToolButton(tools, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit this function"));
+    QAction* exit = addToolButton(tools, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit this function"));
 
     auto* top = new QHBoxLayout;
     auto* listSide = new QVBoxLayout;
-    listSide->addWidget(new QLabel(QStringLiteral("Meridian")));
     meridians_ = new QListWidget;
+    listSide->addWidget(labelFor(QStringLiteral("&Meridian"), meridians_));
     for (int n = 1; n <= kMeridianCount; ++n) {
         const MeridianInfo& m = meridianInfo(n);
         meridians_->addItem(QString::asprintf("%2d", n) + QStringLiteral(". ") + m.name + QStringLiteral(" of ") + m.channelName);
@@ -85,11 +99,12 @@ TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), 
 
     pages_ = new QTabWidget;
     chart_ = new PictureView;
-    pages_->addTab(chart_, QStringLiteral("Chart"));
-    pages_->addTab(textTab(Tab::Analysis, 3), QStringLiteral("Analysis"));
-    pages_->addTab(textTab(Tab::Ryodoraku, 2), QStringLiteral("Ryodoraku"));
-    pages_->addTab(textTab(Tab::Protocols, 2), QStringLiteral("Protocols"));
-    pages_->addTab(textTab(Tab::Dietary, 2), QStringLiteral("Dietary Regimen"));
+    chart_->setAccessibleName(QStringLiteral("&Chart"));
+    pages_->addTab(chart_, QStringLiteral("&Chart"));
+    pages_->addTab(textTab(Tab::Analysis, 3), QStringLiteral("&Analysis"));
+    pages_->addTab(textTab(Tab::Ryodoraku, 2), QStringLiteral("&Ryodoraku"));
+    pages_->addTab(textTab(Tab::Protocols, 2), QStringLiteral("&Protocols"));
+    pages_->addTab(textTab(Tab::Dietary, 2), QStringLiteral("&Dietary Regimen"));
     root->addWidget(pages_, 1);
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
@@ -113,6 +128,8 @@ QWidget* TKaadv::textTab(Tab tab, int areas)
     for (int i = 0; i < areas; ++i) {
         auto* area = new QTextEdit;
         area->setReadOnly(true);
+        area->setTabChangesFocus(true);
+        area->setAccessibleName(QStringLiteral("%1 text %2 of %3").arg(tabCaption(tab)).arg(i + 1).arg(areas));
         layout->addWidget(area);
         areas_[int(tab)].push_back(area);
     }

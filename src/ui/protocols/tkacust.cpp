@@ -2,6 +2,7 @@
 
 #include "core/app/messages.h"
 #include "core/app/settings.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/launchrows.h"
 #include "ui/widgets/toolbar.h"
 
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -26,37 +28,37 @@ struct CaptionLine {
     int line;
 };
 constexpr std::array<CaptionLine, 4> kCaptions{{
-    {"User Name 1:", "(This caption will be displayed at the bottom of the main menu.)", SettingLine::UserName1},
-    {"User Name 2:", "(This caption will be printed as the title of the report.)", SettingLine::ReportTitle},
-    {"User Data 1:", "(This heading will be displayed at the second line of the report title.)", SettingLine::ReportLine2},
-    {"User Data 2:", "(This heading will be displayed at the third line of the report title.)", SettingLine::ReportLine3},
+    {"User &Name 1:", "(This caption will be displayed at the bottom of the main menu.)", SettingLine::UserName1},
+    {"User Na&me 2:", "(This caption will be printed as the title of the report.)", SettingLine::ReportTitle},
+    {"User &Data 1:", "(This heading will be displayed at the second line of the report title.)", SettingLine::ReportLine2},
+    {"User Da&ta 2:", "(This heading will be displayed at the third line of the report title.)", SettingLine::ReportLine3},
 }};
 
 }  // namespace
 
-TKaCust::TKaCust(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state)
+TKaCust::TKaCust(ProgramState& state, QWidget* parent) : FormDialog(parent), state_(state)
 {
     setWindowTitle(QStringLiteral("User Information Setup"));
     auto* root = new QVBoxLayout(this);
     QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
-    save_ = addToolButton(tools, QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save entered data"));
-    exit_ = addToolButton(tools, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit User Setup menu"));
+    save_ = addToolButton(tools, QStringLiteral("&Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save entered data"));
+    exit_ = addToolButton(tools, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit User Setup menu"));
 
     pages_ = new QTabWidget;
     auto* captionsPage = new QWidget;
     auto* grid = new QGridLayout(captionsPage);
     for (int i = 0; i < int(kCaptions.size()); ++i) {
         captions_[i] = new QLineEdit(state_.settings.text(kCaptions[i].line));
-        grid->addWidget(new QLabel(QString::fromLatin1(kCaptions[i].label)), i * 2, 0);
+        grid->addWidget(labelFor(QString::fromLatin1(kCaptions[i].label), captions_[i]), i * 2, 0);
         grid->addWidget(captions_[i], i * 2, 1);
         grid->addWidget(new QLabel(QString::fromLatin1(kCaptions[i].note)), i * 2 + 1, 1);
     }
     grid->setRowStretch(int(kCaptions.size()) * 2, 1);
-    pages_->addTab(captionsPage, QStringLiteral("User Setup"));
+    pages_->addTab(captionsPage, QStringLiteral("&User Setup"));
     pages_->setTabToolTip(0, QStringLiteral("Enter desired title captions"));
 
-    links_ = new LaunchRows(kFnCount, QStringLiteral("Func %1"));
+    links_ = new LaunchRows(kFnCount, QStringLiteral("Func &%1"));
     const QString flags = state_.settings.text(SettingLine::FnVisibility);
     std::vector<LaunchRow> rows;
     for (int n = 1; n <= kFnCount; ++n)
@@ -67,7 +69,7 @@ TKaCust::TKaCust(ProgramState& state, QWidget* parent) : QDialog(parent), state_
     auto* linksLayout = new QVBoxLayout(linksPage);
     linksLayout->addWidget(links_);
     linksLayout->addStretch();
-    pages_->addTab(linksPage, QStringLiteral("Links"));
+    pages_->addTab(linksPage, QStringLiteral("&Links"));
     pages_->setTabToolTip(1, QStringLiteral("Access other applications/programs."));
     pages_->setCurrentIndex(0);
     root->addWidget(pages_, 1);
@@ -75,6 +77,7 @@ TKaCust::TKaCust(ProgramState& state, QWidget* parent) : QDialog(parent), state_
     connect(save_, &QAction::triggered, this, &TKaCust::SaveClick);
     connect(exit_, &QAction::triggered, this, &TKaCust::ExitClick);
     resize(900, 420);
+    markSaved();
 }
 
 void TKaCust::SaveClick()

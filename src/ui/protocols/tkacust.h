@@ -5,7 +5,8 @@
 
 #include "core/app/programstate.h"
 
-#include <QDialog>
+#include "ui/widgets/formdialog.h"
+
 #include <array>
 
 class QAction;
@@ -16,7 +17,7 @@ namespace tork {
 
 class LaunchRows;
 
-class TKaCust : public QDialog {
+class TKaCust : public FormDialog {
     Q_OBJECT
 public:
     explicit TKaCust(ProgramState& state, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "core/records/connection.h"
 #include "ui/protocols/conditioneditor.h"
 #include "ui/protocols/tkaprom.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/widgets/toolbar.h"
 
@@ -38,6 +39,7 @@ QTableWidget* listGrid(const QStringList& headings)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(0, 44);
     return grid;
@@ -70,26 +72,28 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
         QStyle::StandardPixmap icon;
         void (TKaProf::*handler)();
     } entries[] = {
-        {"Add PTC", "Add new protocol", QStyle::SP_FileDialogNewFolder, &TKaProf::AddProtocolClick},
-        {"Edit PTC", "Edit selected protocol", QStyle::SP_FileDialogDetailedView, &TKaProf::EditProtocolClick},
-        {"Delete PTC", "Delete selected protocol", QStyle::SP_TrashIcon, &TKaProf::DeleteProtocolClick},
-        {"Add CND", "Add new condition", QStyle::SP_FileIcon, &TKaProf::AddConditionClick},
-        {"Edit CND", "Edit selected condition", QStyle::SP_FileDialogContentsView, &TKaProf::EditConditionClick},
-        {"Delete CND", "Delete selected condition", QStyle::SP_DialogDiscardButton, &TKaProf::DeleteConditionClick},
-        {"OK", "Confirm addition/change", QStyle::SP_DialogApplyButton, &TKaProf::OkClick},
-        {"Abort", "Abort action", QStyle::SP_DialogCancelButton, &TKaProf::AbortClick},
-        {"Exit", "Exit this menu", QStyle::SP_DialogCloseButton, &TKaProf::ExitClick},
+        {"&Add PTC", "Add new protocol", QStyle::SP_FileDialogNewFolder, &TKaProf::AddProtocolClick},
+        {"&Edit PTC", "Edit selected protocol", QStyle::SP_FileDialogDetailedView, &TKaProf::EditProtocolClick},
+        {"&Delete PTC", "Delete selected protocol", QStyle::SP_TrashIcon, &TKaProf::DeleteProtocolClick},
+        {"Add &CND", "Add new condition", QStyle::SP_FileIcon, &TKaProf::AddConditionClick},
+        {"Ed&it CND", "Edit selected condition", QStyle::SP_FileDialogContentsView, &TKaProf::EditConditionClick},
+        {"De&lete CND", "Delete selected condition", QStyle::SP_DialogDiscardButton, &TKaProf::DeleteConditionClick},
+        {"&OK", "Confirm addition/change", QStyle::SP_DialogApplyButton, &TKaProf::OkClick},
+        {"A&bort", "Abort action", QStyle::SP_DialogCancelButton, &TKaProf::AbortClick},
+        {"E&xit", "Exit this menu", QStyle::SP_DialogCloseButton, &TKaProf::ExitClick},
     };
     for (const auto& e : entries) {
         QAction* action = addToolButton(tools, QString::fromLatin1(e.caption), e.icon, QString::fromLatin1(e.hint));
         connect(action, &QAction::triggered, this, e.handler);
-        tools_[action->text()] = action;
+        tools_[QString::fromLatin1(e.caption).remove(u'&')] = action;
     }
 
     auto* top = new QHBoxLayout;
     auto* lists = new QVBoxLayout;
     protocolList_ = listGrid({QStringLiteral("Index"), QStringLiteral("Protocol No."), QStringLiteral("Protocol Name")});
     conditionList_ = listGrid({QStringLiteral("Index"), QStringLiteral("MUST"), QStringLiteral("Condition Name"), QStringLiteral("Description")});
+    protocolList_->setAccessibleName(QStringLiteral("Protocols"));
+    conditionList_->setAccessibleName(QStringLiteral("Conditions"));
     protocolList_->setColumnWidth(1, 100);
     conditionList_->setColumnWidth(1, 44);
     conditionList_->setColumnWidth(2, 160);
@@ -101,21 +105,26 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
 
     auto* protocolSide = new QVBoxLayout;
     protocolSide->addWidget(buildProtocolData());
-    protocolSide->addWidget(new QLabel(QStringLiteral("Therapy Description")));
     description_ = new QPlainTextEdit;
+    letTabLeave(description_);
+    protocolSide->addWidget(labelFor(QStringLiteral("Therap&y Description"), description_));
     protocolSide->addWidget(description_, 1);
     top->addLayout(protocolSide, 3);
 
     auto* pictureSide = new QVBoxLayout;
     picture_ = new PictureView;
     picture_->setMinimumSize(200, 160);
+    picture_->setAccessibleName(QStringLiteral("Picture"));
     pictureSide->addWidget(picture_, 1);
     auto* pictureButtons = new QHBoxLayout;
-    pictureEdit_ = new QPushButton(QStringLiteral("Edit"));
+    pictureEdit_ = new QPushButton(QStringLiteral("Edi&t"));
+    pictureEdit_->setAccessibleName(QStringLiteral("Edit picture"));
     pictureEdit_->setToolTip(QStringLiteral("Modify Picture Database"));
     pictureClear_ = new QPushButton(QStringLiteral("X"));
+    pictureClear_->setAccessibleName(QStringLiteral("Clear picture"));
     pictureClear_->setToolTip(QStringLiteral("Clear The Picture"));
     scale_ = new QCheckBox(QStringLiteral("1 : 1"));
+    scale_->setAccessibleName(QStringLiteral("Scaled 1 : 1"));
     scale_->setToolTip(QStringLiteral("Scaled  1 : 1"));
     pictureButtons->addWidget(pictureEdit_);
     pictureButtons->addWidget(pictureClear_);
@@ -124,7 +133,8 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
     pictureSide->addWidget(new QLabel(QStringLiteral("Function Key:")));
     auto* functionRow = new QHBoxLayout;
     for (int n = 1; n <= 4; ++n) {
-        functionButtons_[n - 1] = new QPushButton(QString::number(n));
+        functionButtons_[n - 1] = new QPushButton(QStringLiteral("&") + QString::number(n));
+        functionButtons_[n - 1]->setAccessibleName(QStringLiteral("Function %1").arg(n));
         connect(functionButtons_[n - 1], &QPushButton::clicked, this, [this, n] { FunctionButtonClick(n); });
         functionRow->addWidget(functionButtons_[n - 1]);
     }
@@ -171,15 +181,15 @@ QWidget* TKaProf::buildProtocolData()
     conditionName_->setMaxLength(24);
     conditionNote_ = new QLineEdit;
     conditionNote_->setMaxLength(50);
-    must_ = new QCheckBox(QStringLiteral("MUST"));
-    grid->addWidget(new QLabel(QStringLiteral("PTC No:")), 0, 0);
+    must_ = new QCheckBox(QStringLiteral("M&UST"));
+    grid->addWidget(labelFor(QStringLiteral("&PTC No:"), protocolNumber_), 0, 0);
     grid->addWidget(protocolNumber_, 0, 1);
     grid->addWidget(must_, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("PTC Name:")), 1, 0);
+    grid->addWidget(labelFor(QStringLiteral("PTC Na&me:"), protocolName_), 1, 0);
     grid->addWidget(protocolName_, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Condition Name:")), 2, 0);
+    grid->addWidget(labelFor(QStringLiteral("Condition &Name:"), conditionName_), 2, 0);
     grid->addWidget(conditionName_, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Description:")), 3, 0);
+    grid->addWidget(labelFor(QStringLiteral("De&scription:"), conditionNote_), 3, 0);
     grid->addWidget(conditionNote_, 3, 1, 1, 2);
     return group;
 }

@@ -1,6 +1,7 @@
 #include "ui/protocols/tkaprom.h"
 
 #include "core/app/messages.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/launchrows.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/widgets/toolbar.h"
@@ -27,39 +28,43 @@ constexpr int kNameLength = 24;
 }  // namespace
 
 TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::function<void(int)> playSound, QWidget* parent)
-    : QDialog(parent), db_(std::move(db)), editing_(std::move(protocol)), playSound_(std::move(playSound))
+    : FormDialog(parent), db_(std::move(db)), editing_(std::move(protocol)), playSound_(std::move(playSound))
 {
     setWindowTitle(QStringLiteral("Protocol Addition and Revision"));
     auto* root = new QVBoxLayout(this);
     QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
-    save_ = addToolButton(tools, QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save protocol and exit"));
-    QAction* exit = addToolButton(tools, QStringLiteral("      Exit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
+    save_ = addToolButton(tools, QStringLiteral("&Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save protocol and exit"));
+    QAction* exit = addToolButton(tools, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
 
     auto* top = new QHBoxLayout;
     auto* fields = new QGridLayout;
     number_ = selfHintingField(kNumberLength);
     name_ = selfHintingField(kNameLength);
-    fields->addWidget(new QLabel(QStringLiteral("Protocol No:")), 0, 0);
+    fields->addWidget(labelFor(QStringLiteral("Protocol &No:"), number_), 0, 0);
     fields->addWidget(number_, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("(Do not repeat a previous number)")), 0, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Protocol Name:")), 1, 0);
+    fields->addWidget(labelFor(QStringLiteral("Protocol N&ame:"), name_), 1, 0);
     fields->addWidget(name_, 1, 1, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Therapy Description")), 2, 0, 1, 3);
     description_ = new QPlainTextEdit;
+    letTabLeave(description_);
+    fields->addWidget(labelFor(QStringLiteral("&Therapy Description"), description_), 2, 0, 1, 3);
     connect(description_, &QPlainTextEdit::textChanged, this, [this] { description_->setToolTip(description_->toPlainText()); });
     fields->addWidget(description_, 3, 0, 1, 3);
     top->addLayout(fields, 2);
 
-    auto* pictureBox = new QGroupBox(QStringLiteral("Picture"));
+    auto* pictureBox = new QGroupBox(QStringLiteral("&Picture"));
     auto* pictureLayout = new QVBoxLayout(pictureBox);
     picture_ = new PictureView;
     picture_->setMinimumSize(200, 160);
+    picture_->setAccessibleName(QStringLiteral("Picture"));
     pictureLayout->addWidget(picture_, 1);
     auto* pictureButtons = new QHBoxLayout;
-    auto* edit = new QPushButton(QStringLiteral("Edit"));
+    auto* edit = new QPushButton(QStringLiteral("&Edit"));
     auto* clear = new QPushButton(QStringLiteral("X"));
-    actualSize_ = new QCheckBox(QStringLiteral("Ratio of Original ( 1 : 1 )"));
+    edit->setAccessibleName(QStringLiteral("Edit picture"));
+    clear->setAccessibleName(QStringLiteral("Clear picture"));
+    actualSize_ = new QCheckBox(QStringLiteral("Ratio of &Original ( 1 : 1 )"));
     pictureButtons->addWidget(edit);
     pictureButtons->addWidget(clear);
     pictureButtons->addWidget(actualSize_);
@@ -67,7 +72,7 @@ TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::f
     top->addWidget(pictureBox, 1);
     root->addLayout(top, 1);
 
-    functions_ = new LaunchRows(4, QStringLiteral("Funct %1"));
+    functions_ = new LaunchRows(4, QStringLiteral("Funct &%1"));
     root->addWidget(functions_);
 
     if (editing_) {
@@ -94,6 +99,7 @@ TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::f
     connect(clear, &QPushButton::clicked, this, &TKaProM::PictureClearClick);
     connect(actualSize_, &QCheckBox::toggled, picture_, &PictureView::setActualSize);
     resize(900, 600);
+    markSaved();
 }
 
 ProtocolRecord TKaProM::formRecord() const
@@ -114,6 +120,11 @@ ProtocolRecord TKaProM::formRecord() const
         p.parameters[i] = rows[i].parameters;
     }
     return p;
+}
+
+QStringList TKaProM::content() const
+{
+    return FormDialog::content() << QString::fromLatin1(picture_->pictureData().toBase64());
 }
 
 void TKaProM::SaveClick()

@@ -5,7 +5,8 @@
 
 #include "core/records/protocolstore.h"
 
-#include <QDialog>
+#include "ui/widgets/formdialog.h"
+
 #include <QSqlDatabase>
 #include <functional>
 #include <optional>
@@ -21,7 +22,7 @@ namespace tork {
 class LaunchRows;
 class PictureView;
 
-class TKaProM : public QDialog {
+class TKaProM : public FormDialog {
     Q_OBJECT
 public:
     // Add mode without PROTOCOL (every field empty), edit mode with it. PLAY_SOUND sounds a
@@ -44,6 +45,9 @@ public:
     PictureView* picture() const { return picture_; }
     LaunchRows* functions() const { return functions_; }
     QAction* saveButton() const { return save_; }
+
+protected:
+    QStringList content() const override;
 
 private:
     ProtocolRecord formRecord() const;

@@ -3,6 +3,7 @@
 #include "core/app/formats.h"
 #include "core/records/recordedits.h"
 #include "ui/records/gridheading.h"
+#include "ui/widgets/keys.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -65,11 +66,11 @@ PatientListPanel::PatientListPanel(ProgramState& state, QSqlDatabase db, QWidget
     : QWidget(parent), state_(state), model_(new PatientListModel(std::move(db), this))
 {
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(QStringLiteral("Search: "), this));
     searchBox_ = new QLineEdit(this);
     searchBox_->setMaximumWidth(220);
+    searchRow->addWidget(labelFor(QStringLiteral("Searc&h: "), searchBox_));
     searchRow->addWidget(searchBox_);
-    searchButton_ = new QPushButton(QStringLiteral("Start Searching"), this);
+    searchButton_ = new QPushButton(QStringLiteral("S&tart Searching"), this);
     searchButton_->setAutoDefault(false);   // Enter elsewhere in the window is no search
     searchRow->addWidget(searchButton_);
     indicatorLabel_ = new QLabel(this);
@@ -87,6 +88,8 @@ PatientListPanel::PatientListPanel(ProgramState& state, QSqlDatabase db, QWidget
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setTabKeyNavigation(false);
+    grid_->setAccessibleName(QStringLiteral("Patients"));
     grid_->setSortingEnabled(false);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(22);
@@ -109,9 +112,7 @@ PatientListPanel::PatientListPanel(ProgramState& state, QSqlDatabase db, QWidget
     });
     connect(searchBox_, &QLineEdit::textEdited, this, &PatientListPanel::SearchTextChange);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit currentPatientChanged(); });
-    connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) emit patientDoubleClicked();
-    });
+    onRowChosen(grid_, [this](const QModelIndex&) { emit patientDoubleClicked(); });
 }
 
 int PatientListPanel::sortColumn() const

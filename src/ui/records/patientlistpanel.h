@@ -59,6 +59,7 @@ public:
 
 signals:
     void currentPatientChanged();
+    // A double click or Return on a patient row.
     void patientDoubleClicked();
     void searchDone(bool found);
 

@@ -5,6 +5,7 @@
 #include "core/measure/currentrecords.h"
 #include "core/records/recordedits.h"
 #include "ui/records/valuegrid.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/toolbar.h"
 
 #include <QAction>
@@ -69,15 +70,15 @@ const QString kRangeNote = QStringLiteral(" Please input value between 0.1 - 200
 
 TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<MeasurementRecord> row,
                const QString& patientNumber, QWidget* parent)
-    : QDialog(parent), mode_(mode), context_(std::move(context)), row_(std::move(row)), patientNumber_(patientNumber)
+    : FormDialog(parent), mode_(mode), context_(std::move(context)), row_(std::move(row)), patientNumber_(patientNumber)
 {
     if (mode_ == ManualEntryMode::Modify && !row_) mode_ = ManualEntryMode::New;
 
     QToolBar* toolBar = makeToolBar(this);
-    save_ = addToolButton(toolBar, QStringLiteral("    Save    "), QStyle::SP_DialogSaveButton,
+    save_ = addToolButton(toolBar, QStringLiteral("    &Save    "), QStyle::SP_DialogSaveButton,
                           QStringLiteral("Save entered values and exit"));
-    clear_ = addToolButton(toolBar, QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear table values"));
-    QAction* exit = addToolButton(toolBar, QStringLiteral("    Exit    "), QStyle::SP_DialogCloseButton,
+    clear_ = addToolButton(toolBar, QStringLiteral("&Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear table values"));
+    QAction* exit = addToolButton(toolBar, QStringLiteral("    E&xit    "), QStyle::SP_DialogCloseButton,
                                   QStringLiteral("Abort and exit this menu"));
     connect(save_, &QAction::triggered, this, &TKamnu::SaveClick);
     connect(clear_, &QAction::triggered, this, &TKamnu::ClearClick);
@@ -104,9 +105,11 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
         },
         grid_));
     grid_->installEventFilter(this);
+    grid_->setAccessibleName(QStringLiteral("Meridian energy values"));
     QHBoxLayout* sideLabels = handAndFootCaptions(grid_, kSideWidth, kCellWidth);
 
     dateKnown_ = new QCheckBox(this);
+    dateKnown_->setAccessibleName(QStringLiteral("Measurement date known"));
     date_ = new QDateEdit(this);
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
@@ -117,19 +120,21 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
     potential_->setToolTip(QStringLiteral(" Measuring potential  "));
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(dateKnown_);
-    dateRow->addWidget(new QLabel(QStringLiteral("Measurement Date:"), this));
+    dateRow->addWidget(labelFor(QStringLiteral("Measurement &Date:"), date_));
     dateRow->addWidget(date_);
     dateRow->addSpacing(12);
-    dateRow->addWidget(new QLabel(QStringLiteral("Measurement Time:"), this));
+    dateRow->addWidget(labelFor(QStringLiteral("Measurement T&ime:"), time_));
     dateRow->addWidget(time_);
     dateRow->addSpacing(12);
-    dateRow->addWidget(new QLabel(QStringLiteral("Potential  "), this));
+    dateRow->addWidget(labelFor(QStringLiteral("&Potential  "), potential_));
     dateRow->addWidget(potential_);
     dateRow->addStretch(1);
 
-    auto* notesBox = new QGroupBox(QStringLiteral("Patient symptoms and notes"), this);
+    auto* notesBox = new QGroupBox(QStringLiteral("Patient symptoms and &notes"), this);
     auto* notesLayout = new QVBoxLayout(notesBox);
     notes_ = new QPlainTextEdit(notesBox);
+    notes_->setAccessibleName(QStringLiteral("Patient symptoms and notes"));
+    letTabLeave(notes_);
     notesLayout->addWidget(notes_);
 
     status_ = new QLabel(this);
@@ -178,6 +183,7 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
     potential_->setCurrentIndex(high ? 1 : 0);
     fill(values);
     resize(880, 460);
+    markSaved();
 }
 
 QString TKamnu::heading() const { return heading_->text(); }
@@ -210,18 +216,13 @@ void TKamnu::fill(const std::array<double, kPointCount>& values)
     clear_->setEnabled(std::any_of(values.begin(), values.end(), [](double v) { return v != 0; }));
 }
 
-QString TKamnu::cellName(int row, int column) const
-{
-    return meridianInfo(context_.state->tables.meridianOrder(column)).abbreviation + (row == 1 ? QStringLiteral(" Left") : QStringLiteral(" Right"));
-}
-
 bool TKamnu::normalise(QTableWidgetItem* item, bool report)
 {
     const auto number = parseCellNumber(item->text());
     if (!number) {
         if (report)
             showMessage(MessageKind::CautionNotice, QStringLiteral("\"%1\" in %2 is not a number.\r\nPlease input a value between 0.1 and 200.0.")
-                                                        .arg(item->text().trimmed(), cellName(item->row(), item->column())));
+                                                        .arg(item->text().trimmed(), cellCaption(context_.state->tables, item->column(), item->row())));
         return false;
     }
     const QString text = cellText(*number);
@@ -272,7 +273,7 @@ bool TKamnu::eventFilter(QObject* watched, QEvent* event)
             GridExit();
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return FormDialog::eventFilter(watched, event);
 }
 
 double TKamnu::enteredDateTime() const

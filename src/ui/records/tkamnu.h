@@ -5,8 +5,8 @@
 
 #include "core/records/patients.h"
 #include "ui/records/recordscontext.h"
+#include "ui/widgets/formdialog.h"
 
-#include <QDialog>
 #include <optional>
 
 class QAction;
@@ -23,7 +23,7 @@ namespace tork {
 
 enum class ManualEntryMode { Modify = 1, New = 2, Current = 3 };
 
-class TKamnu : public QDialog {
+class TKamnu : public FormDialog {
     Q_OBJECT
 public:
     // ROW: the measurement under the browser's cursor (modify mode); PATIENT_NUMBER: the
@@ -62,7 +62,6 @@ protected:
 private:
     void fill(const std::array<double, kPointCount>& values);
     bool normalise(QTableWidgetItem* item, bool report);
-    QString cellName(int row, int column) const;
     void setPickers(bool known, double dayCount);
     double enteredDateTime() const;
     void commitOpenEditor();

@@ -8,6 +8,7 @@
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaredit.h"
 #include "ui/records/valuegrid.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/toolbar.h"
 
 #include <QAction>
@@ -43,16 +44,16 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
         const char* hint;
         void (TKaread::*handler)();
     } actions[] = {
-        {Button::Recall, "Recall", QStyle::SP_DialogOpenButton, "Recall energy data", &TKaread::RecallClick},
-        {Button::NewPatient, "New Pat.", QStyle::SP_FileDialogNewFolder, "Add new patient record", &TKaread::NewPatientClick},
-        {Button::EditPatient, "Edit Pat.", QStyle::SP_FileDialogDetailedView, "Edit Patient Record", &TKaread::EditPatientClick},
-        {Button::DeletePatient, "Delete Pat.", QStyle::SP_TrashIcon, "Delete Patient Record", &TKaread::DeletePatientClick},
-        {Button::NewValue, "New Value", QStyle::SP_FileIcon, "Manually enter new meridian energy values", &TKaread::NewValueClick},
-        {Button::EditValue, "Edit Value", QStyle::SP_FileDialogContentsView, "Edit measurement record", &TKaread::EditValueClick},
-        {Button::DeleteValue, "Delete Value", QStyle::SP_DialogDiscardButton, "Delete measurement record", &TKaread::DeleteValueClick},
-        {Button::DisplayMode, "Display Mode", QStyle::SP_FileDialogListView, "Display detailed Value", &TKaread::DisplayModeClick},
-        {Button::Memo, "MEMO", QStyle::SP_FileDialogInfoView, "Display Memo Field", &TKaread::MemoClick},
-        {Button::Exit, "Exit", QStyle::SP_DialogCloseButton, "Exit read data menu", &TKaread::ExitClick},
+        {Button::Recall, "&Recall", QStyle::SP_DialogOpenButton, "Recall energy data", &TKaread::RecallClick},
+        {Button::NewPatient, "&New Pat.", QStyle::SP_FileDialogNewFolder, "Add new patient record", &TKaread::NewPatientClick},
+        {Button::EditPatient, "&Edit Pat.", QStyle::SP_FileDialogDetailedView, "Edit Patient Record", &TKaread::EditPatientClick},
+        {Button::DeletePatient, "&Delete Pat.", QStyle::SP_TrashIcon, "Delete Patient Record", &TKaread::DeletePatientClick},
+        {Button::NewValue, "New &Value", QStyle::SP_FileIcon, "Manually enter new meridian energy values", &TKaread::NewValueClick},
+        {Button::EditValue, "Edit V&alue", QStyle::SP_FileDialogContentsView, "Edit measurement record", &TKaread::EditValueClick},
+        {Button::DeleteValue, "Delete Va&lue", QStyle::SP_DialogDiscardButton, "Delete measurement record", &TKaread::DeleteValueClick},
+        {Button::DisplayMode, "Display &Mode", QStyle::SP_FileDialogListView, "Display detailed Value", &TKaread::DisplayModeClick},
+        {Button::Memo, "MEM&O", QStyle::SP_FileDialogInfoView, "Display Memo Field", &TKaread::MemoClick},
+        {Button::Exit, "E&xit", QStyle::SP_DialogCloseButton, "Exit read data menu", &TKaread::ExitClick},
     };
     for (const auto& a : actions) {
         QAction* action = addToolButton(toolBar, QString::fromLatin1(a.caption), a.icon, QString::fromLatin1(a.hint));
@@ -67,6 +68,7 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
 
     detailGrid_ = new QTableWidget(this);
     detailGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    detailGrid_->setAccessibleName(QStringLiteral("Detailed values"));
     detailGrid_->verticalHeader()->setDefaultSectionSize(24);
     detailGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     detailGrid_->setFixedHeight(3 * 24 + 2 * detailGrid_->frameWidth());
@@ -79,13 +81,14 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     measurementMemo_ = new QPlainTextEdit(memoPanel_);
     for (QPlainTextEdit* memo : {patientMemo_, measurementMemo_}) {
         memo->setReadOnly(true);
+        letTabLeave(memo);
         memo->setMaximumHeight(110);
     }
     auto* patientColumn = new QVBoxLayout;
-    patientColumn->addWidget(new QLabel(QStringLiteral("Patient memo"), memoPanel_));
+    patientColumn->addWidget(labelFor(QStringLiteral("Patient memo"), patientMemo_));
     patientColumn->addWidget(patientMemo_);
     auto* measurementColumn = new QVBoxLayout;
-    measurementColumn->addWidget(new QLabel(QStringLiteral("Measurement memo"), memoPanel_));
+    measurementColumn->addWidget(labelFor(QStringLiteral("Measurement memo"), measurementMemo_));
     measurementColumn->addWidget(measurementMemo_);
     memoLayout->addLayout(patientColumn);
     memoLayout->addLayout(measurementColumn);
@@ -113,9 +116,7 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     connect(patients_, &PatientListPanel::patientDoubleClicked, this, &TKaread::PatientGridDoubleClick);
     connect(patients_, &PatientListPanel::searchDone, this, [this] { writeCounts(); });
     connect(measurementGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TKaread::MeasurementRowChange);
-    connect(measurementGrid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) MeasurementGridDoubleClick();
-    });
+    onRowChosen(measurementGrid_, [this](const QModelIndex&) { MeasurementGridDoubleClick(); });
     context_.followChanges(this, [this](const RecordChange& change) { refreshFromRecords(change); });
 
     open();

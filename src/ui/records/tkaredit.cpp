@@ -3,6 +3,7 @@
 #include "core/app/formats.h"
 #include "core/app/messages.h"
 #include "core/records/recordedits.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/toolbar.h"
 
 #include <QAction>
@@ -28,14 +29,14 @@ constexpr double kUnknownDateLimit = 4000;
 
 TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramState& state, std::optional<PatientRecord> row,
                    QWidget* parent)
-    : QDialog(parent), mode_(mode), records_(std::move(records)), row_(std::move(row))
+    : FormDialog(parent), mode_(mode), records_(std::move(records)), row_(std::move(row))
 {
     if (mode_ == PatientEditMode::Edit && !row_) mode_ = PatientEditMode::NewFromBrowser;
     const bool editing = mode_ == PatientEditMode::Edit;
 
     QToolBar* toolBar = makeToolBar(this);
-    save_ = addToolButton(toolBar, QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save and exit"));
-    QAction* exit = addToolButton(toolBar, QStringLiteral("     Exit     "), QStyle::SP_DialogCloseButton,
+    save_ = addToolButton(toolBar, QStringLiteral("&Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save and exit"));
+    QAction* exit = addToolButton(toolBar, QStringLiteral("     E&xit     "), QStyle::SP_DialogCloseButton,
                                   QStringLiteral("Abort and exit"));
     connect(save_, &QAction::triggered, this, &TKaREdit::SaveClick);
     connect(exit, &QAction::triggered, this, &TKaREdit::ExitClick);
@@ -54,15 +55,17 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
     mobile_ = lineEdit(30);
     fax_ = lineEdit(30);
     birthKnown_ = new QCheckBox(this);
+    birthKnown_->setAccessibleName(QStringLiteral("D.O.B known"));
     birthDate_ = new QDateEdit(this);
     birthDate_->setCalendarPopup(true);
     birthDate_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     birthDate_->installEventFilter(this);
-    male_ = new QRadioButton(QStringLiteral("Male"), this);
-    female_ = new QRadioButton(QStringLiteral("Female"), this);
+    male_ = new QRadioButton(QStringLiteral("Ma&le"), this);
+    female_ = new QRadioButton(QStringLiteral("Fe&male"), this);
     male_->installEventFilter(this);
     female_->installEventFilter(this);
     memo_ = new QPlainTextEdit(this);
+    letTabLeave(memo_);
 
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(number_);
@@ -70,23 +73,25 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
     auto* birthRow = new QHBoxLayout;
     birthRow->addWidget(birthKnown_);
     birthRow->addWidget(birthDate_, 1);
-    auto* genderBox = new QGroupBox(QStringLiteral("Gender "), this);
+    auto* genderBox = new QGroupBox(QStringLiteral("&Gender "), this);
     auto* genderRow = new QHBoxLayout(genderBox);
     genderRow->addWidget(male_);
     genderRow->addWidget(female_);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("No:"), numberRow);
-    form->addRow(QStringLiteral("Name:"), name_);
-    form->addRow(QStringLiteral("D.O.B:"), birthRow);
-    form->addRow(QStringLiteral("Tel No:"), telephone_);
-    form->addRow(QStringLiteral("Address:"), address_);
-    form->addRow(QStringLiteral("E-Mail:"), email_);
-    form->addRow(QStringLiteral("Mobile Phone:"), mobile_);
-    form->addRow(QStringLiteral("Fax No:"), fax_);
+    form->addRow(labelFor(QStringLiteral("&No:"), number_), numberRow);
+    form->addRow(labelFor(QStringLiteral("N&ame:"), name_), name_);
+    form->addRow(labelFor(QStringLiteral("&D.O.B:"), birthDate_), birthRow);
+    form->addRow(labelFor(QStringLiteral("&Tel No:"), telephone_), telephone_);
+    form->addRow(labelFor(QStringLiteral("Add&ress:"), address_), address_);
+    form->addRow(labelFor(QStringLiteral("&E-Mail:"), email_), email_);
+    form->addRow(labelFor(QStringLiteral("Mo&bile Phone:"), mobile_), mobile_);
+    form->addRow(labelFor(QStringLiteral("&Fax No:"), fax_), fax_);
     form->addRow(genderBox);
-    form->addRow(new QLabel(QStringLiteral("MEMO"), this));
+    form->addRow(labelFor(QStringLiteral("MEM&O"), memo_));
     form->addRow(memo_);
+    // Tab follows the fields as they stand on the screen.
+    setTabChain({number_, name_, birthKnown_, birthDate_, telephone_, address_, email_, mobile_, fax_, male_, female_, memo_});
 
     status_ = new QLabel(this);
     auto* layout = new QVBoxLayout(this);
@@ -128,6 +133,7 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
     }
     NumberChange();
     resize(460, 560);
+    markSaved();
 }
 
 QString TKaREdit::statusText() const { return status_->text(); }
@@ -145,7 +151,7 @@ bool TKaREdit::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return FormDialog::eventFilter(watched, event);
 }
 
 void TKaREdit::FieldReturnPressed(QWidget* field)

@@ -5,9 +5,9 @@
 #include "core/app/programstate.h"
 #include "core/records/patients.h"
 #include "core/records/recordeditor.h"
+#include "ui/widgets/formdialog.h"
 
 #include <QDate>
-#include <QDialog>
 
 class QAction;
 class QCheckBox;
@@ -21,7 +21,7 @@ namespace tork {
 
 enum class PatientEditMode { Edit = 1, NewFromBrowser = 2, NewFromSave = 3 };
 
-class TKaREdit : public QDialog {
+class TKaREdit : public FormDialog {
     Q_OBJECT
 public:
     // ROW is the patient under the opener's cursor (edit mode only); the patient is written through RECORDS.

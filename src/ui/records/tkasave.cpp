@@ -34,11 +34,11 @@ TKasave::TKasave(RecordsContext context, QWidget* parent) : QDialog(parent), con
     resize(1000, 640);
 
     QToolBar* toolBar = makeToolBar(this);
-    newPatient_ = addToolButton(toolBar, QStringLiteral("New patient"), QStyle::SP_FileDialogNewFolder,
+    newPatient_ = addToolButton(toolBar, QStringLiteral("&New patient"), QStyle::SP_FileDialogNewFolder,
                                 QStringLiteral("Add new patient record"));
-    save_ = addToolButton(toolBar, QStringLiteral("Save Value"), QStyle::SP_DialogSaveButton,
+    save_ = addToolButton(toolBar, QStringLiteral("&Save Value"), QStyle::SP_DialogSaveButton,
                           QStringLiteral("Save measurement data and exit"));
-    QAction* exit = addToolButton(toolBar, QStringLiteral("Exit"), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
+    QAction* exit = addToolButton(toolBar, QStringLiteral("E&xit"), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
     connect(newPatient_, &QAction::triggered, this, &TKasave::NewPatientClick);
     connect(save_, &QAction::triggered, this, &TKasave::SaveValueClick);
     connect(exit, &QAction::triggered, this, &TKasave::ExitClick);

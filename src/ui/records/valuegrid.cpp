@@ -14,9 +14,15 @@ int pointOfCell(const MeridianTables& tables, int column, int row)
     return tables.positionPoint(MeridianTables::tablePosition(column, row));
 }
 
+QString cellCaption(const MeridianTables& tables, int column, int row)
+{
+    return meridianInfo(tables.meridianOrder(column)).abbreviation + (row == 1 ? QStringLiteral(" Left") : QStringLiteral(" Right"));
+}
+
 void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideLabels)
 {
     grid->clear();
+    grid->setTabKeyNavigation(false);
     grid->setColumnCount(13);
     grid->setRowCount(3);
     grid->horizontalHeader()->hide();
@@ -39,6 +45,7 @@ void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideL
         for (int row = 1; row <= 2; ++row) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
+            item->setData(Qt::AccessibleDescriptionRole, cellCaption(tables, column, row));
             grid->setItem(row, column, item);
         }
     }

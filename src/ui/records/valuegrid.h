@@ -14,7 +14,8 @@ class QTableWidget;
 
 namespace tork {
 
-// Headings and empty centred cells; SIDE_LABELS writes "Left" and "Right" into column 0.
+// Headings and empty centred cells; SIDE_LABELS writes "Left" and "Right" into column 0. Each
+// value cell is described by its meridian and side; Tab leaves the grid.
 void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideLabels);
 // Writes the 24 values (by ME number) with TEXT_OF into their cells.
 void fillValueGrid(QTableWidget* grid, const MeridianTables& tables, const std::array<double, kPointCount>& values,
@@ -27,5 +28,7 @@ void fixValueGridSize(QTableWidget* grid, int sideWidth, int cellWidth, int rowH
 QHBoxLayout* handAndFootCaptions(QTableWidget* grid, int sideWidth, int cellWidth);
 // The ME number shown in a cell (column 1..12, row 1..2).
 int pointOfCell(const MeridianTables& tables, int column, int row);
+// What a value cell stands for: its meridian and side ("LU Left").
+QString cellCaption(const MeridianTables& tables, int column, int row);
 
 }  // namespace tork

@@ -19,7 +19,7 @@ TAbortBox::TAbortBox(QWidget* parent) : QDialog(parent, Qt::Tool)
     text_->setAlignment(Qt::AlignCenter);
     layout->addWidget(text_);
     auto* buttons = new QHBoxLayout;
-    cancel_ = new QPushButton(QStringLiteral("Cancel"));
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"));
     buttons->addStretch();
     buttons->addWidget(cancel_);
     buttons->addStretch();

@@ -4,6 +4,7 @@
 #include "drawing/charts/trendchart.h"
 #include "drawing/report/reportsections.h"
 #include "ui/records/gridheading.h"
+#include "ui/widgets/keys.h"
 #include "ui/widgets/paintbox.h"
 #include "ui/widgets/toolbar.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -52,13 +54,13 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
         const char* hint;
         void (TKaCmp::*handler)();
     } actions[] = {
-        {Button::BarDiagram, "Bar Diagram", QStyle::SP_FileDialogListView, "Show the data as bars", &TKaCmp::ToolButton5Click},
-        {Button::LineDiagram, "Line Diagram", QStyle::SP_FileDialogContentsView, "Show the data as a line", &TKaCmp::ToolButton6Click},
-        {Button::Print, "Print", QStyle::SP_FileDialogDetailedView, "Print Comparison Report", &TKaCmp::ToolButton1Click},
-        {Button::Preview, "Preview", QStyle::SP_FileDialogInfoView, "Show the report as it will be printed", &TKaCmp::PreviewClick},
-        {Button::SaveAsPdf, "Save as PDF\u2026", QStyle::SP_DialogSaveButton, "Save the report as a PDF file", &TKaCmp::SaveAsPdfClick},
-        {Button::PrinterSetup, "Printer Setup", QStyle::SP_ComputerIcon, "Set up printer parameters", &TKaCmp::ToolButton2Click},
-        {Button::Exit, "Exit", QStyle::SP_DialogCloseButton, "Exit comparison function", &TKaCmp::ToolButton3Click},
+        {Button::BarDiagram, "&Bar Diagram", QStyle::SP_FileDialogListView, "Show the data as bars", &TKaCmp::ToolButton5Click},
+        {Button::LineDiagram, "&Line Diagram", QStyle::SP_FileDialogContentsView, "Show the data as a line", &TKaCmp::ToolButton6Click},
+        {Button::Print, "&Print", QStyle::SP_FileDialogDetailedView, "Print Comparison Report", &TKaCmp::ToolButton1Click},
+        {Button::Preview, "Pre&view", QStyle::SP_FileDialogInfoView, "Show the report as it will be printed", &TKaCmp::PreviewClick},
+        {Button::SaveAsPdf, "&Save as PDF\u2026", QStyle::SP_DialogSaveButton, "Save the report as a PDF file", &TKaCmp::SaveAsPdfClick},
+        {Button::PrinterSetup, "Printer Set&up", QStyle::SP_ComputerIcon, "Set up printer parameters", &TKaCmp::ToolButton2Click},
+        {Button::Exit, "E&xit", QStyle::SP_DialogCloseButton, "Exit comparison function", &TKaCmp::ToolButton3Click},
     };
     auto* styles = new QActionGroup(this);
     for (const auto& a : actions) {
@@ -72,6 +74,7 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
         styles->addAction(buttons_[b]);
     }
     buttons_[Button::BarDiagram]->setChecked(true);
+    buttons_[Button::Print]->setShortcut(QKeySequence::Print);
 
     patients_ = new PatientListPanel(*context_.state, context_.db, this);
     patients_->setCountsLineVisible(false);
@@ -103,8 +106,8 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
     auto* trendLayout = new QVBoxLayout(trendPage);
     trendLayout->addWidget(trendCaption_);
     trendLayout->addWidget(trendArea_, 1);
-    pages_->addTab(chartPage, QStringLiteral("Comparison"));
-    pages_->addTab(trendPage, QStringLiteral("Trend"));
+    pages_->addTab(chartPage, QStringLiteral("&Comparison"));
+    pages_->addTab(trendPage, QStringLiteral("T&rend"));
 
     auto* left = new QWidget(this);
     auto* leftLayout = new QHBoxLayout(left);
@@ -130,9 +133,7 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
         watchGridEntry(grid, this);
     connect(patients_, &PatientListPanel::currentPatientChanged, this, &TKaCmp::DBAdvGrid1SelectionChanged);
     connect(measurementGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TKaCmp::MeasurementRowChange);
-    connect(measurementGrid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) DBAdvGrid2DblClick();
-    });
+    onRowChosen(measurementGrid_, [this](const QModelIndex&) { DBAdvGrid2DblClick(); });
     connect(pages_, &QTabWidget::currentChanged, this, &TKaCmp::PageChange);
 
     // Opening: the source data and its summary, the empty comparison half, and the patient

@@ -2,6 +2,7 @@
 
 #include "core/app/launch.h"
 #include "ui/widgets/filechoice.h"
+#include "ui/widgets/keys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -45,6 +46,13 @@ LaunchRows::LaunchRows(int count, const QString& boxCaption, QWidget* parent) : 
         row.test = new QPushButton(QStringLiteral("Test"));
         QToolButton* programBrowse = browseButton();
         QToolButton* parameterBrowse = browseButton();
+        const QString rowName = spokenCaption(boxCaption.arg(n));
+        row.description->setAccessibleName(rowName + QStringLiteral(" Description"));
+        row.program->setAccessibleName(rowName + QStringLiteral(" Execution File"));
+        row.parameters->setAccessibleName(rowName + QStringLiteral(" Parameter or File"));
+        programBrowse->setAccessibleName(QStringLiteral("Choose ") + rowName + QStringLiteral(" Execution File"));
+        parameterBrowse->setAccessibleName(QStringLiteral("Choose ") + rowName + QStringLiteral(" Parameter or File"));
+        row.test->setAccessibleName(QStringLiteral("Test ") + rowName);
         grid->addWidget(row.box, n, 0);
         grid->addWidget(row.description, n, 1);
         grid->addWidget(row.program, n, 2);

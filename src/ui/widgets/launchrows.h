@@ -27,7 +27,8 @@ struct LaunchRow {
 class LaunchRows : public QWidget {
     Q_OBJECT
 public:
-    // BOX_CAPTION holds %1 for the row number.
+    // BOX_CAPTION holds %1 for the row number (and a mnemonic before it). Each row's fields are
+// announced with the row's caption ("Funct 1 Description").
     LaunchRows(int count, const QString& boxCaption, QWidget* parent = nullptr);
 
     int count() const { return int(rows_.size()); }

@@ -22,9 +22,9 @@ PasteButtons makePasteButtons()
 {
     PasteButtons buttons;
     buttons.row = new QHBoxLayout;
-    buttons.all = new QPushButton(QStringLiteral("All"));
+    buttons.all = new QPushButton(QStringLiteral("A&ll"));
     buttons.all->setToolTip(QStringLiteral("Selects entire content for paste"));
-    buttons.paste = new QPushButton(QStringLiteral("Paste"));
+    buttons.paste = new QPushButton(QStringLiteral("&Paste"));
     buttons.paste->setToolTip(QStringLiteral("To paste selected content into \"Dispositions\" tab"));
     buttons.paste->setEnabled(false);
     buttons.row->addWidget(buttons.all);

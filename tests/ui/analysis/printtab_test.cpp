@@ -12,6 +12,7 @@
 #include "drawing/report/pdfpaper.h"
 #include "drawing/report/printoptions.h"
 #include "ui/analysis/printtab.h"
+#include "ui/keyboard.h"
 #include "ui/analysis/tkaany.h"
 #include "ui/report/abortbox.h"
 #include "ui/report/reportoutput.h"
@@ -96,7 +97,7 @@ protected:
             EXPECT_EQ(window.statusText(), "Select your preferences before printing.");
             script(window, *window.printTab());
             for (QPushButton* b : window.findChildren<QPushButton*>())
-                if (b->text() == "Exit") QTest::mouseClick(b, Qt::LeftButton);
+                if (b->text().remove(u'&') == "Exit") QTest::mouseClick(b, Qt::LeftButton);
         });
         window.exec();
     }
@@ -117,7 +118,7 @@ TEST_F(PrintTabTest, OptionsAreReadWhenTheWindowOpensAndWrittenWhenItCloses)
     storeOptions(stored);
 
     runOnPrintTab([](TKaany& window, PrintTab& tab) {
-        EXPECT_EQ(window.pages()->tabText(window.pages()->count() - 1), "Print    ");
+        EXPECT_EQ(window.pages()->tabText(window.pages()->count() - 1), "Pr&int    ");
         EXPECT_TRUE(tab.optionControl(BarDiagram)->isChecked());
         EXPECT_FALSE(tab.optionControl(SlopeDiagram)->isChecked());
         EXPECT_TRUE(tab.optionControl(FormFeed)->isChecked());
@@ -218,6 +219,20 @@ TEST_F(PrintTabTest, PrintSendsTheReportToTheChosenFile)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(PrintTabTest, CtrlPPrintsFromAnyPage)
+{
+    storeOptions(PrintOptions::defaults());
+    const QString path = out.filePath("printed.pdf");
+    ReportOutput::printer().setOutputFileName(path);
+    runOnPrintTab([](TKaany& window, PrintTab&) {
+        window.showTab(AnalysisTab::EnergyReport);
+        press(window, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(window.activeTab(), AnalysisTab::Print);
+    });
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(reportText(path).contains("Name: Clara Probe"));
+}
+
 TEST_F(PrintTabTest, PrintWithoutAChosenPrinterSaysWhatToDo)
 {
     storeOptions(PrintOptions::defaults());
@@ -242,7 +257,7 @@ TEST_F(PrintTabTest, CancelInTheCancelBoxLeavesNoDocument)
             ASSERT_NE(box, nullptr);
             boxSeen = true;
             EXPECT_EQ(box->windowTitle(), "Print");
-            EXPECT_EQ(box->cancelButton()->text(), "Cancel");
+            EXPECT_EQ(box->cancelButton()->text(), "&Cancel");
             QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
         });
         click(tab.button("Print"));

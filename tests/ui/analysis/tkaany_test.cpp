@@ -13,6 +13,7 @@
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
 #include "ui/analysis/tkaany.h"
+#include "ui/keyboard.h"
 #include "ui/modaldriver.h"
 #include "ui/widgets/segmentedbar.h"
 #include "ui/widgets/pictureview.h"
@@ -100,12 +101,12 @@ void runWindow(TKaany& window, std::vector<ModalDriver::Step> steps)
     EXPECT_TRUE(driver.allDone());
 }
 
-// The visible child of WINDOW of type T that shows TEXT.
+// The visible child of WINDOW of type T that shows TEXT (its mnemonic aside).
 template <typename T>
 T* shown(QWidget& window, const QString& text)
 {
     for (T* widget : window.findChildren<T*>())
-        if (widget->text() == text && widget->isVisible()) return widget;
+        if (widget->text().remove(u'&') == text && widget->isVisible()) return widget;
     return nullptr;
 }
 QLabel* labelWithText(QWidget& window, const QString& text) { return shown<QLabel>(window, text); }
@@ -657,14 +658,14 @@ TEST_F(RecommendedProtocolsTest, TheFloatingListShowsTheDeliveredProtocolsAndThe
         const char* hint;
         bool shown;
     } buttons[] = {
-        {AdviceButton::Acupuncture, "Acupuncture", "Suggested treatment protocols", true},
-        {AdviceButton::Herbs, "Herbs", "Single and compound herbal remedies", true},
-        {AdviceButton::Acupressure, "Acupressure", "Tui Na techniques", false},
-        {AdviceButton::Nutrition, "Nutrition", "Vitamins, Minerals and Supplements", false},
-        {AdviceButton::Contraindications, "Contraind.", "Contraindications", false},
-        {AdviceButton::Soup, "Soup", "Herbal Medicine Soup", false},
-        {AdviceButton::HerbTea, "Herb Tea", "Teas with therapeutic properties", false},
-        {AdviceButton::Massage, "Massage", "Massages that relieve and soothe", true},
+        {AdviceButton::Acupuncture, "Acupunct&ure", "Suggested treatment protocols", true},
+        {AdviceButton::Herbs, "&Herbs", "Single and compound herbal remedies", true},
+        {AdviceButton::Acupressure, "Acupre&ssure", "Tui Na techniques", false},
+        {AdviceButton::Nutrition, "N&utrition", "Vitamins, Minerals and Supplements", false},
+        {AdviceButton::Contraindications, "Cont&raind.", "Contraindications", false},
+        {AdviceButton::Soup, "&Soup", "Herbal Medicine Soup", false},
+        {AdviceButton::HerbTea, "&Herb Tea", "Teas with therapeutic properties", false},
+        {AdviceButton::Massage, "&Massage", "Massages that relieve and soothe", true},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(window->adviceButton(b.button)->text(), b.caption);
@@ -787,6 +788,37 @@ TEST_F(RecommendedProtocolsTest, MoreThan1001RecommendedUserProtocolsKeepEveryKe
     ASSERT_EQ(tab->list()->count(), kCount);
     tab->ListClick(kCount - 1);
     EXPECT_EQ(tab->explanation()->toPlainText(), QStringLiteral("Text %1").arg(kCount));
+}
+
+TEST_F(AnalysisWindowTest, EveryControlIsNamedOnEveryPageAndThePagesAnswerTheirKeys)
+{
+    holdMeasurement(valuesOf(50, kHeartHigh));
+    auto window = open();
+    EXPECT_EQ(unusableNames(*window), QStringList());
+    window->hide();
+    const struct {
+        Qt::Key key;
+        AnalysisTab tab;
+    } pages[] = {{Qt::Key_C, AnalysisTab::Charts},      {Qt::Key_A, AnalysisTab::Analysis}, {Qt::Key_T, AnalysisTab::Protocols},
+                 {Qt::Key_D, AnalysisTab::Dietary},     {Qt::Key_O, AnalysisTab::Applications}, {Qt::Key_N, AnalysisTab::Notes},
+                 {Qt::Key_I, AnalysisTab::Print},       {Qt::Key_E, AnalysisTab::EnergyReport}};
+    runWindow(*window, {[&](QDialog& dialog) {
+                  for (const auto& p : pages) {
+                      press(dialog, p.key, Qt::AltModifier);
+                      EXPECT_EQ(window->activeTab(), p.tab) << char(p.key);
+                  }
+              },
+              [&](QDialog& dialog) {
+                  // In the notes Tab moves on and Ctrl+Tab types a tab character.
+                  press(dialog, Qt::Key_N, Qt::AltModifier);
+                  QPlainTextEdit* notes = window->notes();
+                  notes->setFocus();
+                  QTest::keyClicks(notes, "x");
+                  press(dialog, Qt::Key_Tab, Qt::ControlModifier);
+                  EXPECT_TRUE(notes->toPlainText().endsWith("x\t"));
+                  press(dialog, Qt::Key_Tab);
+                  EXPECT_NE(QApplication::focusWidget(), notes);
+              }});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // import, a failing import, CSV files, and the window opened from the main window.
 
 #include "ui/exchange/tkafile.h"
+#include "ui/keyboard.h"
 
 #include "core/exchange/csvexport.h"
 #include "support/exchangedata.h"
@@ -333,4 +334,19 @@ TEST_F(ExchangeWindow, OpensFromTheMainWindowsButtonAndMenuEntry)
     EXPECT_EQ(opened, (QStringList{"File Import and Export", "File Import and Export"}));
     EXPECT_TRUE(main.isToolBarEnabled());
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(ExchangeWindow, EveryControlIsNamedAndTheTabsAnswerTheirKeys)
+{
+    auto window = makeWindow();
+    TKaFile& w = *window;
+    EXPECT_EQ(unusableNames(w), QStringList());
+    run(w, {[&] {
+        press(w, Qt::Key_M, Qt::AltModifier);   // "I&mport"
+        EXPECT_EQ(w.findChild<QTabWidget*>()->currentIndex(), 1);
+        press(w, Qt::Key_P, Qt::AltModifier);   // "Ex&port"
+        EXPECT_EQ(w.findChild<QTabWidget*>()->currentIndex(), 0);
+        press(w, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(w.isVisible());
 }

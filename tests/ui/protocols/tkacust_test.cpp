@@ -62,7 +62,7 @@ TEST_F(UserSetupTest, SaveKeepsCaptionsAsTypedTrimsTheLinksAndRefreshesTheFnButt
         auto& setup = static_cast<TKaCust&>(dialog);
         EXPECT_EQ(setup.windowTitle(), "User Information Setup");
         EXPECT_EQ(setup.pages()->currentIndex(), 0);
-        EXPECT_EQ(setup.pages()->tabText(1), "Links");
+        EXPECT_EQ(setup.pages()->tabText(1), "&Links");
         // The defaults: Fn1 .. Fn3 shown, Fn1's hint.
         EXPECT_TRUE(setup.links()->box(3)->isChecked());
         EXPECT_FALSE(setup.links()->box(4)->isChecked());
@@ -124,6 +124,7 @@ TEST_F(UserSetupTest, ExitAfterEditsLeavesTheSettingsFileAsItWas)
         retype(setup.links()->parameters(6), "--version");
         // "Test" starts the row as it stands, before anything is saved.
         click(setup.links()->testButton(6));
+        messages.planAnswers({true});   // "Discard the changes?"
         click(setup.exitAction());
     });
     window->menuAction("User Setup")->trigger();
@@ -132,6 +133,8 @@ TEST_F(UserSetupTest, ExitAfterEditsLeavesTheSettingsFileAsItWas)
     ASSERT_EQ(launched.size(), 1);
     EXPECT_EQ(launched[0].program, "true");
     EXPECT_EQ(launched[0].target, "--version");
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, "Discard the changes?");
     EXPECT_EQ(settingsFile(), before);
     EXPECT_TRUE(state.settings == settingsBefore);
     QApplication::processEvents();

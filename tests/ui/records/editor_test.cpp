@@ -137,7 +137,11 @@ TEST_F(RecordsEditor, ExitDiscardsEveryChange)
     auto editor = editorOn("A1");
     editor->nameEdit()->setText("Other");
     editor->memoEdit()->setPlainText("new memo");
+    messages.planAnswers({true});   // "Discard the changes?"
     editor->ExitClick();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, "Discard the changes?");
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
     EXPECT_FALSE(editor->patientAdded());
     const auto stored = findPatient(db, "A1");
     EXPECT_EQ(stored->name, "Anna");

@@ -6,6 +6,7 @@
 #include "ui/records/recordsuifixture.h"
 
 #include "support/pdftext.h"
+#include "ui/keyboard.h"
 #include "ui/modaldriver.h"
 
 #include "core/app/formats.h"
@@ -210,6 +211,43 @@ TEST_F(ComparisonWindow, DoubleClickLoadsTheComparisonWhichOutlivesTheWindow)
         EXPECT_FALSE(window.comparisonLoaded());
     });
     EXPECT_EQ(comparison.patientNo, "P-8");
+}
+
+TEST_F(ComparisonWindow, ReturnOnAMeasurementLoadsItAsADoubleClickDoes)
+{
+    run([&](TKaCmp& window) {
+        QTableView* grid = window.measurementGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(2, 1));   // the oldest: all 30
+        EXPECT_FALSE(window.comparisonLoaded());
+        press(window, Qt::Key_Return);
+        ASSERT_TRUE(window.comparisonLoaded());
+        EXPECT_EQ(text(window, TKaCmp::Side::Comparison, "Number:"), "P-7");
+        EXPECT_EQ(text(window, TKaCmp::Side::Comparison, "Energy:"), "30.0");
+        EXPECT_EQ(text(window, TKaCmp::Side::Comparison, "Date:"), shortDate(46000.25));
+        EXPECT_TRUE(window.isVisible());   // Return is taken by the list, not by a default button
+        // Return on a patient row changes nothing of the loaded comparison.
+        window.patientList()->grid()->setFocus();
+        press(window, Qt::Key_Return);
+        EXPECT_EQ(text(window, TKaCmp::Side::Comparison, "Energy:"), "30.0");
+    });
+}
+
+TEST_F(ComparisonWindow, KeysAndNames)
+{
+    run([&](TKaCmp& window) {
+        EXPECT_EQ(unusableNames(window), QStringList());
+        // Ctrl+P prints the comparison report.
+        QTemporaryDir dir;
+        ReportOutput::printer().setOutputFileName(dir.filePath("printed.pdf"));
+        press(window, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(QFile::exists(dir.filePath("printed.pdf")));
+        // Alt+R shows the trend, Alt+C the comparison chart again.
+        press(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(window.pages()->currentIndex(), 1);
+        press(window, Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(window.pages()->currentIndex(), 0);
+    });
 }
 
 TEST_F(ComparisonWindow, PrintedReportHasTheComparisonBlockOnlyOnceOneIsLoadedInThisWindow)

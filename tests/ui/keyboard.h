@@ -1,0 +1,96 @@
+#pragma once
+// The keyboard as the operator uses it: keys sent to whatever holds the focus, the road Tab
+// takes through a window, and the controls a screen reader could not tell apart.
+
+#include "ui/accessibility.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tork::test {
+
+// Presses KEY where the keyboard focus is (the window itself when nothing in it has it).
+inline void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    // Keys go to the active window, as the window system hands them.
+    if (QApplication::activeWindow() != &window) window.activateWindow();
+    QTest::qWaitForWindowActive(&window);
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target && target->window() == &window ? target : &window, key, modifiers);
+}
+
+// What a screen reader announces for the control holding the focus.
+inline QString focusedName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? accessibleName(focus) : QStringLiteral("(no focus)");
+}
+
+// The names announced along COUNT presses of Tab, starting from the focus as it stands.
+inline QStringList tabWalk(QWidget& window, int count)
+{
+    QStringList names{focusedName()};
+    for (int i = 1; i < count; ++i) {
+        press(window, Qt::Key_Tab);
+        names << focusedName();
+    }
+    return names;
+}
+
+// Whether a label names CONTROL through Qt's label relation (a buddy or a titled group).
+inline bool hasLabel(QWidget* control)
+{
+    QAccessibleInterface* iface = accessibleOf(control);
+    return iface && !iface->relations(QAccessible::Label).isEmpty();
+}
+
+// Nameless controls of WINDOW. The padding of tool-bar captions is the shared tool bar's to
+// take off (its own test checks it); tool-bar buttons here need only words. A combo box
+// announces its current choice as its name on this platform, and its label by relation.
+inline QStringList namelessBesidesToolBarPadding(QWidget& window)
+{
+    QStringList found;
+    for (QWidget* control : interactiveControls(window)) {
+        const QString name = accessibleName(control);
+        const bool toolBarButton = qobject_cast<QToolButton*>(control) && qobject_cast<QToolBar*>(control->parentWidget());
+        const bool labelledChoice = qobject_cast<QComboBox*>(control) && hasLabel(control);
+        if (labelledChoice) continue;
+        if (name.trimmed().isEmpty() || (!toolBarButton && name != name.trimmed())) found << describe(control);
+    }
+    return found;
+}
+
+// The names of WINDOW that a screen reader could not use, page by page of each of its tab
+// widgets ("page 2: ..."): nameless controls and names shared by two controls.
+inline QStringList unusableNames(QWidget& window)
+{
+    // As a screen reader finds it: shown, its tool bars laid out.
+    if (!window.isVisible()) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QStringList found;
+    auto check = [&](const QString& where) {
+        for (const QString& control : namelessBesidesToolBarPadding(window)) found << where + QStringLiteral("nameless ") + control;
+        for (const QString& name : sharedNames(window)) found << where + QStringLiteral("shared \"") + name + u'"';
+    };
+    check(QString());
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+        const int shown = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            check(QStringLiteral("page %1: ").arg(page + 1));
+        }
+        pages->setCurrentIndex(shown);
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+}  // namespace tork::test

@@ -1,0 +1,168 @@
+// The protocol and setup windows by keyboard and by screen reader: Escape that never throws
+// typing away unasked, Ctrl+Tab in the therapy description, every control named.
+
+#include "ui/records/recordsuifixture.h"
+#include "ui/keyboard.h"
+#include "ui/modaldriver.h"
+
+#include "core/app/settings.h"
+#include "core/records/protocolstore.h"
+#include "core/records/referencetexts.h"
+#include "ui/protocols/tkaadv.h"
+#include "ui/protocols/tkacust.h"
+#include "ui/protocols/tkaprof.h"
+#include "ui/protocols/tkaprom.h"
+#include "ui/widgets/launchrows.h"
+#include "ui/widgets/modal.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tork::test {
+namespace {
+
+class ProtocolKeyboard : public RecordsWindowTest {
+protected:
+    ProtocolRecord addProtocol(const QString& number, const QString& name, const QByteArray& picture = {})
+    {
+        ProtocolRecord p;
+        p.number = number;
+        p.name = name;
+        p.functions = "0000";
+        p.picture = picture;
+        EXPECT_EQ(appendProtocol(db, p), QString());
+        return *findProtocol(db, number, Qt::CaseInsensitive);
+    }
+    static QByteArray smallPicture()
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return data;
+    }
+};
+
+}  // namespace
+
+// Each form, changed and closed with Escape: "Discard the changes?" with No as the default;
+// No keeps the form with the change, Yes closes it and stores nothing.
+TEST_F(ProtocolKeyboard, ClosingAFormWithChangesAsksFirst)
+{
+    const ProtocolRecord pictured = addProtocol("P1", "First", smallPicture());
+    const QString settingsBefore = state.settings.text(SettingLine::UserName1);
+    struct Form {
+        const char* name;
+        std::function<std::unique_ptr<FormDialog>()> make;
+        // Changes the form as the operator does, by keyboard.
+        std::function<void(FormDialog&)> change;
+    };
+    const Form forms[] = {
+        {"new protocol", [&] { return std::make_unique<TKaProM>(db, std::nullopt, nullptr); },
+         [](FormDialog& w) { QTest::keyClicks(static_cast<TKaProM&>(w).numberField(), "N9"); }},
+        {"protocol, name", [&] { return std::make_unique<TKaProM>(db, pictured, nullptr); },
+         [](FormDialog& w) { QTest::keyClicks(static_cast<TKaProM&>(w).nameField(), "x"); }},
+        {"protocol, picture cleared", [&] { return std::make_unique<TKaProM>(db, pictured, nullptr); },
+         [](FormDialog& w) {
+             QPushButton* clear = nullptr;
+             for (QPushButton* button : w.findChildren<QPushButton*>())
+                 if (accessibleName(button) == "Clear picture") clear = button;
+             ASSERT_NE(clear, nullptr);
+             clear->setFocus();
+             QTest::keyClick(clear, Qt::Key_Space);
+         }},
+        {"user setup, caption", [&] { return std::make_unique<TKaCust>(state); },
+         [](FormDialog& w) { QTest::keyClicks(static_cast<TKaCust&>(w).captionField(0), "x"); }},
+        {"user setup, link box", [&] { return std::make_unique<TKaCust>(state); },
+         [](FormDialog& w) {
+             auto& setup = static_cast<TKaCust&>(w);
+             setup.pages()->setCurrentIndex(1);
+             setup.links()->box(3)->setFocus();
+             QTest::keyClick(setup.links()->box(3), Qt::Key_Space);
+         }},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        auto untouched = f.make();
+        messages.clear();
+        runWith(*untouched, {[](QDialog& window) { press(window, Qt::Key_Escape); }});
+        EXPECT_TRUE(messages.shown().isEmpty());
+        EXPECT_EQ(untouched->result(), QDialog::Rejected);
+
+        auto form = f.make();
+        messages.clear();
+        runWith(*form, {[&](QDialog& window) {
+                            f.change(*form);
+                            EXPECT_TRUE(form->hasUnsavedEdits());
+                            messages.planAnswers({false});
+                            press(window, Qt::Key_Escape);
+                        },
+                        [&](QDialog& window) {
+                            EXPECT_TRUE(window.isVisible());
+                            EXPECT_TRUE(form->hasUnsavedEdits());
+                            messages.planAnswers({true});
+                            press(window, Qt::Key_Escape);
+                        }});
+        ASSERT_EQ(messages.shown().size(), 2);
+        for (const ShownMessage& m : messages.shown()) {
+            EXPECT_EQ(m.text, "Discard the changes?");
+            EXPECT_EQ(m.kind, MessageKind::CautionQuestion);
+            EXPECT_EQ(m.defaultAnswer, DefaultAnswer::No);
+        }
+        EXPECT_EQ(form->result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(protocolCount(db), 1);
+    const auto stored = findProtocol(db, "P1", Qt::CaseInsensitive);
+    EXPECT_EQ(stored->name, "First");
+    EXPECT_EQ(stored->picture, pictured.picture);
+    EXPECT_EQ(state.settings.text(SettingLine::UserName1), settingsBefore);
+}
+
+TEST_F(ProtocolKeyboard, CtrlTabTypesATabIntoTheDescriptionAndTabLeavesIt)
+{
+    TKaProM form(db, std::nullopt, nullptr);
+    runWith(form, {[&](QDialog& window) {
+                       press(window, Qt::Key_T, Qt::AltModifier);   // "&Therapy Description"
+                       ASSERT_EQ(QApplication::focusWidget(), form.descriptionBox());
+                       QTest::keyClicks(form.descriptionBox(), "a");
+                       press(window, Qt::Key_Tab, Qt::ControlModifier);
+                       QTest::keyClicks(form.descriptionBox(), "b");
+                       EXPECT_EQ(form.descriptionBox()->toPlainText(), "a\tb");
+                       press(window, Qt::Key_Tab);
+                       EXPECT_NE(QApplication::focusWidget(), form.descriptionBox());
+                       EXPECT_EQ(form.descriptionBox()->toPlainText(), "a\tb");
+                       messages.planAnswers({true});
+                       press(window, Qt::Key_Escape);
+                   }});
+}
+
+TEST_F(ProtocolKeyboard, EveryControlIsNamed)
+{
+    addProtocol("P1", "First", smallPicture());
+    ReferenceTable texts(db);
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> make;
+    } windows[] = {
+        {"protocol window", [&] { return std::make_unique<TKaProf>(context()); }},
+        {"protocol form", [&] { return std::make_unique<TKaProM>(db, std::nullopt, nullptr); }},
+        {"user setup", [&] { return std::make_unique<TKaCust>(state); }},
+        {"meridian references", [&] { return std::make_unique<TKaadv>(texts); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        auto window = w.make();
+        window->show();   // as a screen reader finds it
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_FALSE(interactiveControls(*window).isEmpty());
+        EXPECT_EQ(unusableNames(*window), QStringList());
+    }
+}
+
+}  // namespace tork::test
