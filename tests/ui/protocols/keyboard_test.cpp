@@ -5,6 +5,7 @@
 #include "ui/keyboard.h"
 #include "ui/modaldriver.h"
 
+#include "core/app/launch.h"
 #include "core/app/settings.h"
 #include "core/records/protocolstore.h"
 #include "core/records/referencetexts.h"
@@ -140,6 +141,36 @@ TEST_F(ProtocolKeyboard, CtrlTabTypesATabIntoTheDescriptionAndTabLeavesIt)
                        messages.planAnswers({true});
                        press(window, Qt::Key_Escape);
                    }});
+}
+
+// Return in a field presses no button: not a launch row's "Test", not the picture's "Edit".
+TEST_F(ProtocolKeyboard, ReturnInAFieldPressesNoButton)
+{
+    QList<LaunchAction> launched;
+    const LaunchOpener previous = installLaunchOpener([&](const LaunchAction& a) { launched << a; });
+    TKaCust setup(state);
+    runWith(setup, {[&](QDialog& window) {
+        setup.pages()->setCurrentIndex(1);
+        setup.links()->program(1)->setFocus();
+        QTest::keyClicks(setup.links()->program(1), "true");
+        press(window, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(launched.isEmpty());
+        messages.planAnswers({true});
+        press(window, Qt::Key_Escape);
+    }});
+    installLaunchOpener(previous);
+
+    TKaProM form(db, std::nullopt, nullptr);
+    runWith(form, {[&](QDialog& window) {
+        form.numberField()->setFocus();
+        QTest::keyClicks(form.numberField(), "N1");
+        press(window, Qt::Key_Return);
+        EXPECT_EQ(QApplication::activeModalWidget(), &window);   // no file chooser over it
+        messages.planAnswers({true});
+        press(window, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(protocolCount(db), 0);
 }
 
 TEST_F(ProtocolKeyboard, EveryControlIsNamed)
