@@ -177,6 +177,7 @@ TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidg
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now && now == listTab(ListKind::Analysis).all) focusBeforeAll_ = old;
     });
+    pressNoButtonOnReturn(*this);
     resize(1120, 700);
 }
 

@@ -341,6 +341,7 @@ void TKadec::buildLayout()
 
     statusBar_ = new QStatusBar;
     statusBar_->setSizeGripEnabled(false);
+    statusBar_->setMinimumHeight(statusBar_->sizeHint().height());  // its line stays readable at the smallest size
     root->addWidget(statusBar_);
     resize(1000, 680);
 

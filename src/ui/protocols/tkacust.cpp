@@ -76,6 +76,7 @@ TKaCust::TKaCust(ProgramState& state, QWidget* parent) : FormDialog(parent), sta
 
     connect(save_, &QAction::triggered, this, &TKaCust::SaveClick);
     connect(exit_, &QAction::triggered, this, &TKaCust::ExitClick);
+    pressNoButtonOnReturn(*this);
     resize(900, 420);
     markSaved();
 }

@@ -164,6 +164,7 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
     loadProtocols(QString());
     setMode(Mode::Inquire);
     enterList(ListFocus::Protocols);
+    pressNoButtonOnReturn(*this);
     resize(1240, 700);
 }
 

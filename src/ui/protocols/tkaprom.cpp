@@ -98,6 +98,7 @@ TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::f
     connect(edit, &QPushButton::clicked, this, &TKaProM::PictureEditClick);
     connect(clear, &QPushButton::clicked, this, &TKaProM::PictureClearClick);
     connect(actualSize_, &QCheckBox::toggled, picture_, &PictureView::setActualSize);
+    pressNoButtonOnReturn(*this);
     resize(900, 600);
     markSaved();
 }

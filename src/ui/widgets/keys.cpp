@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace tork {
@@ -79,6 +80,14 @@ QLabel* labelFor(const QString& caption, QWidget* field)
     label->setBuddy(field);
     field->setAccessibleName(spokenCaption(caption));
     return label;
+}
+
+void pressNoButtonOnReturn(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 void setTabChain(std::initializer_list<QWidget*> widgets)

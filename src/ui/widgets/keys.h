@@ -27,6 +27,11 @@ QLabel* labelFor(const QString& caption, QWidget* field);
 // What a caption says without its mnemonic, colon and blanks ("&Name: " -> "Name").
 QString spokenCaption(QString caption);
 
+// Return in a field of WINDOW presses none of its buttons (one that launches a program or
+// opens a file chooser would otherwise take it as the default); each still acts on Space
+// and on its mnemonic.
+void pressNoButtonOnReturn(QWidget& window);
+
 // Tab visits WIDGETS in this order.
 void setTabChain(std::initializer_list<QWidget*> widgets);
 

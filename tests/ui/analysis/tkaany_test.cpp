@@ -13,6 +13,7 @@
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
 #include "ui/analysis/tkaany.h"
+#include "support/pngpicture.h"
 #include "ui/keyboard.h"
 #include "ui/modaldriver.h"
 #include "ui/widgets/segmentedbar.h"
@@ -560,17 +561,6 @@ TEST_F(AnalysisWindowTest, NotesAreWrittenToTheStoredMeasurementAndHandedBackOnl
 // Liver low on both sides (ME14, ME20): the delivered "Liver deficiency" protocol holds.
 const auto kLiverLow = std::initializer_list<std::pair<int, double>>{{14, 25}, {20, 25}};
 
-QByteArray pngOf(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return data;
-}
-
 class RecommendedProtocolsTest : public AnalysisWindowTest {
 protected:
     void SetUp() override
@@ -605,7 +595,7 @@ protected:
         p.name = name;
         p.description = "Therapy of " + name;
         p.functions = functions;
-        p.picture = pngOf(400, 300);
+        p.picture = pngPicture(400, 300);
         p.pictureActualSize = functions.startsWith('1');
         for (int i = 0; i < 4; ++i) {
             p.scripts[i] = QStringLiteral("Button %1 of %2").arg(i + 1).arg(name);

@@ -278,22 +278,41 @@ TEST_F(TKadecTest, QualityViewColoursAndBlanks)
     EXPECT_EQ(window->fieldText(TKadec::Field::Avg).trimmed(), formatFixed((45.25 + 70 + 95.5) / 4, 3, 1).trimmed());
 }
 
-TEST_F(TKadecTest, TableClickOnME14MovesTheRun)
+// The cell of ME14 picked while the run waits at position 3, by a click or by the arrows and
+// Return: the run goes on there and then to the end.
+TEST_F(TKadecTest, PickingTheCellOfME14MovesTheRun)
 {
-    std::vector<int> completed;
-    QObject::connect(&window->run(), &MeasuringRun::pointCompleted, window.get(), [&](int, int me) { completed.push_back(me); });
-    bool clicked = false;
-    QObject::connect(&window->run(), &MeasuringRun::pointOpened, window.get(), [&](int position) {
-        if (position != 3 || clicked) return;
-        clicked = true;
-        clock.callAfter(100, window.get(), [this] { window->AdvStringGrid1ClickCell(1, 8); });  // column ST.. left: ME14
-    });
-    window->ToolStartClick();
-    ASSERT_GE(completed.size(), 3u);
-    EXPECT_EQ(completed[2], 14);
-    EXPECT_EQ(completed.size(), 13u);  // 1, 2, then 14 to 24
-    EXPECT_EQ(cell(1, 3), "");
-    EXPECT_EQ(cell(1, 8), "62");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"click", [this] { window->AdvStringGrid1ClickCell(1, 8); }},  // column ST.. left: ME14
+        {"keys", [this] {
+             QTableWidget* table = window->table();
+             ASSERT_EQ(table->currentRow(), 1);
+             for (int column = table->currentColumn(); column < 8; ++column) QTest::keyClick(table, Qt::Key_Right);
+             QTest::keyClick(table, Qt::Key_Return);
+         }},
+    };
+    for (const auto& [way, pick] : ways) {
+        SCOPED_TRACE(way);
+        measurement.clear();
+        window->FormShow();
+        std::vector<int> completed;
+        const auto done = QObject::connect(&window->run(), &MeasuringRun::pointCompleted, window.get(),
+                                           [&](int, int me) { completed.push_back(me); });
+        bool picked = false;
+        const auto opened = QObject::connect(&window->run(), &MeasuringRun::pointOpened, window.get(), [&](int position) {
+            if (position != 3 || picked) return;
+            picked = true;
+            clock.callAfter(100, window.get(), pick);
+        });
+        window->ToolStartClick();
+        QObject::disconnect(done);
+        QObject::disconnect(opened);
+        ASSERT_GE(completed.size(), 3u);
+        EXPECT_EQ(completed[2], 14);
+        EXPECT_EQ(completed.size(), 13u);  // 1, 2, then 14 to 24
+        EXPECT_EQ(cell(1, 3), "");
+        EXPECT_EQ(cell(1, 8), "62");
+    }
 }
 
 TEST_F(TKadecTest, OfflineFunctionsAreRefused)
@@ -536,26 +555,6 @@ TEST_F(TKadecTest, TabWalksTheWindowInVisualOrderAndLeavesTheTable)
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(walked[i], expected[i]) << "step " << i << ": " << (walked[i] ? walked[i]->metaObject()->className() : "none");
     EXPECT_EQ(walked.last(), expected.first());  // round and back to the start
-}
-
-TEST_F(TKadecTest, ArrowsAndReturnInTheTableMoveTheRunAsAClickDoes)
-{
-    std::vector<int> completed;
-    QObject::connect(&window->run(), &MeasuringRun::pointCompleted, window.get(), [&](int, int me) { completed.push_back(me); });
-    bool moved = false;
-    QObject::connect(&window->run(), &MeasuringRun::pointOpened, window.get(), [&](int position) {
-        if (position != 3 || moved) return;
-        moved = true;
-        clock.callAfter(100, window.get(), [this] {
-            QTableWidget* table = window->table();
-            ASSERT_EQ(table->currentRow(), 1);
-            for (int column = table->currentColumn(); column < 8; ++column) QTest::keyClick(table, Qt::Key_Right);
-            QTest::keyClick(table, Qt::Key_Return);  // the cell of ME14
-        });
-    });
-    window->ToolStartClick();
-    ASSERT_GE(completed.size(), 3u);
-    EXPECT_EQ(completed[2], 14);
 }
 
 // What a screen reader hears of the live readings while a point completes, and of the table.

@@ -2,9 +2,10 @@
 // typing away unasked, Ctrl+Tab in the therapy description, every control named.
 
 #include "ui/records/recordsuifixture.h"
-#include "ui/keyboard.h"
-#include "ui/modaldriver.h"
+#include "support/pngpicture.h"
+#include "ui/formguard.h"
 
+#include "core/app/launch.h"
 #include "core/app/settings.h"
 #include "core/records/protocolstore.h"
 #include "core/records/referencetexts.h"
@@ -15,9 +16,7 @@
 #include "ui/widgets/launchrows.h"
 #include "ui/widgets/modal.h"
 
-#include <QBuffer>
 #include <QCheckBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,16 +36,6 @@ protected:
         EXPECT_EQ(appendProtocol(db, p), QString());
         return *findProtocol(db, number, Qt::CaseInsensitive);
     }
-    static QByteArray smallPicture()
-    {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return data;
-    }
 };
 
 }  // namespace
@@ -55,7 +44,7 @@ protected:
 // No keeps the form with the change, Yes closes it and stores nothing.
 TEST_F(ProtocolKeyboard, ClosingAFormWithChangesAsksFirst)
 {
-    const ProtocolRecord pictured = addProtocol("P1", "First", smallPicture());
+    const ProtocolRecord pictured = addProtocol("P1", "First", pngPicture(8, 8));
     const QString settingsBefore = state.settings.text(SettingLine::UserName1);
     struct Form {
         const char* name;
@@ -96,26 +85,8 @@ TEST_F(ProtocolKeyboard, ClosingAFormWithChangesAsksFirst)
         EXPECT_EQ(untouched->result(), QDialog::Rejected);
 
         auto form = f.make();
-        messages.clear();
-        runWith(*form, {[&](QDialog& window) {
-                            f.change(*form);
-                            EXPECT_TRUE(form->hasUnsavedEdits());
-                            messages.planAnswers({false});
-                            press(window, Qt::Key_Escape);
-                        },
-                        [&](QDialog& window) {
-                            EXPECT_TRUE(window.isVisible());
-                            EXPECT_TRUE(form->hasUnsavedEdits());
-                            messages.planAnswers({true});
-                            press(window, Qt::Key_Escape);
-                        }});
-        ASSERT_EQ(messages.shown().size(), 2);
-        for (const ShownMessage& m : messages.shown()) {
-            EXPECT_EQ(m.text, "Discard the changes?");
-            EXPECT_EQ(m.kind, MessageKind::CautionQuestion);
-            EXPECT_EQ(m.defaultAnswer, DefaultAnswer::No);
-        }
-        EXPECT_EQ(form->result(), QDialog::Rejected);
+        expectCloseAsksFirst(*form, messages, [&](QDialog&) { f.change(*form); },
+                             [](QDialog& window) { press(window, Qt::Key_Escape); });
     }
     EXPECT_EQ(protocolCount(db), 1);
     const auto stored = findProtocol(db, "P1", Qt::CaseInsensitive);
@@ -142,9 +113,39 @@ TEST_F(ProtocolKeyboard, CtrlTabTypesATabIntoTheDescriptionAndTabLeavesIt)
                    }});
 }
 
+// Return in a field presses no button: not a launch row's "Test", not the picture's "Edit".
+TEST_F(ProtocolKeyboard, ReturnInAFieldPressesNoButton)
+{
+    QList<LaunchAction> launched;
+    const LaunchOpener previous = installLaunchOpener([&](const LaunchAction& a) { launched << a; });
+    TKaCust setup(state);
+    runWith(setup, {[&](QDialog& window) {
+        setup.pages()->setCurrentIndex(1);
+        setup.links()->program(1)->setFocus();
+        QTest::keyClicks(setup.links()->program(1), "true");
+        press(window, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(launched.isEmpty());
+        messages.planAnswers({true});
+        press(window, Qt::Key_Escape);
+    }});
+    installLaunchOpener(previous);
+
+    TKaProM form(db, std::nullopt, nullptr);
+    runWith(form, {[&](QDialog& window) {
+        form.numberField()->setFocus();
+        QTest::keyClicks(form.numberField(), "N1");
+        press(window, Qt::Key_Return);
+        EXPECT_EQ(QApplication::activeModalWidget(), &window);   // no file chooser over it
+        messages.planAnswers({true});
+        press(window, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(protocolCount(db), 0);
+}
+
 TEST_F(ProtocolKeyboard, EveryControlIsNamed)
 {
-    addProtocol("P1", "First", smallPicture());
+    addProtocol("P1", "First", pngPicture(8, 8));
     ReferenceTable texts(db);
     const struct {
         const char* name;
@@ -158,8 +159,6 @@ TEST_F(ProtocolKeyboard, EveryControlIsNamed)
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
         auto window = w.make();
-        window->show();   // as a screen reader finds it
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_FALSE(interactiveControls(*window).isEmpty());
         EXPECT_EQ(unusableNames(*window), QStringList());
     }

@@ -3,8 +3,7 @@
 // Return on a row doing what a double click does, and every control named.
 
 #include "recordsuifixture.h"
-#include "ui/keyboard.h"
-#include "ui/modaldriver.h"
+#include "ui/formguard.h"
 
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaread.h"
@@ -153,29 +152,15 @@ TEST_F(RecordsKeyboard, ClosingAFormWithTypingAsksFirst)
 
             auto form = f.make();
             QWidget* field = f.field(*form);
-            messages.clear();
-            runWith(*form, {[&](QDialog& window) {
-                                field->setFocus();
-                                QTest::keyClicks(field, "7");
-                                // A cell's editor takes the typing in with Return.
-                                if (qobject_cast<QTableWidget*>(field)) press(window, Qt::Key_Return);
-                                EXPECT_TRUE(form->hasUnsavedEdits());
-                                messages.planAnswers({false});
-                                closing.close(window);
-                            },
-                            [&](QDialog& window) {
-                                EXPECT_TRUE(window.isVisible());
-                                EXPECT_TRUE(form->hasUnsavedEdits());   // the typing is still there
-                                messages.planAnswers({true});
-                                closing.close(window);
-                            }});
-            ASSERT_EQ(messages.shown().size(), 2);
-            for (const ShownMessage& m : messages.shown()) {
-                EXPECT_EQ(m.text, "Discard the changes?");
-                EXPECT_EQ(m.kind, MessageKind::CautionQuestion);
-                EXPECT_EQ(m.defaultAnswer, DefaultAnswer::No);
-            }
-            EXPECT_EQ(form->result(), QDialog::Rejected);
+            expectCloseAsksFirst(
+                *form, messages,
+                [&](QDialog& window) {
+                    field->setFocus();
+                    QTest::keyClicks(field, "7");
+                    // A cell's editor takes the typing in with Return.
+                    if (qobject_cast<QTableWidget*>(field)) press(window, Qt::Key_Return);
+                },
+                closing.close);
         }
     }
     // Nothing typed reached the database.
@@ -268,15 +253,11 @@ TEST_F(RecordsKeyboard, EveryControlIsNamed)
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
         auto window = w.make();
-        window->show();   // as a screen reader finds it
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_FALSE(interactiveControls(*window).isEmpty());
         EXPECT_EQ(unusableNames(*window), QStringList());
     }
     // The browser's detail grid and memo panel, once shown.
     TKaread browser(context(), true);
-    browser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
     browser.DisplayModeClick();
     browser.MemoClick();
     EXPECT_EQ(unusableNames(browser), QStringList());

@@ -44,7 +44,9 @@ void expectFits(QWidget& window, const char* name, const QWidget* panel)
     // The screens this test is run on, as the windows see them.
     EXPECT_TRUE(window.screen()->size() == QSize(1366, 768) || window.screen()->size() == QSize(1280, 720))
         << window.screen()->size().width() << "x" << window.screen()->size().height();
-    if (panel && panel != &window && window.screen()->size() == QSize(1366, 768)) {
+    // Where the panel stands is checked offscreen, where no window manager is still placing it.
+    if (panel && panel != &window && window.screen()->size() == QSize(1366, 768) &&
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
         const QStringList covered = controlsUnder(window, *panel);
         EXPECT_TRUE(covered.isEmpty()) << "under the simulator panel: " << covered.join(", ").toStdString();
     }
