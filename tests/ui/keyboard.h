@@ -21,6 +21,10 @@ inline void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers 
     // Keys go to the active window, as the window system hands them.
     if (QApplication::activeWindow() != &window) window.activateWindow();
     QTest::qWaitForWindowActive(&window);
+    // A window opened from a key stays behind its opener's activation on the offscreen
+    // platform (a window transient to the focus window counts as active there); a window
+    // manager hands the keyboard to the window on top, and so does this.
+    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target && target->window() == &window ? target : &window, key, modifiers);
 }
