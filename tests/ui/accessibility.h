@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleValueInterface>
+#include <QComboBox>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -83,11 +84,20 @@ inline QString describe(QWidget* control)
         .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName(), accessibleName(control));
 }
 
-// Controls whose announced name is empty or carries padding.
+// Whether a label names CONTROL through Qt's label relation (a buddy or a titled group).
+inline bool hasLabel(QWidget* control)
+{
+    QAccessibleInterface* iface = accessibleOf(control);
+    return iface && !iface->relations(QAccessible::Label).isEmpty();
+}
+
+// Controls whose announced name is empty or carries padding. A combo box announces its current
+// choice as its name on this platform, and its label by relation.
 inline QStringList namelessControls(QWidget& window)
 {
     QStringList found;
     for (QWidget* control : interactiveControls(window)) {
+        if (qobject_cast<QComboBox*>(control) && hasLabel(control)) continue;
         const QString name = accessibleName(control);
         if (name.trimmed().isEmpty() || name != name.trimmed()) found << describe(control);
     }

@@ -7,11 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace tork::test {
 
@@ -47,29 +44,6 @@ inline QStringList tabWalk(QWidget& window, int count)
     return names;
 }
 
-// Whether a label names CONTROL through Qt's label relation (a buddy or a titled group).
-inline bool hasLabel(QWidget* control)
-{
-    QAccessibleInterface* iface = accessibleOf(control);
-    return iface && !iface->relations(QAccessible::Label).isEmpty();
-}
-
-// Nameless controls of WINDOW. The padding of tool-bar captions is the shared tool bar's to
-// take off (its own test checks it); tool-bar buttons here need only words. A combo box
-// announces its current choice as its name on this platform, and its label by relation.
-inline QStringList namelessBesidesToolBarPadding(QWidget& window)
-{
-    QStringList found;
-    for (QWidget* control : interactiveControls(window)) {
-        const QString name = accessibleName(control);
-        const bool toolBarButton = qobject_cast<QToolButton*>(control) && qobject_cast<QToolBar*>(control->parentWidget());
-        const bool labelledChoice = qobject_cast<QComboBox*>(control) && hasLabel(control);
-        if (labelledChoice) continue;
-        if (name.trimmed().isEmpty() || (!toolBarButton && name != name.trimmed())) found << describe(control);
-    }
-    return found;
-}
-
 // The names of WINDOW that a screen reader could not use, page by page of each of its tab
 // widgets ("page 2: ..."): nameless controls and names shared by two controls.
 inline QStringList unusableNames(QWidget& window)
@@ -81,7 +55,7 @@ inline QStringList unusableNames(QWidget& window)
     }
     QStringList found;
     auto check = [&](const QString& where) {
-        for (const QString& control : namelessBesidesToolBarPadding(window)) found << where + QStringLiteral("nameless ") + control;
+        for (const QString& control : namelessControls(window)) found << where + QStringLiteral("nameless ") + control;
         for (const QString& name : sharedNames(window)) found << where + QStringLiteral("shared \"") + name + u'"';
     };
     check(QString());

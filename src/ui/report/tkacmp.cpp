@@ -95,6 +95,8 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
     }, this);
     chartArea_->setMinimumSize(420, 360);
     trendArea_->setMinimumSize(420, 360);
+    chartArea_->setDescription(QStringLiteral("Comparison chart: the held measurement; no stored one chosen yet"));
+    trendArea_->setDescription(QStringLiteral("Meridian Energy Trend"));
     trendCaption_ = caption(QString(), this);
 
     pages_ = new QTabWidget(this);
@@ -217,6 +219,7 @@ void TKaCmp::reloadMeasurements()
     trendStale_ = true;
     trendCaption_->setText(patient ? QStringLiteral("Meridian Energy Trend of %1  %2").arg(patient->number.trimmed(), patient->name)
                                    : QStringLiteral("Meridian Energy Trend"));
+    trendArea_->setDescription(trendCaption_->text());
     trendArea_->update();
     updatePrintButtons();
 }
@@ -237,7 +240,15 @@ void TKaCmp::DBAdvGrid2DblClick()
     DrawComparisonChart();
 }
 
-void TKaCmp::DrawComparisonChart() { chartArea_->update(); }
+void TKaCmp::DrawComparisonChart()
+{
+    if (comparisonLoaded_)
+        chartArea_->setDescription(QStringLiteral("Comparison chart: the held measurement, energy %1 uA, above the stored one of %2, energy %3 uA")
+                                       .arg(source_.energy, 0, 'f', 1)
+                                       .arg(comparison_.patientNo.trimmed())
+                                       .arg(comparison_.energy, 0, 'f', 1));
+    chartArea_->update();
+}
 
 void TKaCmp::ToolButton5Click()
 {
