@@ -74,6 +74,17 @@ void runStartup(const ProgramFolder& folder, StartupRun& run)
     run.online = state.online;
 }
 
+// Runs the start-up step expecting it to fail: no connections, off-line, and one message,
+// which is returned.
+QString failedStartupMessage(const ProgramFolder& folder, const test::ScriptedMessages& messages, StartupRun& run)
+{
+    runStartup(folder, run);
+    EXPECT_FALSE(run.connections);
+    EXPECT_FALSE(run.online);
+    EXPECT_EQ(messages.shown().size(), 1);
+    return messages.shown().isEmpty() ? QString() : messages.shown()[0].text;
+}
+
 }  // namespace
 
 // What the folder holds before the start-up step, and what it must hold after it.
@@ -206,12 +217,8 @@ TEST(RecordsStartup, ConnectionFailureShowsTheStartupErrorWithItsCauseAndGoesOff
         if (c.emptyDatabase) runSql(folder.file(c.broken), {"CREATE TABLE other (a INTEGER)"});
 
         StartupRun run;
-        runStartup(folder.folder(), run);
-
-        EXPECT_FALSE(run.connections);
-        EXPECT_FALSE(run.online);
+        const QString text = failedStartupMessage(folder.folder(), messages, run);
         ASSERT_EQ(messages.shown().size(), 1);
-        const QString text = messages.shown()[0].text;
         EXPECT_EQ(messages.shown()[0].kind, 6);
         EXPECT_TRUE(text.startsWith("T.O.R.K. start-up error!\n")) << qPrintable(text);
         EXPECT_FALSE(text.contains("Windows")) << qPrintable(text);
@@ -254,12 +261,7 @@ TEST(RecordsStartup, TheMainDatabaseIsNamedAsDocumentedAndTwoNamesAreRefused)
         const qint64 size = QFileInfo(folder.file("Tork6.mdb")).size();
 
         StartupRun run;
-        runStartup(folder.folder(), run);
-
-        EXPECT_FALSE(run.connections);
-        EXPECT_FALSE(run.online);
-        ASSERT_EQ(messages.shown().size(), 1);
-        const QString text = messages.shown()[0].text;
+        const QString text = failedStartupMessage(folder.folder(), messages, run);
         EXPECT_TRUE(text.startsWith("T.O.R.K. start-up error!\n")) << qPrintable(text);
         EXPECT_TRUE(text.contains(QString("Tork6.mdb (%1 bytes) and tork6.mdb (0 bytes)").arg(size))) << qPrintable(text);
         // Untouched: the same bytes, no side files, nothing renamed or made.
