@@ -48,7 +48,7 @@ QString desktopHandlerOf(const QString& target)
         return QStringLiteral("xdg-mime");  // cannot tell: the opener will try
     if (handler.isEmpty() && web) {
         if (!qEnvironmentVariableIsEmpty("BROWSER")) return qEnvironmentVariable("BROWSER");
-        for (const char* browser : {"x-www-browser", "www-browser", "sensible-browser"})
+        for (const char* browser : {"x-www-browser", "www-browser"})
             if (const QString found = QStandardPaths::findExecutable(QString::fromLatin1(browser)); !found.isEmpty()) return found;
     }
     return handler;
