@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     factors.fill(1.0);
     if (parsed.input->compensationFactors) factors = *parsed.input->compensationFactors;
     for (double f : factors) FUZZ_CHECK(std::isfinite(f));
-    FUZZ_CHECK(firstUnfinishedPoint(record) == 0);
+    FUZZ_CHECK(record.firstUnanalysablePoint() == 0);
 
     const AnalysisResult result = computeAnalysis(record, factors);
     for (int level : result.pointLevel) FUZZ_CHECK(level >= -3 && level <= 3);

@@ -134,16 +134,12 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
         err() << "tork-tool: there is no measurement with MKEY " << key << " in " << main.path() << "." << Qt::endl;
         return 1;
     case StoredMeasurement::Status::Unfinished: {
-        const int me = firstUnfinishedPoint(stored.record);
+        const int me = stored.record.firstUnanalysablePoint();
         err() << "tork-tool: measurement " << key << " is unfinished (ME" << me << " is "
               << stored.record.values[me - 1] << "); it cannot be analysed." << Qt::endl;
         return 1;
     }
     case StoredMeasurement::Status::Loaded: break;
-    }
-    if (const QString problem = valuesProblem(stored.record); !problem.isEmpty()) {
-        err() << "tork-tool: measurement " << key << " cannot be analysed: " << problem << Qt::endl;
-        return 1;
     }
     if (!stored.patientFound)
         err() << "tork-tool: the patient \"" << stored.record.patientNo << "\" of measurement " << key

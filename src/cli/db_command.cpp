@@ -8,6 +8,7 @@
 #include "core/records/databasefile.h"
 #include "core/records/databaseserver.h"
 #include "core/records/deliveredfiles.h"
+#include "core/records/maindatabase.h"
 #include "core/records/migration.h"
 #include "core/records/schema.h"
 #include "core/records/startup.h"
@@ -164,8 +165,14 @@ int check(const ProgramFolder& folder)
         return 1;
     }
     bool sound = !choice.server || checkServer(*choice.server);
+    // Two main databases differing in letter case are named and neither is opened.
+    const QString clash = choice.server ? QString() : mainDatabaseNameClash(folder);
+    if (!clash.isEmpty()) {
+        out() << kMainDatabaseFile << ": " << clash << Qt::endl;
+        sound = false;
+    }
     for (const CheckedFile& file : files)
-        if (!choice.server || QLatin1String(file.name) != QLatin1String(kMainDatabaseFile))
+        if ((!choice.server && clash.isEmpty()) || QLatin1String(file.name) != QLatin1String(kMainDatabaseFile))
             sound = checkFile(folder, file) && sound;
     if (!sound) err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
     return sound ? 0 : 1;
@@ -188,6 +195,10 @@ int backup(const ProgramFolder& folder, const QString& destination)
 
 int restore(const ProgramFolder& folder, const QString& file)
 {
+    if (const QString clash = mainDatabaseNameClash(folder); !clash.isEmpty()) {
+        err() << "tork-tool: " << clash << "\ntork-tool: nothing was restored." << Qt::endl;
+        return 1;
+    }
     const RestoreOutcome outcome = restoreMainDatabase(folder, file);
     if (!outcome.error.isEmpty()) {
         err() << "tork-tool: " << outcome.error << "\ntork-tool: nothing was restored; the main database is unchanged." << Qt::endl;
@@ -241,6 +252,10 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
 // Copies the folder's own main database file into the empty database on SERVER.
 int migrateTo(const ProgramFolder& folder, const ServerAddress& server)
 {
+    if (const QString clash = mainDatabaseNameClash(folder); !clash.isEmpty()) {
+        err() << "tork-tool: " << clash << Qt::endl;
+        return 1;
+    }
     const QString file = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
     if (!QFileInfo::exists(file)) {
         err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile << "." << Qt::endl;

@@ -51,13 +51,9 @@ std::optional<Measurement> storedMeasurement(QSqlDatabase& db, const QString& ke
         return std::nullopt;
     }
     if (stored.status == StoredMeasurement::Status::Unfinished) {
-        const int me = firstUnfinishedPoint(stored.record);
+        const int me = stored.record.firstUnanalysablePoint();
         err() << "tork-tool: measurement " << key << " is unfinished (ME" << me << " is " << stored.record.values[me - 1]
               << "); it has no report." << Qt::endl;
-        return std::nullopt;
-    }
-    if (const QString problem = valuesProblem(stored.record); !problem.isEmpty()) {
-        err() << "tork-tool: measurement " << key << " has no report: " << problem << Qt::endl;
         return std::nullopt;
     }
     Measurement m{stored.record, std::nullopt, {}};

@@ -118,11 +118,15 @@ double pointScoreOf(int me, const AnalysisResult& r)
 
 }  // namespace
 
-bool AnalysisRecord::isAnalysable() const
+bool AnalysisRecord::isAnalysable() const { return firstUnanalysablePoint() == 0; }
+
+int AnalysisRecord::firstUnanalysablePoint() const
 {
-    for (double value : values)
-        if (!(value > 0)) return false;
-    return true;
+    // Readings above the full-scale count give values above 200 uA; they are measured values
+    // like any other.
+    for (int me = 1; me <= kPointCount; ++me)
+        if (!(std::isfinite(values[me - 1]) && values[me - 1] > 0)) return me;
+    return 0;
 }
 
 Thresholds Thresholds::fromScale(double thresholdScale)

@@ -40,8 +40,11 @@ struct AnalysisRecord {
     bool isMale = true;
     double birthDate = 0;  // day count; 0 or less is unknown
 
-    // All 24 values above 0 (a record with any other value is "Unfinished").
+    // All 24 values finite and above 0 (a record with any other value is "Unfinished"); the
+    // one rule of the window, the tool and the report.
     bool isAnalysable() const;
+    // The first ME number (1..24) whose value is not finite or not above 0, or 0 when none is.
+    int firstUnanalysablePoint() const;
 };
 
 // The six thresholds scaled from the energy average, and the three level rules built on them.

@@ -62,21 +62,6 @@ MeasurementInputParse failure(const QString& error) { return {std::nullopt, erro
 
 }  // namespace
 
-int firstUnfinishedPoint(const AnalysisRecord& record)
-{
-    for (int me = 1; me <= kPointCount; ++me)
-        if (!(record.values[me - 1] > 0)) return me;
-    return 0;
-}
-
-QString valuesProblem(const AnalysisRecord& record)
-{
-    for (int me = 1; me <= kPointCount; ++me)
-        if (!(record.values[me - 1] <= kFullScaleMicroamps))
-            return QString("ME%1 is %2 uA; measured values run up to %3 uA.").arg(me).arg(record.values[me - 1]).arg(kFullScaleMicroamps);
-    return {};
-}
-
 MeasurementInputParse parseMeasurementJson(const QByteArray& text)
 {
     QJsonParseError parseError;
@@ -108,11 +93,10 @@ MeasurementInputParse parseMeasurementJson(const QByteArray& text)
         input.compensationFactors = factors;
     }
 
-    if (const int me = firstUnfinishedPoint(record))
+    if (const int me = record.firstUnanalysablePoint())
         return failure(QString("The measurement is unfinished: ME%1 is %2, and every value must be above 0.")
                            .arg(me)
                            .arg(record.values[me - 1]));
-    if (QString problem = valuesProblem(record); !problem.isEmpty()) return failure(problem);
     return {input, {}};
 }
 

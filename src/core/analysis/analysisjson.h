@@ -30,10 +30,5 @@ MeasurementInputParse parseMeasurementJson(const QByteArray& text);
 // Tf2, the five statements and the three lists of {"text", "key"}.
 QJsonObject analysisToJson(const AnalysisResult& result, const AnalysisTexts& texts);
 
-// The first ME number (1..24) whose value is not above 0, or 0 when every value is.
-int firstUnfinishedPoint(const AnalysisRecord& record);
-// Why the values of a finished record cannot be analysed (a value above the instrument's full
-// scale), or empty.
-QString valuesProblem(const AnalysisRecord& record);
 
 }  // namespace tork

@@ -3,8 +3,10 @@
 #include "core/app/messages.h"
 
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace tork {
 namespace {
@@ -15,22 +17,60 @@ bool namesDrive(const QString& path)
     return colon == 1 || colon == 2;  // positions 2 or 3 counted from 1
 }
 
+const QString kDesktopOpener = QStringLiteral("xdg-open");
+
+QString executableOf(const QString& program)
+{
+    if (program.isEmpty()) return {};
+    const QFileInfo info(program);
+    return info.isExecutable() && info.isFile() ? program : QStandardPaths::findExecutable(program);
+}
+
+bool isWebAddress(const QString& target)
+{
+    const QUrl url(target);
+    return url.isValid() && !url.scheme().isEmpty() && url.scheme().size() > 1 && url.scheme() != QStringLiteral("file");
+}
+
+// The desktop's program for a document or web address, as its MIME associations name it; the
+// browsers the opener falls back on count for a web address.
+QString desktopHandlerOf(const QString& target)
+{
+    const bool web = isWebAddress(target);
+    const QString type = web ? QStringLiteral("x-scheme-handler/") + QUrl(target).scheme()
+                             : QMimeDatabase().mimeTypeForFile(target).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    QString handler;
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit)
+        handler = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+    else
+        return QStringLiteral("xdg-mime");  // cannot tell: the opener will try
+    if (handler.isEmpty() && web) {
+        if (!qEnvironmentVariableIsEmpty("BROWSER")) return qEnvironmentVariable("BROWSER");
+        for (const char* browser : {"x-www-browser", "www-browser"})
+            if (const QString found = QStandardPaths::findExecutable(QString::fromLatin1(browser)); !found.isEmpty()) return found;
+    }
+    return handler;
+}
+
 // Programs start with their parameters split as a shell would; anything that is not an
 // executable (a document, a folder, a web address) goes to the desktop's default handler.
 void openWithDesktop(const LaunchAction& action)
 {
-    if (action.program.isEmpty()) {
-        QProcess::startDetached(QStringLiteral("xdg-open"), {action.target});
+    if (const QString missing = missingHandlerMessage(action, [](const QString& p) { return QStandardPaths::findExecutable(p); },
+                                                      desktopHandlerOf);
+        !missing.isEmpty()) {
+        showMessage(MessageKind::CautionNotice, missing);
         return;
     }
-    const QString executable = QFileInfo(action.program).isExecutable() && QFileInfo(action.program).isFile()
-                                   ? action.program
-                                   : QStandardPaths::findExecutable(action.program);
-    if (!executable.isEmpty()) {
-        QProcess::startDetached(executable, QProcess::splitCommand(action.target));
-        return;
-    }
-    QProcess::startDetached(QStringLiteral("xdg-open"), {action.program});
+    const QString executable = executableOf(action.program);
+    const bool started = !executable.isEmpty()
+                             ? QProcess::startDetached(executable, QProcess::splitCommand(action.target))
+                             : QProcess::startDetached(kDesktopOpener, {action.program.isEmpty() ? action.target : action.program});
+    if (!started)
+        showMessage(MessageKind::CautionNotice,
+                    QStringLiteral("The program \"%1\" cannot be started.").arg(executable.isEmpty() ? kDesktopOpener : executable));
 }
 
 LaunchOpener& currentOpener()
@@ -77,6 +117,23 @@ QString missingProgramMessage(const LaunchAction& action, const std::function<bo
 {
     if (action.program.isEmpty() || exists(action.program) || !findExecutable(action.program).isEmpty()) return {};
     return QStringLiteral("The program \"%1\" cannot be found.").arg(action.program);
+}
+
+QString missingHandlerMessage(const LaunchAction& action, const std::function<QString(const QString&)>& findExecutable,
+                              const std::function<QString(const QString&)>& defaultHandler)
+{
+    if (!action.program.isEmpty()) {
+        const QFileInfo info(action.program);
+        if ((info.isFile() && info.isExecutable()) || !findExecutable(action.program).isEmpty()) return {};
+    }
+    const QString target = action.program.isEmpty() ? action.target : action.program;
+    if (target.isEmpty()) return {};
+    if (findExecutable(kDesktopOpener).isEmpty())
+        return QStringLiteral("The program \"%1\" cannot be found; it opens \"%2\" with the desktop's program for it "
+                              "(Debian package xdg-utils).").arg(kDesktopOpener, target);
+    if (!defaultHandler(target).isEmpty()) return {};
+    return isWebAddress(target) ? QStringLiteral("No web browser is installed to open \"%1\".").arg(target)
+                                : QStringLiteral("No program is installed that opens \"%1\".").arg(target);
 }
 
 void launch(const QString& program, const QString& parameters)

@@ -33,6 +33,13 @@ LaunchOpener installLaunchOpener(LaunchOpener opener);
 QString missingProgramMessage(const LaunchAction& action, const std::function<bool(const QString&)>& exists,
                               const std::function<QString(const QString&)>& findExecutable);
 
+// The message for a document or web address that no installed program opens, or an empty
+// text when the desktop can open it (or `action` starts a program of its own). FINDEXECUTABLE
+// finds a program on the search path; DEFAULTHANDLER names the desktop's program for a
+// document or web address (empty when there is none).
+QString missingHandlerMessage(const LaunchAction& action, const std::function<QString(const QString&)>& findExecutable,
+                              const std::function<QString(const QString&)>& defaultHandler);
+
 // Plans with the real file system and opens through the installed opener. A program that
 // cannot be found is not started, and a message names it.
 void launch(const QString& program, const QString& parameters);

@@ -5,6 +5,7 @@
 #include "core/app/programfolder.h"
 #include "core/app/settings.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -50,6 +51,10 @@ public:
     QStringList measurementMemo;
     int patientSortColumn = 1;
     int analysedPointsCounter = 0;
+    // When the last calibration of this run failed its acceptance; null after one that passed.
+    QDateTime lastCalibrationFailed;
+    // Where the last CSV export of this run went; the next one starts there.
+    QString lastCsvExportFolder;
 
     // Back to the values of a fresh start: no patient, no measurement time, empty memo.
     void clearCurrentPatient();

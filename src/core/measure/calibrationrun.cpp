@@ -7,6 +7,7 @@
 #include "core/device/protocol.h"
 #include "core/measure/measuringrun.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -49,6 +50,13 @@ int fullScaleSettingLine(CalibrationMode mode, bool high)
 }
 
 QString microampText(double microamps) { return formatFixed(microamps, 3, 0) + QStringLiteral(" uA"); }
+
+QString lastCalibrationFailedText(const QDateTime& when)
+{
+    return QString("The last calibration, on %1 at %2, failed. Check the cotton's moisture and the salt water, then "
+                   "calibrate again.")
+        .arg(QLocale().toString(when.date(), QLocale::ShortFormat), when.time().toString(QStringLiteral("HH:mm")));
+}
 
 QString countPairText(int first, int second) { return QString::number(first) + u':' + QString::number(second); }
 
@@ -482,6 +490,9 @@ void CalibrationRun::complete(const PhaseResult& normal, const PhaseResult& high
         state_.settings.setInt(fullScaleSettingLine(mode_, true), high.newCount);
         fullScale_ = {normal.newCount, high.newCount};
     } else {
+        // A gain steered to a poor reference would make every later measurement read wrong:
+        // the instrument gets its previous calibration back.
+        if (!passed_) restoreCalibrationBytes();
         outcome_.currentBytes = readCalibrationBytes();
         emit currentBytesShown(outcome_.currentBytes);
         emit fullScaleTextChanged(false, countPairText(fullScale_[0], normal.lastMean));
@@ -489,7 +500,10 @@ void CalibrationRun::complete(const PhaseResult& normal, const PhaseResult& high
     }
     outcome_.normalCount = fullScale_[0];
     outcome_.highCount = fullScale_[1];
-    outcome_.calibrationDate = todayText();
+    state_.lastCalibrationFailed = passed_ ? QDateTime() : QDateTime::currentDateTime();
+    // The date is of the calibration in force; a restored one keeps its own.
+    const bool restored = outcome_.kind == CalibrationKind::Register && !passed_;
+    outcome_.calibrationDate = restored ? state_.settings.text(SettingLine::CalibrationDate) : todayText();
     state_.settings.setText(SettingLine::CalibrationDate, outcome_.calibrationDate);
     outcome_.stored = saveSettings();
     qCInfo(lcMeasure) << "calibration" << (passed_ ? "passed" : "failed") << ": full-scale counts" << fullScale_[0]

@@ -12,6 +12,7 @@
 #include "core/app/programstate.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -80,6 +81,8 @@ int calibrationByteFromText(const QString& text, int index);
 int fullScaleSettingLine(CalibrationMode mode, bool high);
 // The LED text of a current: the reading as microamperes of the 200 uA reference, "%3.0f uA".
 QString microampText(double microamps);
+// What the measurement window says after a calibration that failed its acceptance at WHEN.
+QString lastCalibrationFailedText(const QDateTime& when);
 // "F:n", the full-scale count and a reading (or the old and the new count) beside SDV-L/SDV-H.
 QString countPairText(int first, int second);
 

@@ -12,7 +12,6 @@ namespace tork {
 
 // File names in the program folder; they compare without regard to letter case.
 inline constexpr char kMainDatabaseFile[] = "tork6.mdb";
-inline constexpr char kMainDatabaseTemplateCopyName[] = "Tork6.mdb";
 inline constexpr char kReferenceDatabaseFile[] = "torkE.mdb";
 inline constexpr char kSystemProtocolDatabaseFile[] = "torkKA.mdb";
 inline constexpr char kTemplateDatabaseFile[] = "KaSpa_60.mdb";

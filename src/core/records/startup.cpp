@@ -3,6 +3,7 @@
 #include "core/app/messages.h"
 #include "core/records/backup.h"
 #include "core/records/databasefile.h"
+#include "core/records/maindatabase.h"
 #include "core/records/schema.h"
 
 #include <QDateTime>
@@ -14,8 +15,7 @@ namespace tork {
 namespace {
 
 const QString kNotInstalled = QStringLiteral("TORK is not installed completely! Please reinstall.");
-const QString kStartupError = QStringLiteral(
-    "T.O.R.K. start-up error! If you are using TORK under Windows 98 or NT 4.0, please exit and install Microsoft ADO Driver.");
+const QString kStartupError = QStringLiteral("T.O.R.K. start-up error!");
 
 class Startup {
 public:
@@ -29,6 +29,15 @@ public:
         display_.setLight(1, StepLight::Lit);
         for (int n = 2; n <= 7; ++n) display_.setLight(n, StepLight::Dark);
 
+        choice_ = readDatabaseServerChoice(folder_);
+        // Neither of two main databases is touched: the practitioner chooses which one holds the records.
+        if (!choice_.server && choice_.error.isEmpty()) {
+            if (const QString clash = mainDatabaseNameClash(folder_); !clash.isEmpty()) {
+                display_.setLight(1, StepLight::Failed);
+                failStartup(clash);
+                return nullptr;
+            }
+        }
         setAsideStraySideFiles();
         bool transferAllowed = true;
         if (!exists(kTemplateDatabaseFile)) {
@@ -37,8 +46,8 @@ public:
             transferAllowed = false;
             report_.actions << QString("%1 is missing: the installation is incomplete.").arg(kTemplateDatabaseFile);
         }
+        nameMainDatabaseAsDocumented();
         moveInstallerFiles();
-        choice_ = readDatabaseServerChoice(folder_);
         if (!choice_.server && choice_.error.isEmpty() && !exists(kMainDatabaseFile)) makeMainFromTemplate();
 
         display_.setLight(1, StepLight::Done);
@@ -96,6 +105,19 @@ private:
             report_.actions << QString("Could not rename %1 to %2: %3").arg(QFileInfo(source).fileName(), to, error);
     }
 
+    // A main database stored under another letter case ("Tork6.mdb") takes the name every
+    // message and tool uses, so that no tool opening the exact name makes a second, empty one.
+    void nameMainDatabaseAsDocumented()
+    {
+        const QString exact = QDir(folder_.path()).filePath(QString::fromLatin1(kMainDatabaseFile));
+        const QString stored = folder_.filePath(QString::fromLatin1(kMainDatabaseFile));
+        if (stored == exact || !QFileInfo::exists(stored)) return;
+        if (const QString error = moveDatabase(stored, exact); error.isEmpty())
+            report_.actions << QString("Renamed %1 to %2.").arg(QFileInfo(stored).fileName(), kMainDatabaseFile);
+        else
+            report_.actions << QString("Could not rename %1 to %2: %3").arg(QFileInfo(stored).fileName(), kMainDatabaseFile, error);
+    }
+
     void moveInstallerFiles()
     {
         if (exists(kNewVersionDatabaseFile)) {
@@ -114,19 +136,19 @@ private:
     void makeMainFromTemplate()
     {
         const QString source = folder_.filePath(QString::fromLatin1(kTemplateDatabaseFile));
-        const QString target = QDir(folder_.path()).filePath(QString::fromLatin1(kMainDatabaseTemplateCopyName));
+        const QString target = QDir(folder_.path()).filePath(QString::fromLatin1(kMainDatabaseFile));
         if (!QFileInfo::exists(source)) return;
         const QString partial = target + QStringLiteral(".partial");
         QFile::remove(partial);
         if (QFile::copy(source, partial)) {
             QFile::setPermissions(partial, QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
             if (const QString error = moveDatabase(partial, target); error.isEmpty()) {
-                report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseTemplateCopyName, kTemplateDatabaseFile);
+                report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseFile, kTemplateDatabaseFile);
                 return;
             }
         }
         QFile::remove(partial);
-        report_.actions << QString("Could not copy %1 to %2.").arg(kTemplateDatabaseFile, kMainDatabaseTemplateCopyName);
+        report_.actions << QString("Could not copy %1 to %2.").arg(kTemplateDatabaseFile, kMainDatabaseFile);
     }
 
     void reportTransfer(const TransferOutcome& t)
@@ -210,14 +232,19 @@ private:
     std::unique_ptr<StandingConnections> openConnections()
     {
         auto connections = std::make_unique<StandingConnections>();
-        QString error = choice_.server || !choice_.error.isEmpty()
-                            ? connectToServer(connections->main)
-                            : openChecked(connections->main, kMainDatabaseFile, OpenMode::Shared, mainDatabaseTables());
-        if (error.isEmpty())
+        const bool onServer = choice_.server || !choice_.error.isEmpty();
+        const char* failed = kMainDatabaseFile;
+        QString error = onServer ? connectToServer(connections->main)
+                                 : openChecked(connections->main, kMainDatabaseFile, OpenMode::Shared, mainDatabaseTables());
+        if (error.isEmpty()) {
+            failed = kReferenceDatabaseFile;
             error = openChecked(connections->reference, kReferenceDatabaseFile, OpenMode::ReadOnly, referenceDatabaseTables());
-        if (error.isEmpty())
+        }
+        if (error.isEmpty()) {
+            failed = kSystemProtocolDatabaseFile;
             error = openChecked(connections->systemProtocols, kSystemProtocolDatabaseFile, OpenMode::ReadOnly,
                                 systemProtocolDatabaseTables());
+        }
         if (error.isEmpty()) {
             report_.actions << (choice_.server ? QString("Connected to the main database on %1 and opened the reference and system "
                                                          "protocol databases.").arg(choice_.server->url())
@@ -225,12 +252,48 @@ private:
             return connections;
         }
         connections->close();
-        showMessage(MessageKind::ImportantNotice, kStartupError);
-        // The fixed text above does not say which file failed; the operator needs to know.
-        showMessage(MessageKind::ImportantNotice, error);
-        state_.online = false;
-        report_.actions << error;
+        const bool serverFailed = onServer && failed == kMainDatabaseFile;
+        failStartup(error + QStringLiteral("\n\n") + (serverFailed ? serverAdvice() : fileAdvice(failed)));
         return nullptr;
+    }
+
+    // The start-up error with its cause and what to do; the program ends after the status window.
+    void failStartup(const QString& cause)
+    {
+        showMessage(MessageKind::ImportantNotice, kStartupError + QStringLiteral("\n\n") + cause);
+        state_.online = false;
+        report_.actions << cause;
+    }
+
+    // What the practitioner can do about the database file NAME of the folder that did not open.
+    QString fileAdvice(const char* name) const
+    {
+        const QString folder = QDir::toNativeSeparators(folder_.path());
+        const QFileInfo folderInfo(folder_.path());
+        const QFileInfo file(folder_.filePath(QString::fromLatin1(name)));
+        const bool main = QLatin1String(name) == QLatin1String(kMainDatabaseFile);
+        if (!folderInfo.isReadable() || !folderInfo.isExecutable() || (main && !folderInfo.isWritable()))
+            return QString("This user may not %1 the program folder\n%2\nGive the folder back to this user "
+                           "(for example with \"chmod u+rwx\" on it) and start again.")
+                .arg(main ? QStringLiteral("write into") : QStringLiteral("read"), folder);
+        if (!file.exists())
+            return QString("%1 is missing from the program folder\n%2\nRun \"tork-tool db upgrade\" to copy the delivered "
+                           "databases again, or reinstall the program.").arg(QLatin1String(name), folder);
+        if (!file.isReadable() || (main && !file.isWritable()))
+            return QString("This user may not %1\n%2\nGive the file back to this user (for example with \"chmod u+rw\" "
+                           "on it) and start again.").arg(main ? QStringLiteral("read and write") : QStringLiteral("read"),
+                                               QDir::toNativeSeparators(file.filePath()));
+        if (main)
+            return QString("%1 is damaged or is not a database of this program. Run \"tork-tool db check\" to see what it "
+                           "holds, and put the latest backup in its place with \"tork-tool db restore\".").arg(file.fileName());
+        return QString("%1 is damaged or is not the delivered database. Run \"tork-tool db upgrade\" to copy the delivered "
+                       "file again, or reinstall the program.").arg(file.fileName());
+    }
+
+    static QString serverAdvice()
+    {
+        return QStringLiteral("Check that the database server is running and that this desk may connect to it, or let this desk "
+                              "use the program folder's own file again with \"tork-tool db connect --local\".");
     }
 
     ProgramState& state_;

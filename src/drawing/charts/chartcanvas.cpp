@@ -162,6 +162,8 @@ void ChartCanvas::text(double x, double y, const QString& text)
 
 int ChartCanvas::textWidth(const QString& text) const { return QFontMetrics(painter_.font()).horizontalAdvance(text); }
 
+int ChartCanvas::textHeight() const { return QFontMetrics(painter_.font()).height(); }
+
 void ChartCanvas::centredText(double x, double y, const QString& text)
 {
     this->text(rnd(x - textWidth(text) / 2), y, text);

@@ -105,6 +105,8 @@ public:
     // Text with its top-left corner at (x, y).
     void text(double x, double y, const QString& text);
     int textWidth(const QString& text) const;
+    // The height of a line of text in the current font, in the canvas's units.
+    int textHeight() const;
     // Text centred on x the way every chart centres: left edge round(x - width div 2).
     void centredText(double x, double y, const QString& text);
 

@@ -70,6 +70,8 @@ void drawThresholdLines(ChartCanvas& canvas, const DeviationScale& s, const Thre
     canvas.setNoBrush();
     for (const ThresholdLine& line : thresholdLines(t)) {
         const int y = s.thresholdY(line.deviation);
+        // On paper the box has a legend above and captions below: a line beyond it is left out.
+        if (canvas.onPaper() && (y < 0 || y > s.H)) continue;
         canvas.setReferencePen(line.colour);
         canvas.line(s.x0, y, s.x0 + s.W, y);
         canvas.setTextColour(line.colour);

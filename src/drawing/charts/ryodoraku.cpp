@@ -5,6 +5,7 @@
 #include "drawing/charts/meridiandiagrams.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tork::charts {
 
@@ -57,11 +58,18 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
 
     canvas.setPen(colour::black, 1);
     canvas.setTextColour(colour::navy);
+    // A scale value that the energy average's value or the value below it would cover is left out.
+    const int labelHeight = canvas.textHeight();
+    const int averageTop = averageY - 6;
+    int lastTop = Hp + 50 + labelHeight;   // the top of the value written last, from the bottom up
     for (int i = 0; i <= 15; ++i) {
         const int y = Hp - rnd(Hp / 15.0 * i);
         canvas.line(50, y, 50 + W / 80, y);
         // The top label ("150") would stand half above the canvas: it starts at its top edge.
-        canvas.text(12, std::max(0, y - 6), formatInteger(10 * i, 3));
+        const int top = std::max(0, y - 6);
+        if (std::abs(top - averageTop) < labelHeight || top + labelHeight > lastTop) continue;
+        canvas.text(12, top, formatInteger(10 * i, 3));
+        lastTop = top;
     }
 
     for (int k = 1; k <= 12; ++k) {
@@ -99,6 +107,8 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     for (const Line& line : {Line{r.energyAverage + t.highExcess, colour::red}, Line{r.energyAverage - t.highDeficiency, colour::red},
                              Line{r.energyAverage + t.excess, colour::olive}, Line{r.energyAverage - t.deficiency, colour::olive}}) {
         const int y = rnd(Hp - line.value * Hp / 150.0);
+        // On paper the captions stand under the box: a line beyond it is left out.
+        if (canvas.onPaper() && (y < 0 || y > Hp)) continue;
         canvas.setReferencePen(line.colour);
         canvas.line(50, y, 50 + W, y);
     }

@@ -165,11 +165,17 @@ void drawTimeAxis(ChartCanvas& canvas, const TrendLayout& layout, const TrendCha
         canvas.line(x, bottom, x, bottom + 4);
     }
     canvas.setTextColour(colour::black);
+    // Measurements of one day are told apart by their time.
+    const auto sharesItsDay = [&](const TrendPoint& p) {
+        return std::count_if(data.points.begin(), data.points.end(), [&](const TrendPoint& other) {
+                   return std::floor(other.measuredAt) == std::floor(p.measuredAt);
+               }) > 1;
+    };
     double freeFrom = -1e9;
     for (const TrendPoint& p : data.points) {
         // A date centred left of where the next may start cannot fit; it is not even written out.
         if (layout.x(p.measuredAt) < freeFrom) continue;
-        const QString date = shortDate(p.measuredAt);
+        const QString date = sharesItsDay(p) ? shortDateTime(p.measuredAt) : shortDate(p.measuredAt);
         const double width = canvas.textWidth(date);
         const double left = rnd(layout.x(p.measuredAt) - width / 2);
         if (left < freeFrom) continue;

@@ -16,6 +16,12 @@
 
 namespace tork {
 
+namespace {
+const QString kNoOwnProtocol = QStringLiteral(
+    "None of your own protocols fits this measurement. Your own protocols, with the conditions that bring them up here, "
+    "are made in \"Therapy Setup\".");
+}  // namespace
+
 ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStringList&)> paste, QWidget* parent)
     : QWidget(parent), db_(std::move(db)), pasteToNotes_(std::move(paste))
 {
@@ -79,6 +85,8 @@ void ApplicationsTab::setProtocols(const std::vector<ProtocolHeading>& recommend
     list_->clear();
     for (const ProtocolHeading& p : recommended_) list_->addItem(p.name);
     list_->blockSignals(false);
+    // An empty tab says where the practitioner's own protocols come from.
+    explanation_->setPlaceholderText(recommended_.empty() ? kNoOwnProtocol : QString());
     if (recommended_.empty()) {
         showProtocol(std::nullopt);
         return;

@@ -3,6 +3,7 @@
 #include "core/app/messages.h"
 #include "core/exchange/csvexport.h"
 #include "ui/exchange/exchangepanels.h"
+#include "ui/widgets/filechoice.h"
 #include "ui/widgets/toolbar.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -249,7 +251,7 @@ void TKaFile::ExportClick()
     const ExchangeOutcome outcome = exportExchange(main_, state_.folder, folder, {exportProtocols_->isTicked(), exportPatients_->isTicked()},
                                                    [this](int value) { showProgress(value); });
     if (outcome.ok)
-        showMessage(MessageKind::ImportantNotice, exportSucceeded());
+        showMessage(MessageKind::InformationNotice, exportSucceeded());
     else
         fileFailure(ExchangeDirection::Export, outcome);
     progress_->setValue(0);
@@ -263,7 +265,9 @@ void TKaFile::ImportClick()
     if (running_ || !import_->isEnabled()) return;
     const ImportMode mode = replaceMode_->isChecked() ? ImportMode::Replace : ImportMode::Add;
     sound(kWarningSignal);
-    if (!showMessage(MessageKind::ImportantQuestion, importQuestion(mode))) return;
+    // Replacing cannot be undone: Enter keeps the database.
+    if (!showMessage(MessageKind::ImportantQuestion, importQuestion(mode), mode == ImportMode::Replace ? DefaultAnswer::No : DefaultAnswer::Yes))
+        return;
     setRunning(true);
     const ExchangeOutcome outcome = importExchange(main_, state_.folder, importFolder_->folder(),
                                                    {importProtocols_->isTicked(), importPatients_->isTicked()}, mode,
@@ -276,7 +280,7 @@ void TKaFile::ImportClick()
             sound(kConfirmSignal);
             showMessage(MessageKind::CautionNotice, groupSkipped(group));
         }
-        showMessage(MessageKind::ImportantNotice, importSucceeded(mode));
+        showMessage(MessageKind::InformationNotice, importSucceeded(mode));
     } else {
         fileFailure(ExchangeDirection::Import, outcome);
     }
@@ -289,12 +293,20 @@ void TKaFile::ImportClick()
 void TKaFile::ExportCsvClick()
 {
     if (running_) return;
-    const QString folder = exportFolder_->folder();
+    // Asked each time, starting where the last export went: nothing is written where the
+    // practitioner did not point.
+    QString start = state_.lastCsvExportFolder;
+    if (!QFileInfo(start).isDir()) start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(start).isDir()) start = QDir::homePath();
+    const QString folder = chooseFolder(this, QStringLiteral("Export CSV to the folder"), start);
+    if (folder.isEmpty()) return;
     const QDir target(folder);
     if (QFileInfo::exists(target.filePath(kPatientsCsvFile)) || QFileInfo::exists(target.filePath(kMeasurementsCsvFile))) {
         sound(kConfirmSignal);
-        if (!showMessage(MessageKind::CautionQuestion, QStringLiteral("%1 and %2 in %3 will be replaced. Proceed?")
-                                                           .arg(kPatientsCsvFile, kMeasurementsCsvFile, QDir::toNativeSeparators(folder))))
+        if (!showMessage(MessageKind::CautionQuestion,
+                         QStringLiteral("%1 and %2 in\n%3\nwill be replaced. Proceed?")
+                             .arg(kPatientsCsvFile, kMeasurementsCsvFile, QDir::toNativeSeparators(folder)),
+                         DefaultAnswer::No))
             return;
     }
     CsvExportOptions options;
@@ -306,8 +318,9 @@ void TKaFile::ExportCsvClick()
     });
     if (outcome.error.isEmpty()) {
         progress_->setValue(kExchangeProgressEnd);
-        showMessage(MessageKind::ImportantNotice,
-                    QStringLiteral("CSV export successful!! %1 patients and %2 measurements were written to %3 and %4 in %5.")
+        state_.lastCsvExportFolder = folder;
+        showMessage(MessageKind::InformationNotice,
+                    QStringLiteral("CSV export successful!! %1 patients and %2 measurements were written to %3 and %4 in\n%5")
                         .arg(outcome.patients)
                         .arg(outcome.measurements)
                         .arg(kPatientsCsvFile, kMeasurementsCsvFile, QDir::toNativeSeparators(folder)));

@@ -3,6 +3,7 @@
 #include "core/app/formats.h"
 #include "core/app/messages.h"
 #include "core/device/link.h"
+#include "core/measure/calibrationrun.h"
 #include "ui/measure/measurecolours.h"
 #include "ui/measure/measuregraph.h"
 #include "ui/widgets/lamp.h"
@@ -342,6 +343,11 @@ void TKadec::buildLayout()
     statusBar_ = new QStatusBar;
     statusBar_->setSizeGripEnabled(false);
     statusBar_->setMinimumHeight(statusBar_->sizeHint().height());  // its line stays readable at the smallest size
+    calibrationWarning_ = new QLabel;
+    calibrationWarning_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    calibrationWarning_->setWordWrap(true);
+    calibrationWarning_->hide();
+    statusBar_->addPermanentWidget(calibrationWarning_, 1);
     root->addWidget(statusBar_);
     resize(1000, 680);
 
@@ -397,6 +403,9 @@ void TKadec::FormShow()
         sensitivity_->setValue(std::clamp(static_cast<int>(std::lround(sensitivity * 10)), 1, 50));
     }
     sensitivityLed_->setText(oneDecimal(sensitivity));
+    const bool calibrationFailed = state_.lastCalibrationFailed.isValid();
+    calibrationWarning_->setText(calibrationFailed ? lastCalibrationFailedText(state_.lastCalibrationFailed) : QString());
+    calibrationWarning_->setVisible(calibrationFailed);
     refreshMenus();
     refreshPatient();
     if (run_.isRunning()) return;

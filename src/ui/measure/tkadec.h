@@ -93,6 +93,8 @@ public:
     QLabel* pointPicture() const { return picture_; }
     QString fieldText(Field field) const;
     QString statusText() const;
+    // Shown while the last calibration of this run failed.
+    QLabel* calibrationWarning() const { return calibrationWarning_; }
     bool showsQuality() const { return qualityView_; }
     // What a close during a run says: the window closes only as its Quit allows.
     static QString runningCloseMessage();
@@ -157,6 +159,7 @@ private:
     Lamp* stabilityLamp_ = nullptr;
     MeasureGraph* graph_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    QLabel* calibrationWarning_ = nullptr;
 
     bool qualityView_ = false;
     bool hasSample_ = false;

@@ -302,7 +302,8 @@ void TKaProf::setMode(Mode mode)
         tools_.at("Add PTC")->setEnabled(focus_ == ListFocus::Protocols);
         tools_.at("Edit PTC")->setEnabled(focus_ == ListFocus::Protocols && protocol_);
         tools_.at("Delete PTC")->setEnabled(focus_ == ListFocus::Protocols && protocol_);
-        tools_.at("Add CND")->setEnabled(focus_ == ListFocus::Conditions && protocol_);
+        // A protocol shown can take a condition whichever list was entered last.
+        tools_.at("Add CND")->setEnabled(bool(protocol_));
         tools_.at("Edit CND")->setEnabled(focus_ == ListFocus::Conditions && !conditions_.empty());
         tools_.at("Delete CND")->setEnabled(focus_ == ListFocus::Conditions && !conditions_.empty());
     }
@@ -518,6 +519,13 @@ void TKaProf::PictureClearClick()
 
 void TKaProf::ExitClick() { close(); }
 
-bool TKaProf::closingSteps() { return mode_ == Mode::Inquire; }
+bool TKaProf::closingSteps()
+{
+    if (mode_ == Mode::Inquire) return true;
+    showMessage(MessageKind::InformationNotice,
+                QStringLiteral("The window stays open while a protocol or condition is being entered: press \"OK\" to keep it "
+                               "or \"Abort\" to drop it, then \"Exit\"."));
+    return false;
+}
 
 }  // namespace tork

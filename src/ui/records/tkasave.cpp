@@ -136,6 +136,17 @@ void TKasave::save()
     // A copy: the list, refreshed by the save, selects its patient anew.
     const PatientRecord patient = *selected_;
     ProgramState& state = *context_.state;
+    // The current measurement keeps the key of its stored row until it changes; a second row
+    // of the same values is made only on purpose.
+    if (state.currentMeasurementKey > 0) {
+        const QString owner = state.patient.name.trimmed().isEmpty() ? state.patient.number.trimmed() : state.patient.name.trimmed();
+        if (!showMessage(MessageKind::InformationQuestion,
+                         QString("This measurement is already saved for %1 as measurement %2. Save it again as a new measurement?")
+                             .arg(owner)
+                             .arg(state.currentMeasurementKey),
+                         DefaultAnswer::No))
+            return;
+    }
     MeasurementRecord row = measurementToStore(state, *context_.measurement, patient.number);
     if (const QString error = context_.edits().saveMeasurement(patient.rowId, row); !error.isEmpty()) {
         showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be saved:\n") + error);

@@ -4,14 +4,21 @@
 #include "drawing/report/pdfpaper.h"
 #include "ui/report/abortbox.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <cups/cups.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -66,8 +73,12 @@ void ReportOutput::setFileNameQuestion(FileNameQuestion question) { fileNameQues
 
 bool ReportOutput::printerSetup()
 {
+    // The set-up chooses a printer and its paper; nothing is printed from it.
     QPrintDialog dialog(&printer(), parent_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -84,8 +95,15 @@ PrintOutcome ReportOutput::print(const QString& title, const DrawDocument& draw)
 {
     QPrinter& p = printer();
     // Printing into a file goes through the PDF writer, which keeps an unfinished file out.
-    if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty())
+    if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty()) {
+        // The file stays chosen for the next job, which must not overwrite this one unasked.
+        if (QFileInfo::exists(p.outputFileName())
+            && !showMessage(MessageKind::CautionQuestion,
+                            QStringLiteral("The file\n%1\nexists already. Replace it?").arg(QDir::toNativeSeparators(p.outputFileName())),
+                            DefaultAnswer::No))
+            return PrintOutcome::Cancelled;
         return writeFile(p.outputFileName(), p.pageLayout(), p.resolution(), draw);
+    }
     if (p.outputFormat() != QPrinter::NativeFormat || p.printerName().isEmpty()) {
         showMessage(MessageKind::CautionNotice,
                     QStringLiteral("No printer is chosen. Choose one with \"Printer Setup\", or keep the report with \"Save as PDF\u2026\"."));
@@ -107,6 +125,12 @@ PrintOutcome ReportOutput::print(const QString& title, const DrawDocument& draw)
 void ReportOutput::preview(const DrawDocument& draw)
 {
     QPrintPreviewDialog dialog(&printer(), parent_);
+    // Readable at once: at least two thirds of the screen, the page as wide as the window.
+    if (const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableGeometry().size();
+        dialog.resize(std::max(dialog.width(), available.width() * 2 / 3), std::max(dialog.height(), available.height() * 2 / 3));
+    }
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) pages->fitToWidth();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* previewPrinter) {
         TAbortBox box(&dialog);
         PagedPaper paper(*previewPrinter);

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QImageReader>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 
 namespace tork {
@@ -13,6 +16,27 @@ FileQuestion& question()
     static FileQuestion answerer;
     return answerer;
 }
+
+FolderQuestion& folderQuestion()
+{
+    static FolderQuestion answerer;
+    return answerer;
+}
+
+// Lists folders and the files that can be run.
+class ProgramsAndFolders : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files) return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || (info.isFile() && info.isExecutable());
+    }
+};
 
 QString pictureFilter()
 {
@@ -28,10 +52,11 @@ QString askWithDialog(QWidget* parent, FileChoice kind)
     switch (kind) {
     case FileChoice::Program:
         // Programs are files with the execute permission; folders stay listed to walk through.
+        // (A permission in the dialog's own filter hides every file that has any other.)
         dialog.setWindowTitle(QStringLiteral("Execution File"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setNameFilter(QStringLiteral("Executable Files (*)"));
-        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+        dialog.setProxyModel(new ProgramsAndFolders(&dialog));
         break;
     case FileChoice::AnyFile:
         dialog.setWindowTitle(QStringLiteral("Parameter or File"));
@@ -49,6 +74,19 @@ QString askWithDialog(QWidget* parent, FileChoice kind)
 }  // namespace
 
 QString chooseFile(QWidget* parent, FileChoice kind) { return question() ? question()(parent, kind) : askWithDialog(parent, kind); }
+
+QString chooseFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    if (folderQuestion()) return folderQuestion()(parent, title, start);
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+FolderQuestion setFolderQuestion(FolderQuestion answerer)
+{
+    FolderQuestion previous = std::move(folderQuestion());
+    folderQuestion() = std::move(answerer);
+    return previous;
+}
 
 FileQuestion setFileQuestion(FileQuestion answerer)
 {

@@ -4,6 +4,7 @@
 #include "ui/widgets/pictures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,11 +12,23 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tork {
 
 namespace {
 constexpr int kWidth = 385;
+
+// The width of the longest line of TEXT that is a path (it begins with "/" or has no blank).
+int longestPathLine(const QString& text, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'/') || !trimmed.contains(u' ')) widest = std::max(widest, metrics.horizontalAdvance(trimmed));
+    }
+    return widest;
+}
 }  // namespace
 
 TKaMsag::TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer, QWidget* parent) : QDialog(parent)
@@ -68,8 +81,12 @@ TKaMsag::TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer, QWi
     layout->addLayout(buttons);
 
     // 385 wide and as high as the text needs: a short text leaves no hole above the buttons,
-    // a long one is shown whole.
-    setFixedSize(kWidth, std::max(minimumSizeHint().height(), heightForWidth(kWidth)));
+    // a long one is shown whole. A line that is one file's path is never broken: the window
+    // widens to hold it, as far as the screen allows.
+    const int besideText = icon->sizeHint().width() + 2 * layout->contentsMargins().left() + 2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) + 8;
+    const int width = std::clamp(longestPathLine(text, textArea_->fontMetrics()) + besideText, kWidth,
+                                 std::max(kWidth, screen()->availableGeometry().width() * 9 / 10));
+    setFixedSize(width, std::max(minimumSizeHint().height(), heightForWidth(width)));
 
     QPushButton* first = !question ? okButton_ : defaultAnswer == DefaultAnswer::No ? noButton_ : yesButton_;
     first->setDefault(true);

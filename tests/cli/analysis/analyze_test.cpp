@@ -245,10 +245,6 @@ TEST(AnalyzeCommand, RefusesWhatCannotBeAnalysed)
     short23.removeLast();
     QJsonArray textAt3 = good["values"].toArray();
     textAt3[2] = "12";
-    QJsonArray hugeAt7 = good["values"].toArray();
-    hugeAt7[6] = 1e308;
-    QJsonArray justOverFullScaleAt1 = good["values"].toArray();
-    justOverFullScaleAt1[0] = 200.5;
     const auto factorsWith = [](int meridian, double factor) {
         QJsonArray factors;
         for (int m = 1; m <= 12; ++m) factors.append(m == meridian ? factor : 1.0);
@@ -275,9 +271,7 @@ TEST(AnalyzeCommand, RefusesWhatCannotBeAnalysed)
         {"11 factors", with("compensationFactors", QJsonArray{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
          "\"compensationFactors\" holds 11 entries"},
         {"quality of 25", with("quality", numbers(std::array<double, 25>{})), "\"quality\" holds 25 entries"},
-        // Values the instrument cannot give and factors that leave nothing to compare.
-        {"a value of 1e308", with("values", hugeAt7), "ME7 is 1e+308 uA; measured values run up to 200 uA"},
-        {"a value above full scale", with("values", justOverFullScaleAt1), "ME1 is 200.5 uA"},
+        // Factors that leave nothing to compare.
         {"a factor of 0", with("compensationFactors", factorsWith(1, 0)), "compensation factor of LU is 0"},
         {"a negative factor", with("compensationFactors", factorsWith(7, -1)), "compensation factor of SP is -1"},
         {"a factor of 1e308", with("compensationFactors", factorsWith(12, 1e308)), "factors run above 0 and up to 10"},
@@ -394,6 +388,30 @@ TEST_F(AnalyzeStored, AnalysesWithThePatientsGenderAndBirthDate)
     other.isMale = true;
     other.birthDate = 0;
     EXPECT_NE(got.value("integratedIndex"), expectedJson(other, settingsFactors(Settings())).value("integratedIndex"));
+}
+
+// A reading above the full-scale count gives a value above 200 uA; it is analysed like any
+// other, stored or given, as the analysis window analyses it.
+TEST_F(AnalyzeStored, ValuesAboveTwoHundredMicroampsAreAnalysed)
+{
+    Database main;
+    ASSERT_EQ(main.open(folder_.file(kMainDatabaseFile), OpenMode::Shared), "");
+    QSqlDatabase db = main.db();
+    MeasurementRecord m = measurement_;
+    m.values.fill(40);
+    m.values[1] = 250;   // ME2, read at 4095 counts with a full-scale count of 3276
+    ASSERT_EQ(appendMeasurement(db, m), "");
+    QString out, err;
+    ASSERT_EQ(runTool({"analyze", "--stored", QString::number(m.key), "--program-folder", folder_.path()}, &out, &err), 0)
+        << err.toStdString();
+    // 23 x 40 + 250 over 24 points.
+    EXPECT_DOUBLE_EQ(parseOutput(out).value("energyAverage").toDouble(), 1170.0 / 24);
+    EXPECT_FALSE(err.contains("200 uA")) << err.toStdString();
+
+    QJsonObject given = inputOf(analysisRecordOf(m, patient_), std::nullopt);
+    ASSERT_EQ(runTool({"analyze", "--program-folder", folder_.path()}, &out, &err, QJsonDocument(given).toJson()), 0)
+        << err.toStdString();
+    EXPECT_DOUBLE_EQ(parseOutput(out).value("energyAverage").toDouble(), 1170.0 / 24);
 }
 
 TEST_F(AnalyzeStored, RefusesUnfinishedMissingAndBadKeys)

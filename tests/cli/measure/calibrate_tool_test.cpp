@@ -92,6 +92,7 @@ TEST(CalibrateTool, FailedCalibrationsExitWithOne)
         {{"--kind", "software", "--reference-counts", "2500"}, true, true, "Low electric conductivity."},
         // Beyond what the gain can make up for: completed, not passed.
         {{"--reference-counts", "2000"}, true, false, "Low electric conductivity."},
+        {{"--kind", "register", "--reference-counts", "2500"}, true, false, "Low electric conductivity."},
         // A phase at or below 1500 counts is a calibration error; the command stops there.
         {{"--kind", "software", "--reference-counts", "1200"}, false, false, "Calibration error! Please try again."},
     };
@@ -105,6 +106,12 @@ TEST(CalibrateTool, FailedCalibrationsExitWithOne)
         EXPECT_TRUE(err.contains(c.said)) << err.toStdString();
         if (c.countsStored) {
             EXPECT_EQ(stored(folder).intValue(tork::SettingLine::FullScaleNormal), 2500);
+        }
+        // A completed register calibration that failed leaves the instrument as it found it.
+        if (c.completed && json["kind"].toString() == "register") {
+            const QJsonObject bytes = json["calibrationBytes"].toObject();
+            EXPECT_EQ(bytes["previous"].toArray(), (QJsonArray{30, 29, 30, 29}));
+            EXPECT_EQ(bytes["current"].toArray(), (QJsonArray{30, 29, 30, 29}));
         }
         if (!c.completed) {
             EXPECT_TRUE(json["settingsLines"].toObject().isEmpty());

@@ -69,7 +69,7 @@ TEST(CliDb, UpgradeInstallsTransfersAndBacksUpAnOlderGeneration)
     const auto backupOf = [&](const QDate& day) { return folder.file(QStringLiteral("tork_%1_BAK.mdb").arg(day.toString("yyyyMMdd"))); };
     EXPECT_TRUE(QFileInfo::exists(backupOf(before)) || QFileInfo::exists(backupOf(after)));
     EXPECT_FALSE(QFileInfo::exists(folder.file("tork4.mdb")));
-    EXPECT_EQ(count(folder.file("Tork6.mdb"), "SELECT COUNT(*) FROM KACUST WHERE PREMEA = 45000.5"), 1);
+    EXPECT_EQ(count(folder.file("tork6.mdb"), "SELECT COUNT(*) FROM KACUST WHERE PREMEA = 45000.5"), 1);
 
     // A second run has nothing left to do and says so by saying little.
     EXPECT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
@@ -115,7 +115,7 @@ TEST(CliDb, BackupCopiesTheMainDatabaseWhileItIsInUse)
     ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
     // The program holds the main database open with committed rows and an unfinished change.
     Database running;
-    ASSERT_EQ(running.open(folder.file("Tork6.mdb"), OpenMode::Shared), QString());
+    ASSERT_EQ(running.open(folder.file("tork6.mdb"), OpenMode::Shared), QString());
     QSqlDatabase db = running.db();
     ASSERT_EQ(execute(db, "INSERT INTO KACUST (CustNo) VALUES ('committed')"), QString());
     ASSERT_EQ(execute(db, "BEGIN"), QString());
@@ -162,7 +162,7 @@ protected:
     {
         QString out, err;
         ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
-        main = folder.file("Tork6.mdb");
+        main = folder.file("tork6.mdb");
         runSql(main, {"INSERT INTO KACUST (CustNo, Name, Sex, DBirth) VALUES ('F1', 'Frida', 0, 25000)",
                       "INSERT INTO KADATA (CustNo, MeDate, " + meColumns() + ") VALUES ('F1', 45000.5, " + meValues(40) + ")"});
     }
@@ -236,6 +236,60 @@ TEST_F(CliDbFolder, ReadOnlyCommandsWorkInAReadOnlyFolderAndLeaveNoSideFiles)
     EXPECT_EQ(count(elsewhere.filePath("copy.mdb"), "SELECT COUNT(*) FROM KADATA"), 1);
 }
 
+// A second main database whose name differs only in letter case (as sqlite3 makes one when asked
+// for the documented name of a file stored as "Tork6.mdb") stops every command that would read
+// the records, naming both files with their sizes; neither is opened or changed.
+TEST_F(CliDbFolder, TwoMainDatabasesDifferingInLetterCaseAreNamedAndNeitherIsOpened)
+{
+    ASSERT_TRUE(QFile::rename(main, folder.file("Tork6.mdb")));
+    QFile empty(main);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const qint64 size = QFileInfo(folder.file("Tork6.mdb")).size();
+    const QStringList before = folderEntries(folder.path());
+    const QString both = QString("Tork6.mdb (%1 bytes) and tork6.mdb (0 bytes)").arg(size);
+    QTemporaryDir elsewhere;
+    const QList<QStringList> commands = {
+        {"analyze", "--stored", "1"},
+        {"export", "--csv", elsewhere.path()},
+        {"report", "--stored", "1", "--out", elsewhere.filePath("r.pdf")},
+        {"trend", "--patient", "F1"},
+        {"db", "backup", elsewhere.filePath("copy.mdb")},
+        {"db", "restore", elsewhere.filePath("copy.mdb")},
+        {"db", "upgrade"},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        QString out, err;
+        EXPECT_EQ(runTool(command + QStringList{"--program-folder", folder.path()}, &out, &err), 1);
+        EXPECT_TRUE((out + err).contains(both)) << qPrintable(out + err);
+    }
+    QString out, err;
+    EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(out.contains(QString("tork6.mdb: The program folder\n%1\nholds more than one main database").arg(folder.path())))
+        << qPrintable(out);
+    EXPECT_TRUE(out.contains(both)) << qPrintable(out);
+    EXPECT_TRUE(out.contains("torkE.mdb: ")) << qPrintable(out);
+    EXPECT_EQ(folderEntries(folder.path()), before);
+    EXPECT_EQ(QFileInfo(main).size(), 0);
+    EXPECT_EQ(count(folder.file("Tork6.mdb"), "SELECT COUNT(*) FROM KADATA"), 1);
+}
+
+// The start-up step of a folder this user may not write into says so, in place of any advice
+// about other systems.
+TEST(CliDb, UpgradeInAFolderThisUserMayNotWriteNamesTheFolder)
+{
+    TempProgramFolder folder;
+    QString out, err;
+    {
+        FolderAccess readOnly(folder.path(), FolderAccess::ReadOnly);
+        EXPECT_EQ(runToolAsVisitor({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 1);
+    }
+    EXPECT_TRUE(err.contains("T.O.R.K. start-up error!")) << qPrintable(err);
+    EXPECT_TRUE(err.contains("may not write into the program folder\n" + folder.path() + "\n")) << qPrintable(err);
+    EXPECT_FALSE(err.contains("Windows")) << qPrintable(err);
+}
+
 TEST_F(CliDbFolder, RestoreRefusesADamagedFileAndPutsBackAGoodSnapshot)
 {
     QString out, err;
@@ -299,7 +353,7 @@ TEST(CliDb, MigrateToFillsAnEmptyServerDatabaseLeavesTheFolderOnItsFileAndRefuse
     TempProgramFolder folder;
     QString out, err;
     ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
-    runSql(folder.file("Tork6.mdb"), {"INSERT INTO KACUST (CustNo, Name) VALUES ('M1', 'Moved')",
+    runSql(folder.file("tork6.mdb"), {"INSERT INTO KACUST (CustNo, Name) VALUES ('M1', 'Moved')",
                                       "INSERT INTO KADATA (CustNo, MeDate) VALUES ('M1', 45000.5)",
                                       "INSERT INTO KADATA (CustNo, MeDate) VALUES ('M1', 45001.5)",
                                       "INSERT INTO KAPRO (ProNo, ProName) VALUES ('P1', 'Pro')"});

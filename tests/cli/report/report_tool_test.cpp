@@ -93,6 +93,29 @@ TEST_F(ReportCommand, StoredMeasurementWithItsPatientNotesAndRecommendedProtocol
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
+// A value above 200 uA (a reading above the full-scale count) has its report like any other.
+TEST_F(ReportCommand, AValueAboveTwoHundredMicroampsHasItsReport)
+{
+    Database main;
+    ASSERT_EQ(main.open(folder.file(kMainDatabaseFile), OpenMode::Shared), "");
+    QSqlDatabase db = main.db();
+    MeasurementRecord m;
+    m.patientNumber = "P-7";
+    m.dateTime = 46101.4;
+    m.values.fill(45);
+    m.values[1] = 250;
+    ASSERT_EQ(appendMeasurement(db, m), "");
+    QString stdOut, stdErr;
+    ASSERT_EQ(runTool({"report", "--out", out(), "--options", kEverything, "--stored", QString::number(m.key), "--program-folder",
+                       folder.path()},
+                      &stdOut, &stdErr),
+              0)
+        << stdErr.toStdString();
+    const QString text = reportText(out());
+    EXPECT_TRUE(text.contains("250.0")) << text.left(2000).toStdString();
+    EXPECT_TRUE(text.contains("Name: Berta Beispiel"));
+}
+
 TEST_F(ReportCommand, DefaultOptionsAreThoseStoredInTheSettings)
 {
     Settings settings;

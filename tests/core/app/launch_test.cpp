@@ -68,3 +68,33 @@ TEST(Launch, GoesThroughTheInstalledOpenerAndNamesAMissingProgram)
     EXPECT_EQ(messages.shown()[0].text, "The program \"X:\\definitely\\not\\here.exe\" cannot be found.");
     EXPECT_EQ(messages.shown()[1].text, "The program \"tork-no-such-program\" cannot be found.");
 }
+
+// A document or web address that no installed program opens is said, as a missing program is.
+TEST(Launch, NamesADocumentOrAddressThatNothingOpens)
+{
+    const auto onPath = [](QSet<QString> programs) {
+        return [programs = std::move(programs)](const QString& p) { return programs.contains(p) ? "/usr/bin/" + p : QString(); };
+    };
+    const auto handlers = [](QString handler) { return [handler](const QString&) { return handler; }; };
+    struct Case {
+        LaunchAction action;
+        QSet<QString> programs;
+        QString handler;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"", "https://sorvan.example"}, {"xdg-open"}, "firefox.desktop", ""},
+        {{"", "https://sorvan.example"}, {"xdg-open"}, "", "No web browser is installed to open \"https://sorvan.example\"."},
+        {{"", "https://sorvan.example"}, {}, "firefox.desktop",
+         "The program \"xdg-open\" cannot be found; it opens \"https://sorvan.example\" with the desktop's program for it "
+         "(Debian package xdg-utils)."},
+        {{"/srv/films/relax.mp4", ""}, {"xdg-open"}, "", "No program is installed that opens \"/srv/films/relax.mp4\"."},
+        {{"/srv/films/relax.mp4", ""}, {"xdg-open"}, "vlc.desktop", ""},
+        // A program of its own needs no handler, whatever its parameters are.
+        {{"vlc", "relax.mp4"}, {"vlc"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.action.program + " | " + c.action.target).toStdString());
+        EXPECT_EQ(missingHandlerMessage(c.action, onPath(c.programs), handlers(c.handler)), c.message);
+    }
+}

@@ -293,6 +293,43 @@ TEST_F(CalibrationRunTest, RegisterModeShowsPreviousAndCurrentBytesAndDatesTheCa
     EXPECT_EQ(stored.intValue(SettingLine::FullScaleNormal), 4000);  // the counts stay in the instrument
 }
 
+// A reference too poor for the gain to make up for (2500 counts where the instrument holds 4000):
+// the run completes with the failure, and the instrument gets the bytes it had before, so that
+// later measurements are not read with a gain steered to the poor reference.
+TEST_F(CalibrationRunTest, RegisterModeFailingItsAcceptanceWritesThePreviousBytesBack)
+{
+    make(InstrumentModelId::RegisterCalibration);
+    state.settings.setText(SettingLine::CalibrationDate, "01.02.2026");
+    rig->sim.setReferenceCounts(2500);
+    std::optional<CalibrationBytes> current;
+    QObject::connect(run.get(), &CalibrationRun::currentBytesShown, run.get(), [&](const auto& b) { current = b; });
+    int steeredNormalGain = 0;
+    atPhase(CalibrationPhase::High, 0, [&] { steeredNormalGain = rig->sim.registerValue(0x0E); });
+    run->start();
+
+    const CalibrationOutcome& outcome = run->outcome();
+    ASSERT_TRUE(outcome.completed);
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_EQ(led[0], "failure");
+    EXPECT_EQ(statuses.constLast(), CalibrationRun::lowConductivityText());
+    // The normal gain had been driven far up during the phase (the instrument started at 29).
+    EXPECT_GT(steeredNormalGain, 100);
+    CalibrationBytes inInstrument{};
+    for (int i = 0; i < 4; ++i) inInstrument[i] = rig->sim.registerValue(0x0D + i);
+    EXPECT_EQ(inInstrument, (CalibrationBytes{30, 29, 30, 29}));
+    ASSERT_TRUE(current);
+    EXPECT_EQ(*current, (CalibrationBytes{30, 29, 30, 29}));
+    // The date stays that of the calibration in force; the failure is remembered for the measurement window.
+    EXPECT_EQ(storedSettings().text(SettingLine::CalibrationDate), "01.02.2026");
+    EXPECT_TRUE(state.lastCalibrationFailed.isValid());
+
+    // A passing calibration afterwards clears the remembered failure.
+    rig->sim.setReferenceCounts(std::nullopt);
+    run->start();
+    EXPECT_TRUE(run->outcome().passed);
+    EXPECT_FALSE(state.lastCalibrationFailed.isValid());
+}
+
 TEST_F(CalibrationRunTest, StopWhileWaitingLeavesTheDisplaysOffAndStoresNothing)
 {
     make(InstrumentModelId::SoftwareCalibration);

@@ -74,6 +74,17 @@ void runStartup(const ProgramFolder& folder, StartupRun& run)
     run.online = state.online;
 }
 
+// Runs the start-up step expecting it to fail: no connections, off-line, and one message,
+// which is returned.
+QString failedStartupMessage(const ProgramFolder& folder, const test::ScriptedMessages& messages, StartupRun& run)
+{
+    runStartup(folder, run);
+    EXPECT_FALSE(run.connections);
+    EXPECT_FALSE(run.online);
+    EXPECT_EQ(messages.shown().size(), 1);
+    return messages.shown().isEmpty() ? QString() : messages.shown()[0].text;
+}
+
 }  // namespace
 
 // What the folder holds before the start-up step, and what it must hold after it.
@@ -121,7 +132,7 @@ TEST_P(StartupFolders, RenamesCopiesAndTransfersAsTheFolderRequires)
 INSTANTIATE_TEST_SUITE_P(
     Records, StartupFolders,
     ::testing::Values(
-        FolderCase{"OnlyTemplate", false, false, false, {"KaSpa_60.mdb", "Tork6.mdb", "torkE.mdb", "torkKA.mdb"}, {}},
+        FolderCase{"OnlyTemplate", false, false, false, {"KaSpa_60.mdb", "tork6.mdb", "torkE.mdb", "torkKA.mdb"}, {}},
         FolderCase{"MainOnly", true, false, false, {"KaSpa_60.mdb", "tork6.mdb", "torkE.mdb", "torkKA.mdb"}, {"M"}},
         FolderCase{"NewVersionOverMain", true, true, false,
                    {"KaSpa_60.mdb", "tork6.mdb", "torkE.mdb", "torkKA.mdb", "tork_20261211_BAK.mdb"}, {"M"}},
@@ -130,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"OlderGenerationBesideMain", true, false, true,
                    {"KaSpa_60.mdb", "tork6.mdb", "torkE.mdb", "torkKA.mdb", "tork_20261211_BAK.mdb"}, {"B", "M"}},
         FolderCase{"OlderGenerationAlone", false, false, true,
-                   {"KaSpa_60.mdb", "Tork6.mdb", "torkE.mdb", "torkKA.mdb", "tork_20261211_BAK.mdb"}, {"B"}}),
+                   {"KaSpa_60.mdb", "tork6.mdb", "torkE.mdb", "torkKA.mdb", "tork_20261211_BAK.mdb"}, {"B"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordsStartup, FileNamesCompareWithoutLetterCase)
@@ -147,8 +158,8 @@ TEST(RecordsStartup, FileNamesCompareWithoutLetterCase)
 
     ASSERT_TRUE(run.connections);
     EXPECT_TRUE(messages.shown().isEmpty());
-    // The upper-case main database is the one in use (no second, empty Tork6.mdb beside it).
-    EXPECT_EQ(databaseFiles(folder.path()), (QStringList{"KASPA_60.MDB", "TORK6.MDB", "torkE.mdb", "torkKA.mdb", "tork_20261211_BAK.mdb"}));
+    // The upper-case main database is the one in use, under its documented name (no second, empty one beside it).
+    EXPECT_EQ(databaseFiles(folder.path()), (QStringList{"KASPA_60.MDB", "tork6.mdb", "torkE.mdb", "torkKA.mdb", "tork_20261211_BAK.mdb"}));
     QSqlDatabase main = run.connections->main.db();
     EXPECT_EQ(patientNumbers(main), (QStringList{"B", "M"}));
 }
@@ -174,15 +185,25 @@ TEST(RecordsStartup, MissingTemplateSaysSoGoesOfflineAndLeavesTheOldFile)
     EXPECT_TRUE(QFileInfo::exists(folder.file("tork.mdb")));
 }
 
-TEST(RecordsStartup, ConnectionFailureShowsTheStartupErrorAndGoesOffline)
+// The start-up error names the file, the cause and what to do about it, in one message.
+TEST(RecordsStartup, ConnectionFailureShowsTheStartupErrorWithItsCauseAndGoesOffline)
 {
     struct Case {
         const char* broken;
         QByteArray content;   // empty: the file is missing
+        bool emptyDatabase;   // a database without the file's tables
+        QStringList shown;    // parts of the message besides its first line
     };
-    for (const Case& c : {Case{"torkE.mdb", {}}, Case{"torkKA.mdb", "not a database at all, just text"},
-                          Case{"tork6.mdb", QByteArray(4096, 'x')}}) {
-        SCOPED_TRACE(c.broken);
+    const Case cases[] = {
+        {"torkE.mdb", {}, false, {"does not exist", "torkE.mdb is missing from the program folder\n", "tork-tool db upgrade"}},
+        {"torkKA.mdb", "not a database at all, just text", false,
+         {"cannot be opened", "torkKA.mdb is damaged or is not the delivered database", "tork-tool db upgrade"}},
+        {"torkE.mdb", {}, true, {"has no table KAMTDB", "torkE.mdb is damaged or is not the delivered database"}},
+        {"tork6.mdb", QByteArray(4096, 'x'), false,
+         {"cannot be opened", "tork6.mdb is damaged or is not a database of this program", "tork-tool db restore"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.join(" / ").toStdString());
         TempProgramFolder folder;
         ScriptedMessages messages;
         installDeliveredFiles(folder.path());
@@ -193,19 +214,61 @@ TEST(RecordsStartup, ConnectionFailureShowsTheStartupErrorAndGoesOffline)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);
         }
+        if (c.emptyDatabase) runSql(folder.file(c.broken), {"CREATE TABLE other (a INTEGER)"});
+
+        StartupRun run;
+        const QString text = failedStartupMessage(folder.folder(), messages, run);
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].kind, 6);
+        EXPECT_TRUE(text.startsWith("T.O.R.K. start-up error!\n")) << qPrintable(text);
+        EXPECT_FALSE(text.contains("Windows")) << qPrintable(text);
+        for (const QString& part : c.shown) EXPECT_TRUE(text.contains(part)) << qPrintable(part) << " not in " << qPrintable(text);
+        EXPECT_EQ(run.display.lights[2], StepLight::Failed);
+        EXPECT_FALSE(run.report.transferRan);
+        EXPECT_TRUE(QFileInfo::exists(folder.file("tork.mdb")));
+    }
+}
+
+// The main database under another letter case takes its documented name; two of them side by
+// side are refused, neither opened nor renamed, each named with its size.
+TEST(RecordsStartup, TheMainDatabaseIsNamedAsDocumentedAndTwoNamesAreRefused)
+{
+    {
+        TempProgramFolder folder;
+        ScriptedMessages messages;
+        installDeliveredFiles(folder.path());
+        makeMainDatabase(folder.file("Tork6.mdb"), {"M"});
 
         StartupRun run;
         runStartup(folder.folder(), run);
 
-        EXPECT_FALSE(run.connections);
-        EXPECT_FALSE(run.online);
-        ASSERT_EQ(messages.shown().size(), 2);
-        EXPECT_EQ(messages.shown()[0].text,
-                  "T.O.R.K. start-up error! If you are using TORK under Windows 98 or NT 4.0, please exit and install Microsoft ADO Driver.");
-        EXPECT_TRUE(messages.shown()[1].text.contains(c.broken, Qt::CaseInsensitive)) << qPrintable(messages.shown()[1].text);
-        EXPECT_EQ(run.display.lights[2], StepLight::Failed);
-        EXPECT_FALSE(run.report.transferRan);
-        EXPECT_TRUE(QFileInfo::exists(folder.file("tork.mdb")));
+        ASSERT_TRUE(run.connections);
+        EXPECT_TRUE(messages.shown().isEmpty());
+        EXPECT_EQ(databaseFiles(folder.path()), (QStringList{"KaSpa_60.mdb", "tork6.mdb", "torkE.mdb", "torkKA.mdb"}));
+        QSqlDatabase main = run.connections->main.db();
+        EXPECT_EQ(patientNumbers(main), QStringList{"M"});
+        EXPECT_TRUE(run.report.actions.contains("Renamed Tork6.mdb to tork6.mdb.")) << qPrintable(run.report.actions.join('\n'));
+    }
+    {
+        TempProgramFolder folder;
+        ScriptedMessages messages;
+        installDeliveredFiles(folder.path());
+        makeMainDatabase(folder.file("Tork6.mdb"), {"M"});
+        QFile empty(folder.file("tork6.mdb"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const QByteArray before = fileHash(folder.file("Tork6.mdb"));
+        const qint64 size = QFileInfo(folder.file("Tork6.mdb")).size();
+
+        StartupRun run;
+        const QString text = failedStartupMessage(folder.folder(), messages, run);
+        EXPECT_TRUE(text.startsWith("T.O.R.K. start-up error!\n")) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString("Tork6.mdb (%1 bytes) and tork6.mdb (0 bytes)").arg(size))) << qPrintable(text);
+        // Untouched: the same bytes, no side files, nothing renamed or made.
+        EXPECT_EQ(fileHash(folder.file("Tork6.mdb")), before);
+        EXPECT_EQ(QFileInfo(folder.file("tork6.mdb")).size(), 0);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+                  (QStringList{"KaSpa_60.mdb", "Tork6.mdb", "tork6.mdb", "torkE.mdb", "torkKA.mdb"}));
     }
 }
 
@@ -642,7 +705,6 @@ TEST(RecordsStartupOnServer, TheFirstStartMakesTheTablesOnTheServerAndNoLocalFil
     EXPECT_TRUE(run.report.actions.contains("Made the main database's tables on the database server " + server.address().url() + "."))
         << qPrintable(run.report.actions.join('\n'));
     EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb")));
-    EXPECT_FALSE(QFileInfo::exists(folder.file("Tork6.mdb")));
     EXPECT_EQ(run.display.status, "Database server: " + server.address().url());
 
     {
@@ -691,11 +753,12 @@ TEST(RecordsStartupOnServer, AServerThatCannotBeReachedIsNamedAndTheProgramGoesO
         runStartup(folder.folder(), run);
         EXPECT_FALSE(run.connections);
         EXPECT_FALSE(run.online);
-        ASSERT_EQ(messages.shown().size(), 2);
-        EXPECT_TRUE(messages.shown()[1].text.contains(c.shown)) << qPrintable(messages.shown()[1].text);
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].text.startsWith("T.O.R.K. start-up error!\n")) << qPrintable(messages.shown()[0].text);
+        EXPECT_TRUE(messages.shown()[0].text.contains(c.shown)) << qPrintable(messages.shown()[0].text);
+        EXPECT_TRUE(messages.shown()[0].text.contains("tork-tool db connect --local")) << qPrintable(messages.shown()[0].text);
         EXPECT_EQ(run.display.lights[2], StepLight::Failed);
         EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb")));
-        EXPECT_FALSE(QFileInfo::exists(folder.file("Tork6.mdb")));
     }
 }
 

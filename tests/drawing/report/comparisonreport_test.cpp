@@ -235,5 +235,26 @@ TEST(TrendReport, PatientSpanAndDatesThatNeverOverlap)
     for (int i = 1; i < dates.size(); ++i) EXPECT_LT(dates[i - 1].right(), dates[i].left()) << i;
 }
 
+// Two measurements of one day stand apart on the axis by their times; a day's only
+// measurement keeps its date alone.
+TEST(TrendReport, MeasurementsSharingADayShowTheirTimes)
+{
+    TrendReportInput input;
+    input.patientNo = QStringLiteral("T-6");
+    input.printedAt = 46400;
+    // 8:00 and 16:00 of 9 December 2025 (day 46000), then 8:00 of the next day.
+    input.points = {trendPoint(1, 46000 + 8 / 24.0), trendPoint(2, 46000 + 16 / 24.0), trendPoint(3, 46001 + 8 / 24.0)};
+    RecordingPaper paper(200, 287);
+    CancellingMonitor monitor;
+    ASSERT_EQ(PrintTrendReport(paper, monitor, input), PrintOutcome::Printed);
+    QStringList shown;
+    for (const DrawnText& t : paper.pages.first().texts) shown << t.text;
+    const QLocale locale;
+    for (const QTime time : {QTime(8, 0), QTime(16, 0)})
+        EXPECT_TRUE(shown.contains(locale.toString(QDateTime(QDate(2025, 12, 9), time), QLocale::ShortFormat)))
+            << qPrintable(shown.join(" | "));
+    EXPECT_TRUE(shown.contains(locale.toString(QDate(2025, 12, 10), QLocale::ShortFormat))) << qPrintable(shown.join(" | "));
+}
+
 }  // namespace
 }  // namespace tork::test

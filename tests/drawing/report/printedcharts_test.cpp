@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tork::test {
 namespace {
 
@@ -80,6 +82,71 @@ TEST_F(PrintedCharts, TheAxisStandsOnTheBoxEdgeWithItsValuesLeftOfIt)
     ASSERT_FALSE(label.text.isEmpty());
     EXPECT_NEAR(label.box.right(), box.left() - paper->mm(3), paper->mm(0.3));
     EXPECT_NEAR(label.box.top(), box.top() + box.height() / 2 - paper->mm(2), paper->mm(0.3));
+}
+
+// At an energy average of 12 uA the red thresholds (12 + 14.3 and 12 - 13.6) lie above and
+// below the box: neither they nor their values are printed over the legend or the captions.
+// The olive ones (12 + 7.8 and 12 - 7.1) stay, at their hand-worked places: the chart is drawn
+// on a canvas of 340 units (90 mm at 96 dpi) stretched over a box 2126 dots high (90 mm at
+// 600 dpi), its base line at 170, the lines at round(170 - 170 / 12 x 7.8128) = 59 and
+// round(170 + 170 / 12 x 7.1334) = 271 units, that is 368.9 and 1694.5 dots into the box.
+TEST_F(PrintedCharts, ThresholdLinesBeyondTheBoxAreLeftOutAtALowEnergyAverage)
+{
+    input = inputFor(recordOf(12));
+    ASSERT_DOUBLE_EQ(input.result.energyAverage, 12);
+    const struct {
+        ChartKind kind;
+    } kinds[] = {{ChartKind::Bar}, {ChartKind::Slope}, {ChartKind::TimeCycle}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(charts::chartKindName(k.kind).toStdString());
+        print(k.kind);
+        const QRect box = printedChartBox(*job, k.kind, start);
+        ASSERT_EQ(box.height(), 2126);
+        const auto printed = [&](const QString& value) {
+            for (const DrawnText& t : paper->pages[0].texts)
+                if (t.text.trimmed() == value) return t;
+            return DrawnText();
+        };
+        for (const char* beyond : {"26.3", "-1.6"}) EXPECT_TRUE(printed(beyond).text.isEmpty()) << beyond;
+        std::vector<double> oliveLines, redLines;
+        for (const DrawnShape& shape : paper->pages[0].shapes) {
+            if (shape.pen.style() != Qt::DotLine || shape.bounds.height() > 1 || shape.bounds.width() < box.width() - 2) continue;
+            if (shape.pen.color() == QColor(128, 128, 0)) oliveLines.push_back(shape.bounds.center().y() - box.top());
+            if (shape.pen.color() == QColor(255, 0, 0)) redLines.push_back(shape.bounds.center().y() - box.top());
+        }
+        EXPECT_TRUE(redLines.empty());
+        ASSERT_EQ(oliveLines.size(), 2u);
+        std::sort(oliveLines.begin(), oliveLines.end());
+        EXPECT_NEAR(oliveLines[0], 368.9, 1);
+        EXPECT_NEAR(oliveLines[1], 1694.5, 1);
+        for (const auto& [value, lineY] : {std::pair{"19.8", 368.9}, std::pair{"4.9", 1694.5}}) {
+            const DrawnText label = printed(value);
+            ASSERT_FALSE(label.text.isEmpty()) << value;
+            EXPECT_NEAR(label.box.right(), box.left() - paper->mm(3), paper->mm(0.3)) << value;
+            EXPECT_NEAR(label.box.top(), box.top() + lineY - paper->mm(2), paper->mm(0.3)) << value;
+        }
+    }
+}
+
+// The Ryodoraku diagram's scale values stay clear of the energy average's value and of each
+// other (at 70 uA its value stood over "70", and "150" crowded "140").
+TEST_F(PrintedCharts, RyodorakuScaleValuesStayClearOfTheAverageAndOfEachOther)
+{
+    input = inputFor(recordOf(70));
+    print(ChartKind::Ryodoraku);
+    QList<QRectF> scale;
+    QRectF average;
+    for (const DrawnText& t : paper->pages[0].texts) {
+        bool number = false;
+        const int value = t.text.trimmed().toInt(&number);
+        if (number && value % 10 == 0 && value <= 150 && t.colour == QColor(0, 0, 128)) scale << t.box;
+        if (t.text.trimmed() == "70.0" && t.colour == QColor(255, 0, 0)) average = t.box;
+    }
+    ASSERT_FALSE(average.isNull());
+    ASSERT_GE(scale.size(), 8);
+    for (const QRectF& box : scale) EXPECT_FALSE(box.intersects(average)) << box.top() << " against " << average.top();
+    for (int i = 0; i < scale.size(); ++i)
+        for (int j = i + 1; j < scale.size(); ++j) EXPECT_FALSE(scale[i].intersects(scale[j])) << scale[i].top() << " " << scale[j].top();
 }
 
 TEST_F(PrintedCharts, PaperCaptionsDifferFromTheScreen)

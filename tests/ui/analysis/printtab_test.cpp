@@ -21,13 +21,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -233,6 +236,37 @@ TEST_F(PrintTabTest, CtrlPPrintsFromAnyPage)
     EXPECT_TRUE(reportText(path).contains("Name: Clara Probe"));
 }
 
+// The print dialog's file stays chosen: a second Print into it asks first, and Enter keeps the first report.
+TEST_F(PrintTabTest, ASecondPrintIntoTheSameFileAsksBeforeReplacingIt)
+{
+    storeOptions(PrintOptions::defaults());
+    const QString path = out.filePath("printed.pdf");
+    ReportOutput::printer().setOutputFileName(path);
+    runOnPrintTab([](TKaany&, PrintTab& tab) { click(tab.button("Print")); });
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(messages.shown().isEmpty());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QFile marked(path);
+        ASSERT_TRUE(marked.open(QIODevice::Append));
+        marked.write("%first");
+    }
+    const qint64 size = QFileInfo(path).size();
+
+    messages.planAnswers({false, true});
+    runOnPrintTab([](TKaany&, PrintTab& tab) { click(tab.button("Print")); });
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::CautionQuestion);
+    EXPECT_EQ(messages.shown()[0].text, "The file\n" + path + "\nexists already. Replace it?");
+    EXPECT_EQ(messages.shown()[0].defaultAnswer, DefaultAnswer::No);
+    EXPECT_EQ(QFileInfo(path).size(), size);
+
+    runOnPrintTab([](TKaany&, PrintTab& tab) { click(tab.button("Print")); });
+    EXPECT_EQ(messages.shown().size(), 2);
+    EXPECT_NE(QFileInfo(path).size(), size);
+    EXPECT_TRUE(reportText(path).contains("Name: Clara Probe"));
+}
+
 TEST_F(PrintTabTest, PrintWithoutAChosenPrinterSaysWhatToDo)
 {
     storeOptions(PrintOptions::defaults());
@@ -305,6 +339,11 @@ TEST_F(PrintTabTest, PreviewDrawsThePagesOfTheReport)
                 return;
             }
             pages = preview->pageCount();
+            // Readable as it opens: two thirds of the screen at least, the page fitted to its width.
+            const QSize screen = dialog->screen()->availableGeometry().size();
+            EXPECT_GE(dialog->width(), screen.width() * 2 / 3);
+            EXPECT_GE(dialog->height(), screen.height() * 2 / 3);
+            EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
             dialog->reject();
         };
         QTimer::singleShot(0, look);
@@ -315,7 +354,8 @@ TEST_F(PrintTabTest, PreviewDrawsThePagesOfTheReport)
     EXPECT_EQ(pages, 3);
 }
 
-TEST_F(PrintTabTest, PrinterSetupOpensThePrintDialog)
+// Printer Setup chooses a printer: its window says so and its button prints nothing.
+TEST_F(PrintTabTest, PrinterSetupOpensThePrintDialogAsASetup)
 {
     storeOptions(PrintOptions::defaults());
     bool opened = false;
@@ -323,6 +363,11 @@ TEST_F(PrintTabTest, PrinterSetupOpensThePrintDialog)
         QTimer::singleShot(0, [&] {
             if (auto* dialog = shownWindow<QPrintDialog>()) {
                 opened = true;
+                EXPECT_EQ(dialog->windowTitle(), "Printer Setup");
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                ASSERT_NE(buttons->button(QDialogButtonBox::Ok), nullptr);
+                EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), "OK");
                 dialog->reject();
             }
         });

@@ -486,6 +486,26 @@ TEST_F(AnalysisWindowTest, HistorySelectionReanalysesButKeepsThePreviousAnalysis
     EXPECT_EQ(window->record().name, "Anna Muster");
 }
 
+// A value above 200 uA (a reading above the full-scale count) is a finished measurement: the
+// window analyses it, as the tool and the report do.
+TEST_F(AnalysisWindowTest, AValueAboveTwoHundredMicroampsIsAnalysed)
+{
+    MeasurementRecord high = addMeasurement("P1", 45000.5, 40);
+    high.values[1] = 250;
+    ASSERT_EQ(updateMeasurement(db, high), QString());
+    const MeasurementRecord newest = addMeasurement("P1", 46000.5, 60);
+    holdMeasurement(newest.values, int(newest.key));
+    auto window = open();
+    ASSERT_EQ(window->historyGrid()->rowCount(), 2);
+    EXPECT_EQ(window->historyGrid()->item(1, 0)->text(), "2");   // no "*": finished
+    window->HistoryGridSelect(1);
+    EXPECT_FALSE(window->unfinishedLabel()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->record().measurementKey, high.key);
+    // 23 x 40 + 250 over 24 points.
+    EXPECT_DOUBLE_EQ(window->result().energyAverage, 1170.0 / 24);
+    EXPECT_EQ(window->fieldText("Energy Average:"), " 48.8");
+}
+
 TEST_F(AnalysisWindowTest, ChoosingAnAtypicalMeridianSelectsItInTheOtherLists)
 {
     holdMeasurement(valuesOf(50, kHeartHigh));
@@ -716,6 +736,7 @@ TEST_F(RecommendedProtocolsTest, TheApplicationsTabShowsTheUserProtocolsAndTheir
     EXPECT_EQ(tab->list()->item(1)->text(), "Liver tea");
     EXPECT_EQ(tab->list()->currentRow(), 0);
     EXPECT_EQ(tab->explanation()->toPlainText(), "Therapy of Liver points");
+    EXPECT_TRUE(tab->explanation()->placeholderText().isEmpty());
     EXPECT_EQ(tab->scaleCaption(), "Scale");
     EXPECT_EQ(tab->picture()->shownSize(), QSize(400, 300));
     const struct {
@@ -746,6 +767,9 @@ TEST_F(RecommendedProtocolsTest, TheApplicationsTabShowsTheUserProtocolsAndTheir
     ASSERT_EQ(window->record().measurementKey, balanced.key);
     EXPECT_EQ(tab->list()->count(), 0);
     EXPECT_TRUE(tab->explanation()->toPlainText().isEmpty());
+    EXPECT_EQ(tab->explanation()->placeholderText(),
+              "None of your own protocols fits this measurement. Your own protocols, with the conditions that bring them up "
+              "here, are made in \"Therapy Setup\".");
     EXPECT_TRUE(tab->picture()->isHidden());
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(tab->functionButton(n)->isEnabled());
     EXPECT_TRUE(window->recommendedSystemProtocols().empty());

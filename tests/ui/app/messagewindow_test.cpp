@@ -66,6 +66,26 @@ TEST(MessageWindow, Answers)
     }
 }
 
+// A path on a line of its own is shown on one line: the window widens to hold it.
+TEST(MessageWindow, APathOnItsOwnLineIsNeverBroken)
+{
+    const QString path = QStringLiteral("/home/practitioner/Documents/Exports of the practice/2026/December/patients.csv");
+    TKaMsag window(4, QStringLiteral("CSV export successful!! 3 patients were written to\n") + path);
+    test::ModalDriver driver;
+    driver.onNext("tork::TKaMsag", [&](QDialog&) {
+        QLabel* area = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text().endsWith(path)) area = label;
+        ASSERT_NE(area, nullptr);
+        EXPECT_GT(window.width(), 385);
+        EXPECT_LE(area->fontMetrics().horizontalAdvance(path), area->contentsRect().width());
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        test::click(window.okButton());
+    });
+    window.exec();
+    EXPECT_TRUE(driver.allDone());
+}
+
 TEST(MessageWindow, TextRunsOverTheWidthWithNoHoleAboveTheButtonsInTheScreenCentre)
 {
     const QString path = QStringLiteral("/home/practitioner/.local/share/tork/backups/tork6-2026-12-12.mdb");

@@ -10,17 +10,20 @@
 #include "support/scriptedmessages.h"
 #include "ui/app/mainwindow.h"
 #include "ui/exchange/exchangepanels.h"
+#include "ui/widgets/filechoice.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -162,7 +165,7 @@ TEST_F(ExchangeWindow, ExportsTheTickedGroupIntoTheTypedFolder)
             ASSERT_EQ(messages.shown().size(), 2);
             EXPECT_EQ(messages.shown()[0].kind, 3);
             EXPECT_EQ(messages.shown()[0].text, "Please confirm target drive space sufficiency, and select \"Yes\" to start Export.");
-            EXPECT_EQ(messages.shown()[1].kind, 6);
+            EXPECT_EQ(messages.shown()[1].kind, MessageKind::InformationNotice);
             EXPECT_EQ(messages.shown()[1].text, "Data export successful!!");
             EXPECT_EQ(sounds, QList<int>{1});
             EXPECT_EQ(w.progressBar()->value(), 0);
@@ -227,8 +230,10 @@ TEST_F(ExchangeWindow, ImportWaitsForAFolderWithTheFileAndReplacesOnlyAfterYes)
                 EXPECT_EQ(messages.shown()[i].kind, 3);
                 EXPECT_EQ(messages.shown()[i].text,
                           "Existing database will be replaced by the imported data and cannot be recovered! Please confirm!");
+                // Enter keeps the database.
+                EXPECT_EQ(messages.shown()[i].defaultAnswer, DefaultAnswer::No);
             }
-            EXPECT_EQ(messages.shown()[2].kind, 6);
+            EXPECT_EQ(messages.shown()[2].kind, MessageKind::InformationNotice);
             EXPECT_EQ(messages.shown()[2].text, "Database successfully replaced with imported data!");
             EXPECT_EQ(sounds, (QList<int>{2, 2}));
             EXPECT_EQ(w.progressBar()->value(), 0);
@@ -275,35 +280,78 @@ TEST_F(ExchangeWindow, AFailingImportIsReportedAndChangesNothing)
     EXPECT_EQ(databaseContent(db), before);
 }
 
-TEST_F(ExchangeWindow, WritesTheCsvFilesAndAsksBeforeReplacingThem)
+// Export CSV asks for its folder each time (first in the documents folder, then where the last
+// export went), writes nothing when the question is declined, and replaces files only after a
+// question whose Enter keeps them.
+TEST_F(ExchangeWindow, WritesTheCsvFilesIntoTheFolderItAsksForAndAsksBeforeReplacingThem)
 {
+    QStringList startedIn;
+    std::deque<QString> answers{QString(), target.path(), target.path(), target.path()};
+    const FolderQuestion previous = setFolderQuestion([&](QWidget*, const QString& title, const QString& start) {
+        EXPECT_EQ(title, "Export CSV to the folder");
+        startedIn << start;
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
     auto window = makeWindow();
     TKaFile& w = *window;
+    const QString written = "CSV export successful!! 3 patients and 4 measurements were written to patients.csv "
+                            "and measurements.csv in\n" + target.path();
     run(w, {
         [&] {
-            typeFolder(w.exportFolder(), target.path());
             tick(w.csvAnalysis());
+            click(w.exportCsvButton());   // declined: nothing written anywhere
         },
-        [&] { click(w.exportCsvButton()); },
+        [&] {
+            EXPECT_TRUE(messages.shown().isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(QDir(target.path()).filePath(kPatientsCsvFile)));
+            click(w.exportCsvButton());
+        },
         [&] {
             ASSERT_EQ(messages.shown().size(), 1);
-            EXPECT_EQ(messages.shown()[0].kind, 6);
-            EXPECT_EQ(messages.shown()[0].text, "CSV export successful!! 3 patients and 4 measurements were written to patients.csv "
-                                                "and measurements.csv in " + target.path() + ".");
+            EXPECT_EQ(messages.shown()[0].kind, MessageKind::InformationNotice);
+            EXPECT_EQ(messages.shown()[0].text, written);
             QFile csv(QDir(target.path()).filePath(kMeasurementsCsvFile));
             ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
             EXPECT_TRUE(csv.readLine().trimmed().endsWith(",autonomicState"));
             messages.clear();
             messages.planAnswers({false});
+            QFile patients(QDir(target.path()).filePath(kPatientsCsvFile));
+            ASSERT_TRUE(patients.open(QIODevice::WriteOnly));
+            patients.write("kept\n");
+            patients.close();
             click(w.exportCsvButton());
         },
         [&] {
             ASSERT_EQ(messages.shown().size(), 1);
-            EXPECT_EQ(messages.shown()[0].kind, 2);
-            EXPECT_EQ(messages.shown()[0].text, "patients.csv and measurements.csv in " + target.path() + " will be replaced. Proceed?");
+            EXPECT_EQ(messages.shown()[0].kind, MessageKind::CautionQuestion);
+            EXPECT_EQ(messages.shown()[0].text, "patients.csv and measurements.csv in\n" + target.path() + "\nwill be replaced. Proceed?");
+            EXPECT_EQ(messages.shown()[0].defaultAnswer, DefaultAnswer::No);
+            QFile patients(QDir(target.path()).filePath(kPatientsCsvFile));
+            ASSERT_TRUE(patients.open(QIODevice::ReadOnly));
+            EXPECT_EQ(patients.readAll(), "kept\n");
+            messages.clear();
+            messages.planAnswers({true});
+            click(w.exportCsvButton());
+        },
+        [&] {
+            ASSERT_EQ(messages.shown().size(), 2);
+            EXPECT_EQ(messages.shown()[1].text, written);
             click(w.exitButton());
         },
     });
+    setFolderQuestion(previous);
+    ASSERT_EQ(startedIn.size(), 4);
+    // The user's documents folder, or the home folder of a user without one; never "/" or the working folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(startedIn[0], QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    EXPECT_EQ(startedIn[1], startedIn[0]);
+    EXPECT_EQ(startedIn[2], target.path());
+    EXPECT_EQ(startedIn[3], target.path());
+    QFile patients(QDir(target.path()).filePath(kPatientsCsvFile));
+    ASSERT_TRUE(patients.open(QIODevice::ReadOnly));
+    EXPECT_NE(patients.readAll(), "kept\n");
 }
 
 TEST_F(ExchangeWindow, OpensFromTheMainWindowsButtonAndMenuEntry)

@@ -19,6 +19,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QTest>
 #include <QLabel>
 #include <QLayout>
 #include <QSet>
@@ -382,6 +385,24 @@ TEST_F(TKadecTest, FunctionWindowsOpenOverThisOneAndAnalysisCountsTheMeasurement
     });
     window->exec();
     EXPECT_TRUE(driver.allDone());
+}
+
+// After a calibration that failed, the window says so each time it is shown, until one passes.
+TEST_F(TKadecTest, ALastCalibrationThatFailedIsShownInTheStatusLine)
+{
+    EXPECT_FALSE(window->calibrationWarning()->isVisible());
+    window->hide();
+    state.lastCalibrationFailed = QDateTime(QDate(2026, 12, 13), QTime(9, 41));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(window->calibrationWarning()->isVisible());
+    EXPECT_EQ(window->calibrationWarning()->text(),
+              QString("The last calibration, on %1 at 09:41, failed. Check the cotton's moisture and the salt water, then "
+                      "calibrate again.").arg(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat)));
+    window->hide();
+    state.lastCalibrationFailed = {};
+    window->show();
+    EXPECT_FALSE(window->calibrationWarning()->isVisible());
 }
 
 TEST_F(TKadecTest, FunctionWithoutItsWindowSaysItIsNotAvailable)

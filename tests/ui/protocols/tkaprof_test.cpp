@@ -107,7 +107,8 @@ TEST_F(ProtocolWindowTest, AddAProtocolWriteEditAndAbortAConditionAndDeleteWithE
         [&](QDialog&) {
             EXPECT_EQ(window.windowTitle(), "Customized Therapy");
             EXPECT_EQ(window.statusText(), "[Inquire Mode]");
-            EXPECT_EQ(enabledTools(window), "Add PTC, Edit PTC, Delete PTC, Exit");
+            // A protocol is shown: a condition can be added at once.
+            EXPECT_EQ(enabledTools(window), "Add PTC, Edit PTC, Delete PTC, Add CND, Exit");
             // Both letter cases of P1 are its conditions; the MUST one shows "X".
             EXPECT_EQ(window.countsText(), "     2  -  [ 2 ]");
             ASSERT_EQ(window.conditionList()->rowCount(), 2);
@@ -127,6 +128,14 @@ TEST_F(ProtocolWindowTest, AddAProtocolWriteEditAndAbortAConditionAndDeleteWithE
             click(window.tool("Add CND"));
             EXPECT_EQ(window.statusText(), "[Append Mode]");
             EXPECT_EQ(enabledTools(window), "OK, Abort");
+            // The title bar's close is refused, and the window says why.
+            messages.clear();
+            window.close();
+            EXPECT_TRUE(window.isVisible());
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown()[0].text, "The window stays open while a protocol or condition is being entered: press "
+                                                "\"OK\" to keep it or \"Abort\" to drop it, then \"Exit\".");
+            messages.clear();
             EXPECT_FALSE(window.protocolList()->isEnabled());
             EXPECT_FALSE(window.conditionList()->isEnabled());
             ConditionEditor* e = window.conditionEditor();
@@ -182,7 +191,7 @@ TEST_F(ProtocolWindowTest, AddAProtocolWriteEditAndAbortAConditionAndDeleteWithE
         [&](QDialog&) {
             // P1 goes with its conditions in both letter cases, after the question.
             selectRow(window.protocolList(), 0);
-            EXPECT_EQ(enabledTools(window), "Add PTC, Edit PTC, Delete PTC, Exit");
+            EXPECT_EQ(enabledTools(window), "Add PTC, Edit PTC, Delete PTC, Add CND, Exit");
             ASSERT_EQ(window.currentProtocol()->number, "N5");
             selectRow(window.protocolList(), 1);
             ASSERT_EQ(window.currentProtocol()->number, "P1");

@@ -7,6 +7,7 @@
 #include "core/records/stdlayout.h"
 #include "ui/records/tkaredit.h"
 #include "ui/records/tkasave.h"
+#include "ui/modaldriver.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -61,6 +62,48 @@ TEST_F(RecordsSave, SavedRowHoldsValuesQualitiesAndBecomesCurrent)
     EXPECT_EQ(state.patient.number, "A1");
     EXPECT_EQ(state.patient.name, "Anna");
     EXPECT_DOUBLE_EQ(latestOf("A1"), 45100.5);
+}
+
+// Save, then Save again: the second time the window asks before it stores the same values as a
+// second row (Enter answers No); a YES stores the new row and makes it current.
+TEST_F(RecordsSave, ASecondSaveOfTheSameMeasurementAsksFirst)
+{
+    addPatient("A1", "Anna");
+    state.patient.number = "A1";
+    const auto saveOnce = [&](std::vector<ModalDriver::Step> steps) {
+        ModalDriver driver;
+        TKasave save(context());
+        driver.onNext("tork::TKasave", std::move(steps));
+        const int result = save.exec();
+        EXPECT_TRUE(driver.allDone());
+        return result;
+    };
+    const auto clickSave = [](QDialog& window) { click(static_cast<TKasave&>(window).saveButton()); };
+
+    EXPECT_EQ(saveOnce({clickSave}), QDialog::Accepted);
+    ASSERT_EQ(storedRows(), 1);
+    const int firstKey = state.currentMeasurementKey;
+    ASSERT_GT(firstKey, 0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    messages.planAnswers({false, true});
+    EXPECT_EQ(saveOnce({clickSave,
+                        [&](QDialog& window) {
+                            // Answered No: nothing stored, the window stays for another choice.
+                            ASSERT_EQ(messages.shown().size(), 1);
+                            EXPECT_EQ(messages.shown()[0].kind, MessageKind::InformationQuestion);
+                            EXPECT_EQ(messages.shown()[0].text,
+                                      QString("This measurement is already saved for Anna as measurement %1. "
+                                              "Save it again as a new measurement?").arg(firstKey));
+                            EXPECT_EQ(messages.shown()[0].defaultAnswer, DefaultAnswer::No);
+                            EXPECT_EQ(storedRows(), 1);
+                            EXPECT_TRUE(window.isVisible());
+                            clickSave(window);
+                        }}),
+              QDialog::Accepted);
+    EXPECT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(storedRows(), 2);
+    EXPECT_GT(state.currentMeasurementKey, firstKey);
 }
 
 TEST_F(RecordsSave, AnOlderMeasurementKeepsTheLatestDate)
