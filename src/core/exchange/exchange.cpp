@@ -84,6 +84,8 @@ private:
     int tableRows_ = 0;
 };
 
+QString exchangeLockPath(const ProgramFolder& folder) { return folder.filePath(QString::fromLatin1(kExchangeFile)) + QStringLiteral(".lock"); }
+
 // The temporary KaTran.mdb of the program folder and its side files, removed when the work ends.
 class TemporaryExchangeFile {
 public:
@@ -106,23 +108,20 @@ private:
 class ExchangeRun {
 public:
     ExchangeRun(QSqlDatabase& main, const ProgramFolder& programFolder, ExchangeGroups groups, const ExchangeProgress& progress)
-        : main_(main), programFolder_(programFolder), groups_(groups), bar_(progress), temporary_(programFolder)
+        : main_(main), programFolder_(programFolder), groups_(groups), bar_(progress)
     {
     }
 
     ExchangeOutcome exportTo(const QString& folder)
     {
-        if (folder.isEmpty()) {
-            fail(QStringLiteral("No folder was chosen."));
-            return outcome_;
-        }
+        if (!folderChosen(folder)) return outcome_;
         // Remove and copy the template, open, the two pairs of tables; close the tables and the
         // file; copy out, remove the temporary file.
         bar_.plan(9, chosenRows(mainEnd()));
         if (!lock()) return outcome_;
         bar_.step();
-        if (!fileStep(temporary_.remove()) ||
-            !fileStep(copyFileReplacing(programFolder_.filePath(QString::fromLatin1(kTemplateDatabaseFile)), temporary_.path())))
+        if (!fileStep(temporary_->remove()) ||
+            !fileStep(copyFileReplacing(programFolder_.filePath(QString::fromLatin1(kTemplateDatabaseFile)), temporary_->path())))
             return outcome_;
         bar_.step();
         if (!openFile(QStringLiteral("The template %1").arg(QString::fromLatin1(kTemplateDatabaseFile)), QStringLiteral("the exchange file")))
@@ -143,29 +142,28 @@ public:
         bar_.step();
         bar_.step();
 
-        QString target = findExchangeFile(folder);
-        if (!target.isEmpty() && !fileStep(removeFileForcing(target))) return outcome_;
-        target = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
-        if (!fileStep(copyFileReplacing(temporary_.path(), target))) return outcome_;
+        // The new file takes the place of the old one only once it is whole: a failure keeps the last good file.
+        const QString target = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
+        const QString older = findExchangeFile(folder);
+        if (!fileStep(copyFileReplacing(temporary_->path(), target))) return outcome_;
+        if (!older.isEmpty() && QFileInfo(older).fileName() != QString::fromLatin1(kExchangeFile) && !fileStep(removeFileForcing(older)))
+            return outcome_;
         bar_.step();
-        if (!fileStep(temporary_.remove())) return outcome_;
+        if (!fileStep(temporary_->remove())) return outcome_;
         bar_.step();
         return succeeded();
     }
 
     ExchangeOutcome importFrom(const QString& folder, ImportMode mode)
     {
-        if (folder.isEmpty()) {
-            fail(QStringLiteral("No folder was chosen."));
-            return outcome_;
-        }
+        if (!folderChosen(folder)) return outcome_;
         if (!lock()) return outcome_;
         bar_.step();
-        if (!fileStep(temporary_.remove())) return outcome_;
+        if (!fileStep(temporary_->remove())) return outcome_;
         bar_.step();
         QString source = findExchangeFile(folder);
         if (source.isEmpty()) source = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
-        if (!fileStep(copyFileReplacing(source, temporary_.path()))) return outcome_;
+        if (!fileStep(copyFileReplacing(source, temporary_->path()))) return outcome_;
         bar_.step();
         if (!openFile(source, source)) return outcome_;
         bar_.step();
@@ -196,7 +194,7 @@ public:
         if (!copied) return outcome_;
         bar_.step();
         bar_.step();
-        temporary_.remove();
+        temporary_->remove();
         return succeeded();
     }
 
@@ -214,6 +212,13 @@ private:
         return false;
     }
 
+    bool folderChosen(const QString& folder)
+    {
+        if (folder.isEmpty()) return fail(QStringLiteral("No folder was chosen."));
+        if (!QFileInfo(folder).isDir()) return fail(QString("The folder %1 does not exist.").arg(folder));
+        return true;
+    }
+
     bool fileStep(const std::optional<FileFailure>& failure)
     {
         if (!failure) return true;
@@ -224,10 +229,16 @@ private:
     bool lock()
     {
         // The temporary file has one fixed name: one export or import at a time per program folder.
-        lock_.emplace(programFolder_.filePath(QString::fromLatin1(kExchangeFile)) + QStringLiteral(".lock"));
-        if (lock_->tryLock(0)) return true;
+        // Only the process holding the lock touches that file, and a lock is taken over only from
+        // a process that has ended, however long the work of a live one takes.
+        lock_.emplace(exchangeLockPath(programFolder_));
+        lock_->setStaleLockTime(0);
+        if (lock_->tryLock(0)) {
+            temporary_.emplace(programFolder_);
+            return true;
+        }
         if (lock_->error() == QLockFile::LockFailedError)
-            return fail(QString("Another export or import is running in %1.").arg(programFolder_.path()));
+            return fail(QString("Another import or export is running in this folder: %1").arg(programFolder_.path()));
         return fail(QString("The program folder %1 cannot be written.").arg(programFolder_.path()));
     }
 
@@ -239,12 +250,12 @@ private:
     bool openFile(const QString& sourceName, const QString& name)
     {
         if (!SqlDialect::of(main_).attachesFiles()) {
-            if (QString e = fileDatabase_.open(temporary_.path(), OpenMode::Maintain); !e.isEmpty())
+            if (QString e = fileDatabase_.open(temporary_->path(), OpenMode::Maintain); !e.isEmpty())
                 return fail(QString("%1 is not a readable database: %2").arg(sourceName, e));
             file_ = {fileDatabase_.db(), QStringLiteral("main"), name};
             return true;
         }
-        const QString uri = QUrl::fromLocalFile(temporary_.path()).toString(QUrl::FullyEncoded);
+        const QString uri = QUrl::fromLocalFile(temporary_->path()).toString(QUrl::FullyEncoded);
         if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kExchangeSchema), {uri}); !e.isEmpty())
             return fail(QString("%1 cannot be opened: %2").arg(sourceName, e));
         attached_ = true;
@@ -358,7 +369,7 @@ private:
     ExchangeGroups groups_;
     ProgressScale bar_;
     std::optional<QLockFile> lock_;
-    TemporaryExchangeFile temporary_;
+    std::optional<TemporaryExchangeFile> temporary_;   // made once the lock is held, removed before it is let go
     Database fileDatabase_;                  // the temporary file on a connection of its own
     CopyEnd file_;                           // the temporary file, attached or on its own connection
     bool attached_ = false;
@@ -446,8 +457,11 @@ QString fileErrorText(ExchangeDirection direction, int code)
 
 QString failureMessage(ExchangeDirection direction, const ExchangeOutcome& outcome)
 {
-    if (outcome.fileFailure)
-        return fileErrorText(direction, outcome.fileFailure->code) + kTryAgain + QStringLiteral("\nFile: ") + outcome.fileFailure->path;
+    if (outcome.fileFailure) {
+        const FileFailure& failure = *outcome.fileFailure;
+        const QString cause = failure.reason.isEmpty() ? fileErrorText(direction, failure.code) : databaseErrorPrefix(direction) + failure.reason;
+        return cause + kTryAgain + QStringLiteral("\nFile: ") + failure.path;
+    }
     QString text = databaseErrorPrefix(direction) + outcome.error.trimmed();
     if (!text.endsWith(u'.')) text += u'.';
     if (direction == ExchangeDirection::Import) text += QStringLiteral(" Nothing was changed in the T.O.R.K. database.");
