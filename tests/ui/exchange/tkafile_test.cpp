@@ -291,7 +291,7 @@ TEST_F(ExchangeWindow, WritesTheCsvFilesAndAsksBeforeReplacingThem)
                                                 "and measurements.csv in " + target.path() + ".");
             QFile csv(QDir(target.path()).filePath(kMeasurementsCsvFile));
             ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(csv.readLine().trimmed().endsWith(",autonomicState"));
+            EXPECT_TRUE(csv.readLine().trimmed().endsWith(",Autonomic state"));
             messages.clear();
             messages.planAnswers({false});
             click(w.exportCsvButton());
