@@ -129,7 +129,10 @@ bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
         out() << Qt::endl;
     }
     const bool sound = checkTables(db, file);
-    return integrity.sound() && (sound || !file.required);
+    const QStringList broken = brokenColumnRules(db, *file.tables);
+    out() << "  rules: " << (broken.isEmpty() ? QStringLiteral("ok") : QStringLiteral("BROKEN: ") + broken.join(QStringLiteral("; ")))
+          << Qt::endl;
+    return integrity.sound() && broken.isEmpty() && (sound || !file.required);
 }
 
 // Reports the main database on SERVER; the server looks after its pages itself.
@@ -288,9 +291,10 @@ int runDb(const QStringList& words)
                                      "[--program-folder DIR]"),
                       QStringLiteral("upgrade: copies missing delivered files, replaces older delivered databases and runs the "
                                      "database start-up step (renames, template copy, transfer of tork.mdb, backup, latest "
-                                     "dates, the daily snapshot in Backup).\n"
+                                     "dates, the daily snapshot in Backup); exits with 3 when it is done but with a caution "
+                                     "(the daily snapshot could not be written, stray side files were set aside).\n"
                                      "check: checks every database file for damage and lists its data version, tables, row "
-                                     "counts and missing columns; exits with 1 when a file is damaged or incomplete.\n"
+                                     "counts, missing columns and rows that break a column's rule; exits with 1 when a file is damaged or incomplete.\n"
                                      "backup: writes a consistent snapshot of the main database to DEST (a file, or a folder "
                                      "for the day's name), also while the program runs.\n"
                                      "restore: checks FILE and puts it in place of the main database, keeping the replaced "

@@ -43,6 +43,8 @@ QString mainDatabaseProblem(const QString& file)
                 return QString("%1 is not a main database: its table %2 has no column %3.").arg(file, table.name, name);
         }
     }
+    if (const QStringList broken = brokenColumnRules(db, mainDatabaseTables()); !broken.isEmpty())
+        return QString("%1 holds rows the main database cannot: %2.").arg(file, broken.join(QStringLiteral("; ")));
     return {};
 }
 

@@ -212,6 +212,21 @@ TEST(RecordsRestore, ADamagedOrForeignFileIsRefusedAndTheMainDatabaseIsUnchanged
          },
          "not a database"},
         {"missing file", [](const QString&) {}, "does not exist"},
+        // Written past the table's rule: sound pages, but rows no main database may hold.
+        {"a 40-character patient number",
+         [](const QString& path) {
+             makeMain(path, {"X1"});
+             runSql(path, {"PRAGMA ignore_check_constraints = ON", "UPDATE KACUST SET CustNo = '1234567890123456789012345678901234567890'"});
+         },
+         "1 rows of KACUST break the rule of CustNo (a value of at most 15 characters)"},
+        {"a patient without a number",
+         [](const QString& path) {
+             makeMain(path, {"X1"});
+             runSql(path, {"PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET sql = replace(sql, 'NOT NULL', '') WHERE name = 'KACUST'"});
+             runSql(path, {"UPDATE KACUST SET CustNo = NULL"});
+         },
+         "1 rows of KACUST break the rule of CustNo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
