@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "core/app/programstate.h"
+#include "core/exchange/exchange.h"
 #include "core/records/backup.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
@@ -65,7 +66,10 @@ int upgrade(const ProgramFolder& folder)
     DatabaseStartupReport report;
     auto connections = runDatabaseStartup(state, display, &report);
     for (const QString& action : report.actions) out() << action << Qt::endl;
+    for (const QString& removed : tidyExchangeLeftovers(folder))
+        out() << "Removed " << removed << ", left by an export or import that was stopped." << Qt::endl;
     if (!connections || !state.online || (report.transferRan && !report.transfer.ok)) status = 1;
+    if (status == 0 && report.caution) status = kExitDoneWithCaution;
     if (connections) connections->close();
     return status;
 }

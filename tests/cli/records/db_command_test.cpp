@@ -90,6 +90,24 @@ TEST(CliDb, UpgradeFailsWithAMessageWhenTheOldFileIsNoDatabase)
     EXPECT_TRUE(QFileInfo::exists(folder.file("tork.mdb")));
 }
 
+// Done, but with something left undone: neither success nor failure to a script.
+TEST(CliDb, UpgradeWhoseDailySnapshotCannotBeWrittenEndsWithTheCautionStatus)
+{
+    TempProgramFolder folder;
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+    ASSERT_TRUE(QDir(folder.file("Backup")).removeRecursively());
+    QFile blocker(folder.file("Backup"));   // a file where the snapshots' folder belongs
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 3);
+    EXPECT_TRUE((out + err).contains("The daily backup of the main database could not be written")) << qPrintable(out + err);
+    ASSERT_EQ(runTool({"--help"}, &out, &err), 0);
+    EXPECT_TRUE(out.contains("Exit status: 0 done; 1 failed (the reason on standard error); 2 a wrong command line; 3 done, but with a caution"))
+        << qPrintable(out);
+}
+
 TEST(CliDb, CheckListsTablesCountsAndMissingColumns)
 {
     TempProgramFolder folder;
@@ -191,6 +209,14 @@ TEST_F(CliDbFolder, CheckFindsDamageAndListsTheDataVersions)
     // data/databases/data-versions.txt: the template is at version 2, the two others at 1.
     EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 2) << qPrintable(out);
     EXPECT_EQ(out.count("data version: 2 (delivered: 2)"), 1) << qPrintable(out);
+
+    EXPECT_EQ(out.count("rules: ok"), 4) << qPrintable(out);
+
+    // Sound pages whose rows break a column's rule, written past it.
+    runSql(main, {"PRAGMA ignore_check_constraints = ON", "UPDATE KACUST SET CustNo = '1234567890123456789012345678901234567890'"});
+    EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(out.contains("rules: BROKEN: 1 rows of KACUST break the rule of CustNo (a value of at most 15 characters)"))
+        << qPrintable(out);
 
     damageTable(main, "KACUST");
     EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);
