@@ -95,9 +95,18 @@ public:
     TemporaryExchangeFile& operator=(const TemporaryExchangeFile&) = delete;
 
     const QString& path() const { return path_; }
-    std::optional<FileFailure> remove() const
+    // Removes the file, its side files and copies of it left half-written; returns the failure
+    // of the file itself and lists in REMOVED what existed.
+    std::optional<FileFailure> remove(QStringList* removed = nullptr) const
     {
-        for (const char* side : {"-journal", "-wal", "-shm"}) QFile::remove(path_ + QLatin1String(side));
+        const QFileInfo file(path_);
+        const QStringList names = QDir(file.absolutePath()).entryList({file.fileName() + QStringLiteral("-*"), file.fileName() + QStringLiteral(".partial-*")},
+                                                                      QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            const QString path = QDir(file.absolutePath()).filePath(name);
+            if (QFile::remove(path) && removed) *removed << path;
+        }
+        if (removed && QFileInfo::exists(path_)) *removed << path_;
         return removeFileForcing(path_);
     }
 
@@ -387,6 +396,16 @@ const char* groupNumber(DataGroup group) { return group == DataGroup::Protocols 
 const char* groupName(DataGroup group) { return group == DataGroup::Protocols ? "ProName" : "Name"; }
 
 }  // namespace
+
+QStringList tidyExchangeLeftovers(const ProgramFolder& programFolder)
+{
+    QLockFile lock(exchangeLockPath(programFolder));
+    lock.setStaleLockTime(0);   // only the lock of an ended process is taken over
+    if (!lock.tryLock(0)) return {};
+    QStringList removed;
+    (void)TemporaryExchangeFile(programFolder).remove(&removed);   // what cannot be removed now is tried again next time
+    return removed;
+}
 
 QString findExchangeFile(const QString& folder)
 {

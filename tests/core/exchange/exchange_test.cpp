@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -528,4 +530,40 @@ TEST_F(Exchange, OnlyAnOrdinaryFileThatFitsIsImported)
         QFile::remove(exchangePath());
         QDir().rmdir(exchangePath());
     }
+}
+
+// What a killed export or import left in the program folder goes at the next start, unless a
+// live process still works on it.
+TEST_F(Exchange, LeftoversOfAStoppedExchangeAreTidiedUnlessItStillRuns)
+{
+    const auto leave = [this] {
+        for (const char* name : {"KaTran.mdb", "KaTran.mdb-journal", "KaTran.mdb.partial-a1B2c3"}) {
+            QFile f(program.file(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("left behind");
+        }
+    };
+    leave();
+    {
+        QLockFile running(program.file("KaTran.mdb.lock"));
+        ASSERT_TRUE(running.tryLock(0));
+        EXPECT_EQ(tidyExchangeLeftovers(program.folder()), QStringList());
+        EXPECT_EQ(leftInProgramFolder().size(), 4);   // the three and the lock
+    }
+
+    // The lock of a process that has ended.
+    QProcess ended;
+    ended.start("sleep", {"0.1"});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    {
+        QFile lock(program.file("KaTran.mdb.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ntork-tool\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    QStringList removed = tidyExchangeLeftovers(program.folder());
+    removed.sort();
+    EXPECT_EQ(removed, (QStringList{program.file("KaTran.mdb"), program.file("KaTran.mdb-journal"), program.file("KaTran.mdb.partial-a1B2c3")}));
+    EXPECT_EQ(leftInProgramFolder(), QStringList());
 }
