@@ -185,6 +185,14 @@ TEST(RecordsRestore, AGoodSnapshotGivesBackItsRowsAndTheReplacedDatabaseIsKept)
     EXPECT_EQ(numbersIn(folder.file("tork6.mdb")), (QStringList{"A", "B"}));
     EXPECT_TRUE(sideFilesOf(folder.file("tork6.mdb")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb.restoring")));
+
+    // Restored again within the same second: the database just replaced is kept under a name of its own.
+    const QByteArray restoredHash = fileHash(folder.file("tork6.mdb"));
+    const RestoreOutcome again = restoreMainDatabase(folder.folder(), folder.file("monday.mdb"), QDateTime(QDate(2026, 12, 11), QTime(9, 30, 5)));
+    ASSERT_EQ(again.error, QString());
+    EXPECT_EQ(again.replacedPath, folder.file("tork6_20261211-093005-2_replaced.mdb"));
+    EXPECT_EQ(fileHash(again.replacedPath), restoredHash);
+    EXPECT_EQ(fileHash(folder.file("tork6_20261211-093005_replaced.mdb")), replacedHash);
 }
 
 // What is not a sound main database is refused, and the main database stays as it was.
