@@ -10,6 +10,7 @@
 #include "core/records/databaseserver.h"
 #include "core/records/deliveredfiles.h"
 #include "core/records/migration.h"
+#include "core/records/patients.h"
 #include "core/records/schema.h"
 #include "core/records/startup.h"
 
@@ -133,21 +134,31 @@ bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
         out() << Qt::endl;
     }
     const bool sound = checkTables(db, file);
+    if (file.tables == &mainDatabaseTables() && tableExists(db, QStringLiteral("KACUST"))) {
+        // Allowed in a file, refused by a server: the move there names them too.
+        const Lookup<QStringList> repeated = numbersRepeatedInAnotherCase(db);
+        if (repeated.failed() || !repeated->isEmpty())
+            out() << "  patient numbers differing only in letter case: "
+                  << (repeated.failed() ? repeated.error() : repeated->join(QStringLiteral("; "))) << Qt::endl;
+    }
     const QStringList broken = brokenColumnRules(db, *file.tables);
     out() << "  rules: " << (broken.isEmpty() ? QStringLiteral("ok") : QStringLiteral("BROKEN: ") + broken.join(QStringLiteral("; ")))
           << Qt::endl;
     return integrity.sound() && broken.isEmpty() && (sound || !file.required);
 }
 
-// Reports the main database on SERVER; the server looks after its pages itself.
-bool checkServer(const ServerAddress& server)
+// Reports the main database on SERVER; the server looks after its pages itself. REACHED tells
+// whether it could be looked at at all.
+bool checkServer(const ServerAddress& server, bool* reached)
 {
     out() << "main database: " << server.url() << Qt::endl;
     Database database;
+    *reached = false;
     if (QString e = database.connect(server); !e.isEmpty()) {
         out() << "  " << e << Qt::endl;
         return false;
     }
+    *reached = true;
     QSqlDatabase db = database.db();
     return checkTables(db, {kMainDatabaseFile, &mainDatabaseTables(), true, false});
 }
@@ -170,12 +181,19 @@ int check(const ProgramFolder& folder)
         err() << "tork-tool: " << choice.error << Qt::endl;
         return 1;
     }
-    bool sound = !choice.server || checkServer(*choice.server);
+    bool reached = true;
+    bool sound = !choice.server || checkServer(*choice.server, &reached);
+    bool filesSound = true;
     for (const CheckedFile& file : files)
         if (!choice.server || QLatin1String(file.name) != QLatin1String(kMainDatabaseFile))
-            sound = checkFile(folder, file) && sound;
-    if (!sound) err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
-    return sound ? 0 : 1;
+            filesSound = checkFile(folder, file) && filesSound;
+    // A server that cannot be reached says nothing about damage.
+    if (!reached)
+        err() << "tork-tool: the main database's server " << choice.server->url() << " could not be checked (see above)"
+              << (filesSound ? QStringLiteral("; the files of the folder are sound.") : QStringLiteral(".")) << Qt::endl;
+    if (!filesSound || (reached && !sound))
+        err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
+    return sound && filesSound ? 0 : 1;
 }
 
 int backup(const ProgramFolder& folder, const QString& destination)

@@ -228,4 +228,33 @@ TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveI
     EXPECT_EQ(mainContent(db).toStdString(), filled.toStdString());
 }
 
+// Numbers a file allows and the server refuses are named before anything is written there.
+TEST(RecordsMigration, NumbersDifferingOnlyInLetterCaseAreListedAndNothingMoves)
+{
+    TORK_SERVER_DATABASE(server);
+    TempProgramFolder folder;
+    const QString file = folder.file("tork6.mdb");
+    ASSERT_EQ(buildTemplateDatabase(file), QString());
+    {
+        Database source;
+        ASSERT_EQ(source.open(file, OpenMode::Shared), QString());
+        QSqlDatabase db = source.db();
+        for (const char* number : {"b2", "A1", "C3", "B2", "a1", "b2"}) {
+            PatientRecord p = samplePatient(number, "Someone");
+            ASSERT_EQ(appendPatient(db, p), QString());
+        }
+        const Lookup<QStringList> repeated = numbersRepeatedInAnotherCase(db);
+        ASSERT_TRUE(repeated.found()) << qPrintable(repeated.error());
+        EXPECT_EQ(*repeated, (QStringList{"A1 = a1", "B2 = b2"}));
+    }
+
+    Database target;
+    ASSERT_EQ(target.connect(server.address()), QString());
+    QSqlDatabase db = target.db();
+    const MigrationOutcome moved = migrateMainDatabase(file, db);
+    EXPECT_TRUE(moved.error.contains("differ only in letter case: A1 = a1; B2 = b2.")) << qPrintable(moved.error);
+    EXPECT_TRUE(moved.error.contains("renumber one patient of each in the patient editor")) << qPrintable(moved.error);
+    EXPECT_FALSE(tableExists(db, "KACUST"));
+}
+
 }  // namespace
