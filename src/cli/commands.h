@@ -20,6 +20,10 @@ class DeviceLink;
 
 namespace tork::cli {
 
+// Exit statuses: 0 done, 1 failed, 2 a wrong command line, and this for done, but with a
+// caution (something left undone that the program goes on without, said in the output).
+inline constexpr int kExitDoneWithCaution = 3;
+
 struct Command {
     QString name;
     QString summary;

@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "core/app/programstate.h"
+#include "core/exchange/exchange.h"
 #include "core/records/backup.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
@@ -10,6 +11,7 @@
 #include "core/records/deliveredfiles.h"
 #include "core/records/maindatabase.h"
 #include "core/records/migration.h"
+#include "core/records/patients.h"
 #include "core/records/schema.h"
 #include "core/records/startup.h"
 
@@ -66,7 +68,10 @@ int upgrade(const ProgramFolder& folder)
     DatabaseStartupReport report;
     auto connections = runDatabaseStartup(state, display, &report);
     for (const QString& action : report.actions) out() << action << Qt::endl;
+    for (const QString& removed : tidyExchangeLeftovers(folder))
+        out() << "Removed " << removed << ", left by an export or import that was stopped." << Qt::endl;
     if (!connections || !state.online || (report.transferRan && !report.transfer.ok)) status = 1;
+    if (status == 0 && report.caution) status = kExitDoneWithCaution;
     if (connections) connections->close();
     return status;
 }
@@ -130,18 +135,31 @@ bool checkFile(const ProgramFolder& folder, const CheckedFile& file)
         out() << Qt::endl;
     }
     const bool sound = checkTables(db, file);
-    return integrity.sound() && (sound || !file.required);
+    if (file.tables == &mainDatabaseTables() && tableExists(db, QStringLiteral("KACUST"))) {
+        // Allowed in a file, refused by a server: the move there names them too.
+        const Lookup<QStringList> repeated = numbersRepeatedInAnotherCase(db);
+        if (repeated.failed() || !repeated->isEmpty())
+            out() << "  patient numbers differing only in letter case: "
+                  << (repeated.failed() ? repeated.error() : repeated->join(QStringLiteral("; "))) << Qt::endl;
+    }
+    const QStringList broken = brokenColumnRules(db, *file.tables);
+    out() << "  rules: " << (broken.isEmpty() ? QStringLiteral("ok") : QStringLiteral("BROKEN: ") + broken.join(QStringLiteral("; ")))
+          << Qt::endl;
+    return integrity.sound() && broken.isEmpty() && (sound || !file.required);
 }
 
-// Reports the main database on SERVER; the server looks after its pages itself.
-bool checkServer(const ServerAddress& server)
+// Reports the main database on SERVER; the server looks after its pages itself. REACHED tells
+// whether it could be looked at at all.
+bool checkServer(const ServerAddress& server, bool* reached)
 {
     out() << "main database: " << server.url() << Qt::endl;
     Database database;
+    *reached = false;
     if (QString e = database.connect(server); !e.isEmpty()) {
         out() << "  " << e << Qt::endl;
         return false;
     }
+    *reached = true;
     QSqlDatabase db = database.db();
     return checkTables(db, {kMainDatabaseFile, &mainDatabaseTables(), true, false});
 }
@@ -164,18 +182,25 @@ int check(const ProgramFolder& folder)
         err() << "tork-tool: " << choice.error << Qt::endl;
         return 1;
     }
-    bool sound = !choice.server || checkServer(*choice.server);
+    bool reached = true;
+    bool sound = !choice.server || checkServer(*choice.server, &reached);
+    bool filesSound = true;
     // Two main databases differing in letter case are named and neither is opened.
     const QString clash = choice.server ? QString() : mainDatabaseNameClash(folder);
     if (!clash.isEmpty()) {
         out() << kMainDatabaseFile << ": " << clash << Qt::endl;
-        sound = false;
+        filesSound = false;
     }
     for (const CheckedFile& file : files)
         if ((!choice.server && clash.isEmpty()) || QLatin1String(file.name) != QLatin1String(kMainDatabaseFile))
-            sound = checkFile(folder, file) && sound;
-    if (!sound) err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
-    return sound ? 0 : 1;
+            filesSound = checkFile(folder, file) && filesSound;
+    // A server that cannot be reached says nothing about damage.
+    if (!reached)
+        err() << "tork-tool: the main database's server " << choice.server->url() << " could not be checked (see above)"
+              << (filesSound ? QStringLiteral("; the files of the folder are sound.") : QStringLiteral(".")) << Qt::endl;
+    if (!filesSound || (reached && !sound))
+        err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
+    return sound && filesSound ? 0 : 1;
 }
 
 int backup(const ProgramFolder& folder, const QString& destination)
@@ -303,9 +328,10 @@ int runDb(const QStringList& words)
                                      "[--program-folder DIR]"),
                       QStringLiteral("upgrade: copies missing delivered files, replaces older delivered databases and runs the "
                                      "database start-up step (renames, template copy, transfer of tork.mdb, backup, latest "
-                                     "dates, the daily snapshot in Backup).\n"
+                                     "dates, the daily snapshot in Backup); exits with 3 when it is done but with a caution "
+                                     "(the daily snapshot could not be written, stray side files were set aside).\n"
                                      "check: checks every database file for damage and lists its data version, tables, row "
-                                     "counts and missing columns; exits with 1 when a file is damaged or incomplete.\n"
+                                     "counts, missing columns and rows that break a column's rule; exits with 1 when a file is damaged or incomplete.\n"
                                      "backup: writes a consistent snapshot of the main database to DEST (a file, or a folder "
                                      "for the day's name), also while the program runs.\n"
                                      "restore: checks FILE and puts it in place of the main database, keeping the replaced "

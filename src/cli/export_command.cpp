@@ -13,7 +13,9 @@ int runExport(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("export --csv DIR [--analysis] [--program-folder DIR]"),
                       QStringLiteral("Writes the patients and their measurements of the main database as DIR/patients.csv "
-                                     "and DIR/measurements.csv (RFC 4180, UTF-8, a header line; dates in ISO 8601).\n"
+                                     "and DIR/measurements.csv (RFC 4180, UTF-8, a header line in words with units; dates in ISO 8601; "
+                                     "sex as male or female). Both are written beside their names and take them together at "
+                                     "the end: a failure keeps the previous pair.\n"
                                      "With --analysis each finished measurement also gets its energy average, Integrated "
                                      "Index, Meridians Index, quality average and five states, computed with the "
                                      "compensation factors of the settings."));

@@ -22,7 +22,9 @@ int main(int argc, char* argv[])
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h" || args.first() == "help") {
         out() << "Usage: tork-tool COMMAND [options]\n   or: tork-tool --version\n\nCommands:\n";
         for (const Command& command : commands()) out() << "  " << command.name.leftJustified(10) << command.summary << "\n";
-        out() << "\nEvery command takes --program-folder DIR, --help and --verbose (debug output on standard error)."
+        out() << "\nEvery command takes --program-folder DIR, --help and --verbose (debug output on standard error).\n"
+              << "\nExit status: 0 done; 1 failed (the reason on standard error); 2 a wrong command line; " << kExitDoneWithCaution
+              << " done, but with a caution (something left undone that the program goes on without, said in the output)."
               << Qt::endl;
         return args.isEmpty() ? 2 : 0;
     }

@@ -104,7 +104,7 @@ int runReport(const QStringList& words)
         optionsText = cmd.parser().value(optionsOption);
         if (!isValidPrintOptions(optionsText)) {
             err() << "tork-tool: \"" << optionsText << "\" is not a print options string: it needs 42 characters, '0' or '1' "
-                  << "at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38 (for example "
+                  << "at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example "
                   << kDefaultPrintOptions << ")." << Qt::endl;
             return 2;
         }

@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "core/app/settings.h"
+#include "drawing/report/printoptions.h"
 
 #include <QFileInfo>
 
@@ -86,6 +87,13 @@ int runSettings(const QStringList& arguments)
     // The value is checked before the file is touched.
     if (const QString error = Settings().setFromText(line, pos[2]); !error.isEmpty()) {
         err() << "tork-tool: " << error << Qt::endl;
+        return 2;
+    }
+    // The report reads line 5 as the Print tab stores it.
+    if (line == SettingLine::PrintOptions && !isValidPrintOptions(pos[2])) {
+        err() << "tork-tool: line 5 takes the print options string the Print tab stores: 42 characters, '0' or '1' at positions "
+              << "1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example "
+              << kDefaultPrintOptions << ")." << Qt::endl;
         return 2;
     }
     if (const QString folderError = folder.ensureExists(); !folderError.isEmpty()) {

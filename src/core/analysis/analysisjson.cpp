@@ -1,5 +1,7 @@
 #include "core/analysis/analysisjson.h"
 
+#include "core/app/formats.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -60,6 +62,24 @@ QString readNumber(const QJsonObject& object, const QString& key, double& out)
 
 MeasurementInputParse failure(const QString& error) { return {std::nullopt, error}; }
 
+// Dates the program can show and reckon an age from: day counts up to 31 December 9999, a birth
+// (0 or less: unknown) no later than the measurement (0: undated).
+QString datesProblem(const AnalysisRecord& record)
+{
+    static const double lastDay = toDayCount(QDate(9999, 12, 31)) + 1;
+    const auto outside = [](const char* key, double days) {
+        return QString("\"%1\" is %2; a date is a day count from 1 (31 December 1899) to below %3 (the end of 9999).")
+            .arg(QString::fromLatin1(key))
+            .arg(days)
+            .arg(qint64(lastDay));
+    };
+    if (record.measuredAt < 0 || record.measuredAt >= lastDay) return outside("measuredAt", record.measuredAt);
+    if (record.birthDate >= lastDay) return outside("birthDate", record.birthDate);
+    if (record.birthDate > 0 && record.measuredAt > 0 && std::floor(record.birthDate) > record.measuredAt)
+        return QString("\"birthDate\" (%1) lies after \"measuredAt\" (%2).").arg(record.birthDate).arg(record.measuredAt);
+    return {};
+}
+
 }  // namespace
 
 MeasurementInputParse parseMeasurementJson(const QByteArray& text)
@@ -84,6 +104,7 @@ MeasurementInputParse parseMeasurementJson(const QByteArray& text)
     record.isMale = isMale.toBool();
     if (QString e = readNumber(object, "birthDate", record.birthDate); !e.isEmpty()) return failure(e);
     if (QString e = readNumber(object, "measuredAt", record.measuredAt); !e.isEmpty()) return failure(e);
+    if (QString e = datesProblem(record); !e.isEmpty()) return failure(e);
 
     if (object.contains("compensationFactors")) {
         std::array<double, kMeridianCount> factors{};

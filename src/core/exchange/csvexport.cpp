@@ -3,16 +3,20 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/formats.h"
+#include "core/exchange/filecopy.h"
+#include "core/records/connection.h"
+#include "core/records/dialect.h"
 #include "core/records/schema.h"
 #include "core/records/stdlayout.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 namespace tork {
 namespace {
@@ -20,17 +24,20 @@ namespace {
 constexpr qsizetype kFlushSize = 1 << 20;
 constexpr int kRowsPerProgress = 4096;
 
-// One CSV file written through a buffer into a file that replaces the old one only when complete.
+// One CSV file written through a buffer into a file beside its final name, which it takes only
+// when the export is complete.
 class CsvWriter {
 public:
     explicit CsvWriter(const QString& path) : file_(path) { buffer_.reserve(kFlushSize + 4096); }
 
-    bool open() { return file_.open(QIODevice::WriteOnly); }
-    QString errorString() const { return file_.fileName() + QStringLiteral(": ") + file_.errorString(); }
+    bool open() { return step(file_.open()); }
+    // What stopped the file, with the system's own words for it ("No space left on device").
+    QString errorString() const { return file_.target() + QStringLiteral(": ") + error_; }
 
     void text(const QString& value) { appendCsvField(field(), value.toUtf8()); }
     void date(double days, bool dateOnly) { field().append(isoDateText(days, dateOnly)); }
-    void flag(bool value) { field().append(value ? '1' : '0'); }
+    // One of two words for a yes/no column.
+    void word(bool value, const char* yes, const char* no) { field().append(value ? yes : no); }
     // The shortest text that reads back as VALUE. Values of whole tenths (every reading and
     // quality) are written from their integer digits, which is the same text made much faster.
     void number(double value)
@@ -59,9 +66,18 @@ public:
         first_ = true;
         return buffer_.size() < kFlushSize || flush();
     }
-    bool commit() { return flush() && file_.commit(); }
+    // Writes what is left and flushes it to the disk; the file keeps its own name until commit().
+    bool finish() { return flush() && step(file_.finish()); }
+    bool commit() { return step(file_.commit()); }
 
 private:
+    bool step(const std::optional<FileFailure>& failure)
+    {
+        if (!failure) return true;
+        if (error_.isEmpty())
+            error_ = failure->reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(failure->code)) : failure->reason;
+        return false;
+    }
     QByteArray& field()
     {
         if (!first_) buffer_.append(',');
@@ -70,15 +86,49 @@ private:
     }
     bool flush()
     {
-        const bool written = file_.write(buffer_) == buffer_.size();
+        const bool written = step(file_.write(buffer_.constData(), buffer_.size()));
         buffer_.resize(0);
         return written;
     }
 
-    QSaveFile file_;
+    FileBeside file_;
+    QString error_;
     QByteArray buffer_;
     bool first_ = true;
 };
+
+// The heading of a patient column, in words.
+QString patientHeading(const QString& column)
+{
+    static const std::map<QString, QString> headings = {
+        {"CustNo", "Patient number"}, {"Name", "Name"},         {"Sex", "Sex"},
+        {"DBirth", "Birth date"},     {"Addr", "Address"},      {"Tel", "Telephone"},
+        {"Tel2", "Mobile telephone"}, {"Tel3", "Fax"},          {"EMail", "E-mail"},
+        {"Memo", "Notes"},            {"PREMEA", "Latest measurement"}, {"BType", "Type"},
+        {"Height", "Height"},         {"Weight", "Weight"},     {"CustCat", "Category"},
+        {"CustFG", "Flag"},           {"PrtFG", "Print flag"},
+    };
+    const auto found = headings.find(column);
+    return found == headings.end() ? column : found->second;
+}
+
+QString pointName(int me)
+{
+    return QStringLiteral("ME%1 %2 %3").arg(me).arg(meridianInfo(meridianOfPoint(me)).abbreviation,
+                                                    isLeftPoint(me) ? QStringLiteral("left") : QStringLiteral("right"));
+}
+
+QStringList measurementHeadings(bool analysis)
+{
+    QStringList headings{"Measurement key", "Patient number", "Measured at", "Potential"};
+    for (int me = 1; me <= kPointCount; ++me) headings << pointName(me) + QStringLiteral(" (uA)");
+    for (int me = 1; me <= kPointCount; ++me) headings << pointName(me) + QStringLiteral(" quality");
+    headings << "Notes";
+    if (analysis)
+        headings << "Energy average (uA)" << "Integrated Index" << "Meridians Index" << "Quality average" << "Body energy state"
+                 << "Mental state" << "Musculoskeletal state" << "Metabolism state" << "Autonomic state";
+    return headings;
+}
 
 class CsvExport {
 public:
@@ -90,8 +140,22 @@ public:
     CsvExportOutcome run()
     {
         if (!QDir().mkpath(directory_)) return failed(QString("The folder %1 cannot be made.").arg(directory_));
+        // Both files hold the rows of one moment, while other desks may be writing.
+        if (QString e = execute(main_, SqlDialect::of(main_).beginReading()); !e.isEmpty())
+            return failed(QStringLiteral("The main database cannot be read: ") + e);
         total_ = count("KACUST") + count("KADATA");
-        if (writePatients() && writeMeasurements() && progress_) progress_(done_, total_);
+        CsvWriter patients(QDir(directory_).filePath(QString::fromLatin1(kPatientsCsvFile)));
+        CsvWriter measurements(QDir(directory_).filePath(QString::fromLatin1(kMeasurementsCsvFile)));
+        const bool written = writePatients(patients) && writeMeasurements(measurements);
+        (void)execute(main_, QStringLiteral("ROLLBACK"));  // it only read; logged
+        if (!written) return outcome_;
+        // Both files take their names last, one right after the other, once both are whole on
+        // the disk: a failure before leaves the old pair as it was.
+        for (CsvWriter* csv : {&patients, &measurements})
+            if (!csv->finish()) return failed(csv->errorString());
+        for (CsvWriter* csv : {&measurements, &patients})
+            if (!csv->commit()) return failed(csv->errorString());
+        if (progress_) progress_(done_, total_);
         return outcome_;
     }
 
@@ -118,7 +182,7 @@ private:
         if (++done_ % kRowsPerProgress == 0 && progress_) progress_(done_, total_);
     }
 
-    bool writePatients()
+    bool writePatients(CsvWriter& csv)
     {
         std::vector<const ColumnSpec*> columns;
         QStringList names;
@@ -127,9 +191,8 @@ private:
                 columns.push_back(&c);
                 names << quotedName(c.name);
             }
-        CsvWriter csv(QDir(directory_).filePath(QString::fromLatin1(kPatientsCsvFile)));
         if (!csv.open()) return fail(csv.errorString());
-        for (const ColumnSpec* c : columns) csv.text(c->name);
+        for (const ColumnSpec* c : columns) csv.text(patientHeading(c->name));
         csv.endRow();
 
         QSqlQuery q(main_);
@@ -140,7 +203,12 @@ private:
             for (int i = 0; i < int(columns.size()); ++i) {
                 const QVariant value = q.value(i);
                 switch (columns[i]->type) {
-                case ColumnType::YesNo: csv.flag(value.toBool()); break;
+                case ColumnType::YesNo:
+                    if (columns[i]->name == QLatin1String("Sex"))
+                        csv.word(value.toBool(), "male", "female");
+                    else
+                        csv.word(value.toBool(), "yes", "no");
+                    break;
                 case ColumnType::DateTime: csv.date(value.toDouble(), columns[i]->name == QLatin1String("DBirth")); break;
                 case ColumnType::Double:
                 case ColumnType::Long: csv.number(value.toDouble()); break;
@@ -152,25 +220,15 @@ private:
             rowDone();
         }
         if (q.lastError().isValid()) return fail(QStringLiteral("The patients cannot be read: ") + q.lastError().text());
-        return csv.commit() || fail(csv.errorString());
+        return true;
     }
 
-    bool writeMeasurements()
+    bool writeMeasurements(CsvWriter& csv)
     {
-        CsvWriter csv(QDir(directory_).filePath(QString::fromLatin1(kMeasurementsCsvFile)));
         if (!csv.open()) return fail(csv.errorString());
-        QStringList header{"MKEY", "CustNo", "MeDate", "MeVota"};
         QStringList values;
-        for (int me = 1; me <= kPointCount; ++me) {
-            header << QStringLiteral("ME%1").arg(me);
-            values << QStringLiteral("d.ME%1").arg(me);
-        }
-        for (int me = 1; me <= kPointCount; ++me) header << QStringLiteral("Quality%1").arg(me);
-        header << "MEMO1";
-        if (options_.analysis)
-            header << "energyAverage" << "integratedIndex" << "meridiansIndex" << "qualityAverage" << "bodyEnergyState"
-                   << "mentalState" << "musculoskeletalState" << "metabolismState" << "autonomicState";
-        for (const QString& name : header) csv.text(name);
+        for (int me = 1; me <= kPointCount; ++me) values << QStringLiteral("d.ME%1").arg(me);
+        for (const QString& heading : measurementHeadings(options_.analysis)) csv.text(heading);
         csv.endRow();
 
         // The patient of a measurement is the first one stored with its number, as when one is analysed alone.
@@ -199,7 +257,7 @@ private:
             csv.number(double(m.key));
             csv.text(m.patientNumber);
             csv.date(m.dateTime, false);
-            csv.flag(m.highPotential);
+            csv.word(m.highPotential, "high", "normal");
             for (double v : m.values) csv.number(v);
             for (double v : m.quality) {
                 if (m.hasQuality)
@@ -214,7 +272,7 @@ private:
             rowDone();
         }
         if (q.lastError().isValid()) return fail(QStringLiteral("The measurements cannot be read: ") + q.lastError().text());
-        return csv.commit() || fail(csv.errorString());
+        return true;
     }
 
     void writeAnalysis(CsvWriter& csv, const MeasurementRecord& m, const QSqlQuery& q)

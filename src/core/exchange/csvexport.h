@@ -1,10 +1,14 @@
 #pragma once
-// The patients and their measurements as two CSV files (RFC 4180, UTF-8, a header line, CRLF
-// line ends) for a spreadsheet or a statistics program:
-//   patients.csv      every KACUST column, dates as ISO 8601 (empty when unknown), yes/no as 1/0;
-//   measurements.csv  one row per measurement: MKEY, CustNo, MeDate (ISO 8601), MeVota (1 = high),
-//                     ME1..ME24, Quality1..Quality24 (from STD, empty when it is), MEMO1, and with
-//                     the analysis the derived figures of every finished measurement.
+// The patients and their measurements as two CSV files (RFC 4180, UTF-8, a header line in
+// words with units, CRLF line ends) for a spreadsheet or a statistics program:
+//   patients.csv      every KACUST column, dates as ISO 8601 (empty when unknown), sex as
+//                     "male" or "female", other yes/no columns as "yes" or "no";
+//   measurements.csv  one row per measurement: its key, patient number, date (ISO 8601),
+//                     potential ("high" or "normal"), the 24 values in uA, their 24 qualities
+//                     (from STD, empty when it is), the memo, and with the analysis the derived
+//                     figures of every finished measurement.
+// Numbers are written in the shortest form that reads back as the same value. Both files are
+// written beside their names and take them together at the end.
 // The rows are streamed: the memory needed does not grow with the number of rows.
 
 #include "core/app/meridians.h"
@@ -35,8 +39,8 @@ struct CsvExportOutcome {
 // Rows written so far and the rows of both tables.
 using CsvProgress = std::function<void(qint64 done, qint64 total)>;
 
-// Writes both files into DIRECTORY (made when missing), replacing files of those names. Each
-// file appears whole or not at all.
+// Writes both files into DIRECTORY (made when missing), replacing files of those names. The
+// pair appears whole or not at all: a failure keeps the files that were there.
 CsvExportOutcome exportCsv(QSqlDatabase& main, const QString& directory, const CsvExportOptions& options,
                            const CsvProgress& progress = {});
 

@@ -84,6 +84,8 @@ private:
     int tableRows_ = 0;
 };
 
+QString exchangeLockPath(const ProgramFolder& folder) { return folder.filePath(QString::fromLatin1(kExchangeFile)) + QStringLiteral(".lock"); }
+
 // The temporary KaTran.mdb of the program folder and its side files, removed when the work ends.
 class TemporaryExchangeFile {
 public:
@@ -93,9 +95,18 @@ public:
     TemporaryExchangeFile& operator=(const TemporaryExchangeFile&) = delete;
 
     const QString& path() const { return path_; }
-    std::optional<FileFailure> remove() const
+    // Removes the file, its side files and copies of it left half-written; returns the failure
+    // of the file itself and lists in REMOVED what existed.
+    std::optional<FileFailure> remove(QStringList* removed = nullptr) const
     {
-        for (const char* side : {"-journal", "-wal", "-shm"}) QFile::remove(path_ + QLatin1String(side));
+        const QFileInfo file(path_);
+        const QStringList names = QDir(file.absolutePath()).entryList({file.fileName() + QStringLiteral("-*"), file.fileName() + QStringLiteral(".partial-*")},
+                                                                      QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            const QString path = QDir(file.absolutePath()).filePath(name);
+            if (QFile::remove(path) && removed) *removed << path;
+        }
+        if (removed && QFileInfo::exists(path_)) *removed << path_;
         return removeFileForcing(path_);
     }
 
@@ -106,23 +117,20 @@ private:
 class ExchangeRun {
 public:
     ExchangeRun(QSqlDatabase& main, const ProgramFolder& programFolder, ExchangeGroups groups, const ExchangeProgress& progress)
-        : main_(main), programFolder_(programFolder), groups_(groups), bar_(progress), temporary_(programFolder)
+        : main_(main), programFolder_(programFolder), groups_(groups), bar_(progress)
     {
     }
 
     ExchangeOutcome exportTo(const QString& folder)
     {
-        if (folder.isEmpty()) {
-            fail(QStringLiteral("No folder was chosen."));
-            return outcome_;
-        }
+        if (!folderChosen(folder)) return outcome_;
         // Remove and copy the template, open, the two pairs of tables; close the tables and the
         // file; copy out, remove the temporary file.
         bar_.plan(9, chosenRows(mainEnd()));
         if (!lock()) return outcome_;
         bar_.step();
-        if (!fileStep(temporary_.remove()) ||
-            !fileStep(copyFileReplacing(programFolder_.filePath(QString::fromLatin1(kTemplateDatabaseFile)), temporary_.path())))
+        if (!fileStep(temporary_->remove()) ||
+            !fileStep(copyFileReplacing(programFolder_.filePath(QString::fromLatin1(kTemplateDatabaseFile)), temporary_->path())))
             return outcome_;
         bar_.step();
         if (!openFile(QStringLiteral("The template %1").arg(QString::fromLatin1(kTemplateDatabaseFile)), QStringLiteral("the exchange file")))
@@ -143,29 +151,28 @@ public:
         bar_.step();
         bar_.step();
 
-        QString target = findExchangeFile(folder);
-        if (!target.isEmpty() && !fileStep(removeFileForcing(target))) return outcome_;
-        target = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
-        if (!fileStep(copyFileReplacing(temporary_.path(), target))) return outcome_;
+        // The new file takes the place of the old one only once it is whole: a failure keeps the last good file.
+        const QString target = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
+        const QString older = findExchangeFile(folder);
+        if (!fileStep(copyFileReplacing(temporary_->path(), target))) return outcome_;
+        if (!older.isEmpty() && QFileInfo(older).fileName() != QString::fromLatin1(kExchangeFile) && !fileStep(removeFileForcing(older)))
+            return outcome_;
         bar_.step();
-        if (!fileStep(temporary_.remove())) return outcome_;
+        if (!fileStep(temporary_->remove())) return outcome_;
         bar_.step();
         return succeeded();
     }
 
     ExchangeOutcome importFrom(const QString& folder, ImportMode mode)
     {
-        if (folder.isEmpty()) {
-            fail(QStringLiteral("No folder was chosen."));
-            return outcome_;
-        }
+        if (!folderChosen(folder)) return outcome_;
         if (!lock()) return outcome_;
         bar_.step();
-        if (!fileStep(temporary_.remove())) return outcome_;
+        if (!fileStep(temporary_->remove())) return outcome_;
         bar_.step();
         QString source = findExchangeFile(folder);
         if (source.isEmpty()) source = QDir(folder).filePath(QString::fromLatin1(kExchangeFile));
-        if (!fileStep(copyFileReplacing(source, temporary_.path()))) return outcome_;
+        if (!fileStep(copyFileReplacing(source, temporary_->path()))) return outcome_;
         bar_.step();
         if (!openFile(source, source)) return outcome_;
         bar_.step();
@@ -196,7 +203,7 @@ public:
         if (!copied) return outcome_;
         bar_.step();
         bar_.step();
-        temporary_.remove();
+        temporary_->remove();
         return succeeded();
     }
 
@@ -214,6 +221,13 @@ private:
         return false;
     }
 
+    bool folderChosen(const QString& folder)
+    {
+        if (folder.isEmpty()) return fail(QStringLiteral("No folder was chosen."));
+        if (!QFileInfo(folder).isDir()) return fail(QString("The folder %1 does not exist.").arg(folder));
+        return true;
+    }
+
     bool fileStep(const std::optional<FileFailure>& failure)
     {
         if (!failure) return true;
@@ -224,10 +238,16 @@ private:
     bool lock()
     {
         // The temporary file has one fixed name: one export or import at a time per program folder.
-        lock_.emplace(programFolder_.filePath(QString::fromLatin1(kExchangeFile)) + QStringLiteral(".lock"));
-        if (lock_->tryLock(0)) return true;
+        // Only the process holding the lock touches that file, and a lock is taken over only from
+        // a process that has ended, however long the work of a live one takes.
+        lock_.emplace(exchangeLockPath(programFolder_));
+        lock_->setStaleLockTime(0);
+        if (lock_->tryLock(0)) {
+            temporary_.emplace(programFolder_);
+            return true;
+        }
         if (lock_->error() == QLockFile::LockFailedError)
-            return fail(QString("Another export or import is running in %1.").arg(programFolder_.path()));
+            return fail(QString("Another import or export is running in this folder: %1").arg(programFolder_.path()));
         return fail(QString("The program folder %1 cannot be written.").arg(programFolder_.path()));
     }
 
@@ -239,12 +259,12 @@ private:
     bool openFile(const QString& sourceName, const QString& name)
     {
         if (!SqlDialect::of(main_).attachesFiles()) {
-            if (QString e = fileDatabase_.open(temporary_.path(), OpenMode::Maintain); !e.isEmpty())
+            if (QString e = fileDatabase_.open(temporary_->path(), OpenMode::Maintain); !e.isEmpty())
                 return fail(QString("%1 is not a readable database: %2").arg(sourceName, e));
             file_ = {fileDatabase_.db(), QStringLiteral("main"), name};
             return true;
         }
-        const QString uri = QUrl::fromLocalFile(temporary_.path()).toString(QUrl::FullyEncoded);
+        const QString uri = QUrl::fromLocalFile(temporary_->path()).toString(QUrl::FullyEncoded);
         if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kExchangeSchema), {uri}); !e.isEmpty())
             return fail(QString("%1 cannot be opened: %2").arg(sourceName, e));
         attached_ = true;
@@ -358,7 +378,7 @@ private:
     ExchangeGroups groups_;
     ProgressScale bar_;
     std::optional<QLockFile> lock_;
-    TemporaryExchangeFile temporary_;
+    std::optional<TemporaryExchangeFile> temporary_;   // made once the lock is held, removed before it is let go
     Database fileDatabase_;                  // the temporary file on a connection of its own
     CopyEnd file_;                           // the temporary file, attached or on its own connection
     bool attached_ = false;
@@ -376,6 +396,16 @@ const char* groupNumber(DataGroup group) { return group == DataGroup::Protocols 
 const char* groupName(DataGroup group) { return group == DataGroup::Protocols ? "ProName" : "Name"; }
 
 }  // namespace
+
+QStringList tidyExchangeLeftovers(const ProgramFolder& programFolder)
+{
+    QLockFile lock(exchangeLockPath(programFolder));
+    lock.setStaleLockTime(0);   // only the lock of an ended process is taken over
+    if (!lock.tryLock(0)) return {};
+    QStringList removed;
+    (void)TemporaryExchangeFile(programFolder).remove(&removed);   // what cannot be removed now is tried again next time
+    return removed;
+}
 
 QString findExchangeFile(const QString& folder)
 {
@@ -446,8 +476,11 @@ QString fileErrorText(ExchangeDirection direction, int code)
 
 QString failureMessage(ExchangeDirection direction, const ExchangeOutcome& outcome)
 {
-    if (outcome.fileFailure)
-        return fileErrorText(direction, outcome.fileFailure->code) + kTryAgain + QStringLiteral("\nFile: ") + outcome.fileFailure->path;
+    if (outcome.fileFailure) {
+        const FileFailure& failure = *outcome.fileFailure;
+        const QString cause = failure.reason.isEmpty() ? fileErrorText(direction, failure.code) : databaseErrorPrefix(direction) + failure.reason;
+        return cause + kTryAgain + QStringLiteral("\nFile: ") + failure.path;
+    }
     QString text = databaseErrorPrefix(direction) + outcome.error.trimmed();
     if (!text.endsWith(u'.')) text += u'.';
     if (direction == ExchangeDirection::Import) text += QStringLiteral(" Nothing was changed in the T.O.R.K. database.");

@@ -67,6 +67,12 @@ ExchangeOutcome exportExchange(QSqlDatabase& main, const ProgramFolder& programF
 ExchangeOutcome importExchange(QSqlDatabase& main, const ProgramFolder& programFolder, const QString& folder,
                                ExchangeGroups groups, ImportMode mode, const ExchangeProgress& progress = {});
 
+// Removes what an export or import that was stopped half-way (the machine lost power, the
+// process was killed) left in the program folder: its temporary KaTran.mdb with side files and
+// partly written copies, and its lock. Nothing is touched while a live process holds the lock.
+// Returns the files removed.
+QStringList tidyExchangeLeftovers(const ProgramFolder& programFolder);
+
 // ---- what the operator is asked and told ----
 
 QString exportQuestion();

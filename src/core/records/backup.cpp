@@ -43,6 +43,8 @@ QString mainDatabaseProblem(const QString& file)
                 return QString("%1 is not a main database: its table %2 has no column %3.").arg(file, table.name, name);
         }
     }
+    if (const QStringList broken = brokenColumnRules(db, mainDatabaseTables()); !broken.isEmpty())
+        return QString("%1 holds rows the main database cannot: %2.").arg(file, broken.join(QStringLiteral("; ")));
     return {};
 }
 
@@ -98,10 +100,16 @@ QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment mome
     return error;
 }
 
-// The name under which a replaced main database is kept in FOLDER.
+// The name under which a replaced main database is kept in FOLDER: a second restore within the
+// same second gets a number after the time.
 QString replacedName(const QString& folder, const QDateTime& now)
 {
-    return QDir(folder).filePath(QStringLiteral("tork6_%1_replaced.mdb").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QString time = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1;; ++n) {
+        const QString name = QDir(folder).filePath(
+            QStringLiteral("tork6_%1%2_replaced.mdb").arg(time, n == 1 ? QString() : QStringLiteral("-%1").arg(n)));
+        if (!QFileInfo::exists(name)) return name;
+    }
 }
 
 // Puts the rows of FILE in place of those of the main database on SERVER, in one transaction

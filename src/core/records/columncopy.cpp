@@ -95,6 +95,11 @@ std::optional<ChosenColumns> chooseColumns(const TablePlan& plan, const TableCop
 {
     QSqlDatabase source = how.from.db;
     const SqlDialect& dialect = SqlDialect::of(source);
+    // Rows are walked by their keys: a view or a table without keys could hand over fewer rows than it counts.
+    if (const QString kind = dialect.unkeyedTableKind(source, plan.table, how.from.schema); !kind.isEmpty()) {
+        outcome.error = QString("The table %1 of %2 is %3; only a table of stored rows can be copied.").arg(plan.table, how.from.name, kind);
+        return std::nullopt;
+    }
     const QStringList stored = storedColumns(source, plan.table, how.from.schema);
     ChosenColumns chosen;
     QStringList missingRequired;
@@ -126,6 +131,14 @@ std::optional<ChosenColumns> chooseColumns(const TablePlan& plan, const TableCop
     return chosen;
 }
 
+// The copy and the count of the source's rows are read in one transaction: any difference
+// means rows that were not copied, and the caller then undoes the copy.
+void checkAllRowsCopied(const TablePlan& plan, const TableCopy& how, qint64 total, CopyOutcome& outcome)
+{
+    if (outcome.error.isEmpty() && outcome.rows != total)
+        outcome.error = QString("The table %1 of %2 holds %3 rows, but %4 of them were copied.").arg(plan.table, how.from.name).arg(total).arg(outcome.rows);
+}
+
 // Both ends on one connection: each batch of rows passes in one INSERT ... SELECT.
 void copyWithinConnection(const TablePlan& plan, const TableCopy& how, const ChosenColumns& columns, CopyOutcome& outcome)
 {
@@ -154,30 +167,33 @@ void copyWithinConnection(const TablePlan& plan, const TableCopy& how, const Cho
         drivingRowId = QStringLiteral("o.rowid");
     }
 
-    const int total = countRows(db, QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    const Lookup<qint64> total = readCount(db, QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    if (total.failed()) return fail(QString("The table %1 cannot be read: %2").arg(plan.table, total.error()));
     QSqlQuery batchEnd(db);
     QSqlQuery insert(db);
-    if (!batchEnd.prepare(QString("SELECT rowid FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT 1 OFFSET %2").arg(driving).arg(kRowsPerBatch - 1)) ||
-        !insert.prepare(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 > ? AND %5 <= ? ORDER BY %5")
+    // Each batch runs from its first key to its last, both included: every key, the smallest
+    // and the largest too, falls into one batch.
+    if (!batchEnd.prepare(QString("SELECT rowid FROM %1 WHERE rowid >= ? ORDER BY rowid LIMIT 1 OFFSET %2").arg(driving).arg(kRowsPerBatch - 1)) ||
+        !insert.prepare(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 >= ? AND %5 <= ? ORDER BY %5")
                             .arg(tableIn(how.to, plan.table), columns.targets.join(", "), columns.sources.join(", "), from, drivingRowId)))
         return fail(QString("The table %1 cannot be read: %2").arg(plan.table, (batchEnd.lastError().isValid() ? batchEnd : insert).lastError().text()));
-    qint64 after = std::numeric_limits<qint64>::min();
-    while (outcome.rows < total) {
-        if (how.progress) how.progress(outcome.rows, total);
-        batchEnd.addBindValue(after);
+    constexpr qint64 kLargestKey = std::numeric_limits<qint64>::max();
+    for (qint64 first = std::numeric_limits<qint64>::min();;) {
+        if (how.progress) how.progress(outcome.rows, int(*total));
+        batchEnd.addBindValue(first);
         if (!batchEnd.exec()) return fail(QString("The table %1 cannot be read: %2").arg(plan.table, batchEnd.lastError().text()));
-        const qint64 last = batchEnd.next() ? batchEnd.value(0).toLongLong() : std::numeric_limits<qint64>::max();
+        const qint64 last = batchEnd.next() ? batchEnd.value(0).toLongLong() : kLargestKey;
         batchEnd.finish();
-        insert.addBindValue(after);
+        insert.addBindValue(first);
         insert.addBindValue(last);
         if (!insert.exec())
             return fail(QString("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, insert.lastError().text()));
-        const int rows = insert.numRowsAffected();
-        if (rows <= 0) break;
-        outcome.rows += rows;
-        after = last;
+        outcome.rows += insert.numRowsAffected();
+        if (last == kLargestKey) break;
+        first = last + 1;
     }
     if (!how.orderColumn.isEmpty()) (void)execute(db, QStringLiteral("DROP TABLE ") + kOrderTable);  // a scratch table; logged
+    checkAllRowsCopied(plan, how, *total, outcome);
 }
 
 // Ends on two connections: the source is read in one pass (the server hands it over row by row)
@@ -235,13 +251,13 @@ void copyBetweenConnections(const TablePlan& plan, const TableCopy& how, const C
         outcome.error = QString("The table %1 cannot be read: %2").arg(plan.table, queryFailure(source, read));
         return;
     }
-    if (pending.isEmpty()) return;
+    if (pending.isEmpty()) return checkAllRowsCopied(plan, how, *total, outcome);
     QSqlQuery lastInsert(target);
     if (!prepareInsert(lastInsert, int(pending.size() / width))) {
         outcome.error = QString("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, lastInsert.lastError().text());
         return;
     }
-    (void)write(lastInsert, pending);  // a failure is in OUTCOME
+    if (write(lastInsert, pending)) checkAllRowsCopied(plan, how, *total, outcome);
 }
 
 // Every column of TABLE as stored, with the row's key; a column the source lacks stays empty

@@ -134,6 +134,9 @@ QString Database::connect(const ServerAddress& server, OpenMode mode)
     if (!error.isEmpty()) {
         QSqlDatabase::removeDatabase(name);
         qCWarning(lcRecords).noquote() << "cannot connect to" << server.url() << ":" << error;
+        // A refused password is not a server out of reach: the operator mends it in another place.
+        if (error.contains(QLatin1String("password authentication failed")) || error.contains(QLatin1String("no password supplied")))
+            return QString("The database server %1 refused the password (it is read from ~/.pgpass or PGPASSWORD): %2").arg(server.url(), error);
         return QString("The database server %1 cannot be reached: %2").arg(server.url(), error);
     }
     connectionName_ = name;

@@ -118,6 +118,28 @@ QStringList SqlDialect::storedColumns(QSqlDatabase& db, const QString& table, co
     return names;
 }
 
+QString SqlDialect::unkeyedTableKind(QSqlDatabase& db, const QString& table, const QString& schema) const
+{
+    QSqlQuery query(db);
+    if (engine_ == Engine::Server) {
+        query.prepare(QStringLiteral("SELECT table_type FROM information_schema.tables WHERE table_schema = current_schema() "
+                                     "AND table_name = ?"));
+        query.addBindValue(table.toLower());
+        if (!query.exec() || !query.next()) return {};
+        return query.value(0).toString() == QLatin1String("BASE TABLE") ? QString() : QStringLiteral("a view");
+    }
+    query.prepare(QString("SELECT type, sql FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE")
+                      .arg(quotedName(schema)));
+    query.addBindValue(table);
+    if (!query.exec() || !query.next()) return {};
+    const QString sql = query.value(1).toString().simplified();
+    if (query.value(0).toString() == QLatin1String("view")) return QStringLiteral("a view");
+    if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) return QStringLiteral("a virtual table");
+    // Such a table has no rowid to walk its rows by.
+    if (sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) return QStringLiteral("a table without row keys");
+    return {};
+}
+
 QString SqlDialect::rowKey(const TableSpec& table) const
 {
     if (engine_ == Engine::File) return QStringLiteral("rowid");

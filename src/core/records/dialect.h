@@ -55,6 +55,9 @@ public:
     // The column names of TABLE, or an empty list when it does not exist. SCHEMA names an
     // attached file of the embedded engine ("main" is the connection's own).
     QStringList storedColumns(QSqlDatabase& db, const QString& table, const QString& schema) const;
+    // What TABLE is when it is not a table of stored rows that each have their own key, as
+    // "a view" or "a table without row keys"; empty for such a table and for a missing one.
+    QString unkeyedTableKind(QSqlDatabase& db, const QString& table, const QString& schema) const;
 
     // The key the last INSERT of QUERY on DB gave its new row.
     qint64 insertedKey(QSqlDatabase& db, const QSqlQuery& query) const;

@@ -3,6 +3,7 @@
 #include "core/records/columncopy.h"
 #include "core/records/connection.h"
 #include "core/records/dialect.h"
+#include "core/records/patients.h"
 #include "core/records/schema.h"
 
 namespace tork {
@@ -22,6 +23,13 @@ public:
         for (const TableSpec& table : mainDatabaseTables())
             if (!tableExists(source, table.name))
                 return failed(QString("%1 is not a main database: it has no table %2.").arg(file_, table.name));
+        const Lookup<QStringList> repeated = numbersRepeatedInAnotherCase(source);
+        if (repeated.failed()) return failed(repeated.error());
+        if (!repeated->isEmpty())
+            return failed(QString("Patient numbers of %1 differ only in letter case: %2. The server keeps every number once in "
+                                  "any letter case: renumber one patient of each in the patient editor (Data Recall), then "
+                                  "move the database again.")
+                              .arg(file_, repeated->join(QStringLiteral("; "))));
         // Empty tables, as "db connect" makes them, are the place the rows go to.
         if (QString e = createOrUpgradeMainSchema(server_); !e.isEmpty())
             return failed(QString("The tables on %1 cannot be made or brought up to date: %2").arg(where(), e));

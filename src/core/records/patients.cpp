@@ -216,6 +216,38 @@ Lookup<std::vector<MeasurementRecord>> measurementsOf(QSqlDatabase& db, const QS
     return list;
 }
 
+Lookup<QStringList> numbersRepeatedInAnotherCase(QSqlDatabase& db)
+{
+    const SqlDialect& dialect = SqlDialect::of(db);
+    const QString folded = dialect.caseBlind(QStringLiteral("CustNo"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QString("SELECT CustNo FROM KACUST WHERE %1 IN (SELECT %1 FROM KACUST GROUP BY %1 HAVING COUNT(DISTINCT CustNo) > 1) "
+                        "ORDER BY %1, CustNo")
+                    .arg(folded)))
+        return Lookup<QStringList>::failure(queryFailure(db, q));
+    // The engines fold the letters A to Z only.
+    const auto fold = [](QString text) {
+        for (QChar& c : text)
+            if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+        return text;
+    };
+    QStringList groups;
+    QStringList spellings;
+    const auto close = [&] {
+        if (!spellings.isEmpty()) groups << spellings.join(QStringLiteral(" = "));
+        spellings.clear();
+    };
+    while (q.next()) {
+        const QString number = q.value(0).toString();
+        if (!spellings.isEmpty() && fold(spellings.last()) != fold(number)) close();
+        if (!spellings.contains(number)) spellings << number;
+    }
+    if (q.lastError().isValid()) return Lookup<QStringList>::failure(queryFailure(db, q));
+    close();
+    return groups;
+}
+
 int measurementCount(QSqlDatabase& db, const QString& number)
 {
     return countRows(db, QStringLiteral("SELECT COUNT(*) FROM KADATA WHERE CustNo = ?"), {number});

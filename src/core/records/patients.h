@@ -65,6 +65,10 @@ struct MeasurementRecord {
 [[nodiscard]] Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number,
                                                Qt::CaseSensitivity cs = Qt::CaseSensitive);
 [[nodiscard]] Lookup<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId);
+// The patient numbers that several patients have in letter cases of their own, one text per
+// number with its spellings as stored ("A1 = a1"), in number order: a database server keeps
+// every number once in any letter case.
+[[nodiscard]] Lookup<QStringList> numbersRepeatedInAnotherCase(QSqlDatabase& db);
 int patientCount(QSqlDatabase& db);
 
 // ---- measurements ----

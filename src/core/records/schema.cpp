@@ -237,6 +237,35 @@ QString upgradeMainSchema(QSqlDatabase& db)
     return {};
 }
 
+QStringList brokenColumnRules(QSqlDatabase& db, const std::vector<TableSpec>& tables)
+{
+    QStringList broken;
+    for (const TableSpec& table : tables) {
+        const QStringList stored = storedColumns(db, table.name);
+        for (const ColumnSpec& column : table.columns) {
+            if (!stored.contains(column.name, Qt::CaseInsensitive)) continue;
+            const QString name = quotedName(column.name);
+            const bool sized = column.size > 0 && column.type == ColumnType::Text;
+            if (!sized && !column.required) continue;
+            QStringList conditions;
+            if (sized) conditions << QString("length(%1) > %2").arg(name).arg(column.size);
+            if (column.required) conditions << name + QStringLiteral(" IS NULL");
+            const Lookup<qint64> rows =
+                readCount(db, QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(quotedName(table.name), conditions.join(QStringLiteral(" OR "))));
+            if (rows.failed())
+                broken << QString("%1.%2 cannot be read: %3").arg(table.name, column.name, rows.error());
+            else if (*rows > 0)
+                broken << QString("%1 rows of %2 break the rule of %3 (%4)")
+                              .arg(*rows)
+                              .arg(table.name, column.name,
+                                   sized && column.required ? QString("a value of at most %1 characters").arg(column.size)
+                                   : sized                  ? QString("at most %1 characters").arg(column.size)
+                                                            : QStringLiteral("a value"));
+        }
+    }
+    return broken;
+}
+
 QString createOrUpgradeMainSchema(QSqlDatabase& db, bool* created)
 {
     const auto& tables = mainDatabaseTables();

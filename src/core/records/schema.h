@@ -79,6 +79,12 @@ QStringList missingColumns(QSqlDatabase& db, const TableSpec& table, const QStri
 // COLUMNS and VALUES run in parallel. Returns an error text or empty.
 [[nodiscard]] QString checkTextSizes(const TableSpec& table, const QStringList& columns, const QVariantList& values);
 
+// The rules of the columns of TABLES that rows of DB break (a text longer than its column, a
+// required column without a value), one sentence per column, or the error that kept them from
+// being read. A file opened only for reading passes its engine's own check without them being
+// evaluated, so they are read here. Tables and columns DB lacks are left to the caller.
+[[nodiscard]] QStringList brokenColumnRules(QSqlDatabase& db, const std::vector<TableSpec>& tables);
+
 // The identifier as written into SQL text; names come from the schema, never from input. A plain
 // name is written bare, so that both engines match it without regard to letter case (the server
 // keeps a bare name in lower case); any other is quoted.

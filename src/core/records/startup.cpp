@@ -85,8 +85,7 @@ private:
             text = QString("These files did not belong to the database beside them and were set aside unread:\n%1\n\n"
                            "Keep them until the practice's data has been checked.").arg(names.join(u'\n'));
         if (!stray.problems.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + stray.problems.join(u'\n');
-        showMessage(MessageKind::CautionNotice, text);
-        report_.actions << text;
+        caution(text);
     }
 
     // A rename whose target exists (in any letter case) does nothing. The file is brought to
@@ -178,8 +177,15 @@ private:
         const QString text = QString("The rows of %1 are in the main database, but the file could not be moved to its backup:\n%2\n\n"
                                      "The next start moves it; its rows are not transferred twice.")
                                  .arg(kOldDatabaseFile, t.backupError);
+        caution(text);
+    }
+
+    // Something left undone that the program goes on without.
+    void caution(const QString& text)
+    {
         showMessage(MessageKind::CautionNotice, text);
         report_.actions << text;
+        report_.caution = true;
     }
 
     // The day's snapshot of the main database; only a failure is shown, and the program goes on.
@@ -188,8 +194,7 @@ private:
         const DailyBackupOutcome backup = makeDailyBackup(main, folder_, today_);
         if (!backup.error.isEmpty()) {
             const QString text = QString("The daily backup of the main database could not be written:\n%1").arg(backup.error);
-            showMessage(MessageKind::CautionNotice, text);
-            report_.actions << text;
+            caution(text);
             return;
         }
         if (!backup.written.isEmpty())

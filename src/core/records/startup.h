@@ -32,6 +32,9 @@ struct DatabaseStartupReport {
     QStringList actions;        // what was done, one sentence each
     bool transferRan = false;
     TransferOutcome transfer;
+    // Something was left undone that the program goes on without (a daily backup not written,
+    // stray side files set aside, an old database not moved to its backup); shown as a caution.
+    bool caution = false;
 };
 
 // Runs the start-up step in FOLDER of STATE, showing lights 1..7 on DISPLAY. Failures are

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace tork {
 namespace {
 
@@ -60,8 +62,10 @@ bool isValidPrintOptions(const QString& text)
     static const QRegularExpression shape(QStringLiteral("^[01]{34}[01][ 0-9]{3}[01]{4}$"));
     if (!shape.match(text).hasMatch()) return false;
     bool ok = false;
-    text.mid(kMarginPosition - 1, 3).trimmed().toInt(&ok);
-    return ok;
+    const int margin = text.mid(kMarginPosition - 1, 3).trimmed().toInt(&ok);
+    // No more than the Print tab's margin control reaches in the string's unit.
+    const MarginUnit unit = text[kUnitPosition - 1] == u'1' ? MarginUnit::Inch : MarginUnit::Cm;
+    return ok && margin <= std::round(marginFromStepper(marginStepperFor(0, unit).maximum, unit));
 }
 
 MarginStepper marginStepperFor(double topMarginMm, MarginUnit unit)

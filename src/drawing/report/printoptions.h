@@ -48,7 +48,8 @@ struct PrintOptions {
 };
 
 // Whether a text is a valid options string: 42 characters, '0' or '1' at the flag positions,
-// a unit digit 0 or 1 and a margin of up to three digits (blank-padded).
+// a unit digit 0 or 1 and a margin of up to three digits (blank-padded) that the Print tab's
+// margin control reaches in that unit (102 mm).
 bool isValidPrintOptions(const QString& text);
 
 // The margin stepper: in cm its position is whole millimetres up to 102, in inch tenths of an

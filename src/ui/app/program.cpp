@@ -5,6 +5,7 @@
 #include "core/device/patientprofile.h"
 #include "core/device/simulatedinstrument.h"
 #include "core/device/virtualoperator.h"
+#include "core/exchange/exchange.h"
 #include "core/measure/currentrecords.h"
 #include "core/records/referencetexts.h"
 #include "core/records/schema.h"
@@ -38,6 +39,8 @@ Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport
             // The step reports its failures by taking the program off-line.
             state_.online = link_.isOnline();
             databases_ = runDatabaseStartup(state_, display);
+            // What an export or import stopped half-way left behind; a failure is tried again next time.
+            (void)tidyExchangeLeftovers(state_.folder);
             if (!databases_ || !state_.online) link_.setOnline(false);
             if (databases_) notifier_.followOtherDesks(databases_->main.db());
             referenceTexts_.reset();  // made again on the new reference connection

@@ -275,6 +275,12 @@ TEST(AnalyzeCommand, RefusesWhatCannotBeAnalysed)
         {"a factor of 0", with("compensationFactors", factorsWith(1, 0)), "compensation factor of LU is 0"},
         {"a negative factor", with("compensationFactors", factorsWith(7, -1)), "compensation factor of SP is -1"},
         {"a factor of 1e308", with("compensationFactors", factorsWith(12, 1e308)), "factors run above 0 and up to 10"},
+        // Dates the program cannot show, and a birth after the measurement (measured on day 45678).
+        {"measured at 1e300", with("measuredAt", 1e300), "\"measuredAt\" is 1e+300; a date is a day count from 1"},
+        {"measured before 1899", with("measuredAt", -3), "\"measuredAt\" is -3"},
+        {"measured after 9999", with("measuredAt", 2958466), "\"measuredAt\" is 2.95847e+06"},
+        {"born in the year 10000", with("birthDate", 3e6), "\"birthDate\" is 3e+06"},
+        {"born after the measurement", with("birthDate", 45679), "\"birthDate\" (45679) lies after \"measuredAt\" (45678.5)"},
     };
     for (const auto& c : cases) {
         QString out, err;

@@ -153,7 +153,6 @@ TEST_F(ExchangeTool, CsvAnalysisGivesTheFiguresOfAnAnalysisOfTheStoredMeasuremen
     QFile file(QDir(csv.path()).filePath("measurements.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    const QList<QByteArray> header = lines[0].trimmed().split(',');
     // The second measurement (A1) has no comma, quote or line break but in its memo, which comes before the figures.
     const QList<QByteArray> row = lines[2].trimmed().split(',');
     ASSERT_EQ(row[0], "2");
@@ -161,9 +160,10 @@ TEST_F(ExchangeTool, CsvAnalysisGivesTheFiguresOfAnAnalysisOfTheStoredMeasuremen
     QString json;
     ASSERT_EQ(tool({"analyze", "--stored", "2", "--compact"}, &json, &err), 0) << qPrintable(err);
     const QJsonObject analysis = QJsonDocument::fromJson(json.toUtf8()).object();
-    const int figures = int(header.size()) - 9;
-    for (int i = 0; i < 9; ++i) {
-        const QString name = QString::fromLatin1(header[figures + i]);
-        EXPECT_DOUBLE_EQ(row[row.size() - 9 + i].toDouble(), analysis[name].toDouble()) << qPrintable(name);
-    }
+    // The last nine columns, as the header names them.
+    EXPECT_TRUE(lines[0].trimmed().endsWith(",Energy average (uA),Integrated Index,Meridians Index,Quality average,Body energy state,"
+                                            "Mental state,Musculoskeletal state,Metabolism state,Autonomic state"));
+    const char* names[] = {"energyAverage",   "integratedIndex", "meridiansIndex",       "qualityAverage", "bodyEnergyState",
+                           "mentalState",     "musculoskeletalState", "metabolismState", "autonomicState"};
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(row[row.size() - 9 + i].toDouble(), analysis[names[i]].toDouble()) << names[i];
 }

@@ -90,6 +90,24 @@ TEST(CliDb, UpgradeFailsWithAMessageWhenTheOldFileIsNoDatabase)
     EXPECT_TRUE(QFileInfo::exists(folder.file("tork.mdb")));
 }
 
+// Done, but with something left undone: neither success nor failure to a script.
+TEST(CliDb, UpgradeWhoseDailySnapshotCannotBeWrittenEndsWithTheCautionStatus)
+{
+    TempProgramFolder folder;
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+    ASSERT_TRUE(QDir(folder.file("Backup")).removeRecursively());
+    QFile blocker(folder.file("Backup"));   // a file where the snapshots' folder belongs
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 3);
+    EXPECT_TRUE((out + err).contains("The daily backup of the main database could not be written")) << qPrintable(out + err);
+    ASSERT_EQ(runTool({"--help"}, &out, &err), 0);
+    EXPECT_TRUE(out.contains("Exit status: 0 done; 1 failed (the reason on standard error); 2 a wrong command line; 3 done, but with a caution"))
+        << qPrintable(out);
+}
+
 TEST(CliDb, CheckListsTablesCountsAndMissingColumns)
 {
     TempProgramFolder folder;
@@ -192,10 +210,40 @@ TEST_F(CliDbFolder, CheckFindsDamageAndListsTheDataVersions)
     EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 2) << qPrintable(out);
     EXPECT_EQ(out.count("data version: 2 (delivered: 2)"), 1) << qPrintable(out);
 
+    EXPECT_EQ(out.count("rules: ok"), 4) << qPrintable(out);
+    EXPECT_FALSE(out.contains("letter case")) << qPrintable(out);
+
+    // Allowed in the file, but named: a server would refuse them.
+    runSql(main, {"INSERT INTO KACUST (CustNo) VALUES ('f1')"});
+    EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+    EXPECT_TRUE(out.contains("patient numbers differing only in letter case: F1 = f1")) << qPrintable(out);
+
+    // Sound pages whose rows break a column's rule, written past it.
+    runSql(main, {"PRAGMA ignore_check_constraints = ON", "UPDATE KACUST SET CustNo = '1234567890123456789012345678901234567890'"});
+    EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(out.contains("rules: BROKEN: 2 rows of KACUST break the rule of CustNo (a value of at most 15 characters)"))
+        << qPrintable(out);
+
     damageTable(main, "KACUST");
     EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);
     EXPECT_TRUE(out.contains("integrity: DAMAGED")) << qPrintable(out);
     EXPECT_TRUE(err.contains("damaged or incomplete")) << qPrintable(err);
+}
+
+// A server that cannot be reached is said as such, never as damage, and the files are still checked.
+TEST_F(CliDbFolder, CheckOfAFolderWhoseServerCannotBeReachedSaysSoAndNotDamage)
+{
+    {
+        QFile choice(folder.file("database-server.url"));
+        ASSERT_TRUE(choice.open(QIODevice::WriteOnly));
+        choice.write("postgresql://tork@127.0.0.1:1/practice\n");   // nothing listens on port 1
+    }
+    QString out, err;
+    EXPECT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 1);
+    EXPECT_TRUE(out.contains("The database server postgresql://tork@127.0.0.1:1/practice cannot be reached")) << qPrintable(out);
+    EXPECT_TRUE(err.contains("could not be checked (see above); the files of the folder are sound.")) << qPrintable(err);
+    EXPECT_FALSE(err.contains("damaged")) << qPrintable(err);
+    EXPECT_EQ(out.count("integrity: ok"), 3) << qPrintable(out);
 }
 
 // A damaged patient page is an error naming the file, never a patient who is not there.

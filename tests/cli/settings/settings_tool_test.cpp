@@ -120,6 +120,10 @@ TEST(SettingsTool, ValuesAreTakenOnlyWhenTheyAreKeptAndMakeSense)
         {"9", "", nullptr, "cannot be blank"},
         {"9", "   ", nullptr, "cannot be blank"},
         {"29", "", "", ""},                      // Fn captions may be empty
+        // The print options only as the Print tab stores them.
+        {"5", "011100000000000000000000000000100010201111", "011100000000000000000000000000100010201111", ""},
+        {"5", "any text", nullptr, "line 5 takes the print options string"},
+        {"5", "011100000000000000000000000000100019991111", nullptr, "up to 102"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " " + c.value);

@@ -3,10 +3,12 @@
 // leaves no half-written file.
 
 #include "core/exchange/csvexport.h"
+#include "core/exchange/filecopy.h"
 #include "support/exchangedata.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace tork;
@@ -92,15 +94,16 @@ TEST_F(CsvExport, PatientsRoundTripThroughAReaderWithQuotesCommasLineBreaksAndAc
 
     const CsvRows rows = readCsv(file(kPatientsCsvFile));
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0], (QStringList{"CustNo", "Name", "Sex", "DBirth", "Addr", "Tel", "Tel2", "Tel3", "EMail", "Memo", "PREMEA",
-                                    "BType", "Height", "Weight", "CustCat", "CustFG", "PrtFG"}));
+    EXPECT_EQ(rows[0], (QStringList{"Patient number", "Name", "Sex", "Birth date", "Address", "Telephone", "Mobile telephone", "Fax",
+                                    "E-mail", "Notes", "Latest measurement", "Type", "Height", "Weight", "Category", "Flag",
+                                    "Print flag"}));
     // By number: A1, B2, Cé3, Q"1.
-    EXPECT_EQ(rows[1], (QStringList{"A1", "Anna", "1", "1968-06-13", "12, \"Old\" Mill Road\r\nSpringfield", "555-A1", "0170", "",
+    EXPECT_EQ(rows[1], (QStringList{"A1", "Anna", "male", "1968-06-13", "12, \"Old\" Mill Road\r\nSpringfield", "555-A1", "0170", "",
                                     "anna@example.org", "allergic to nuts,\nprefers mornings", "2023-03-15T12:00:00", "A+", "172.5",
-                                    "64.25", "c", "f", "1"}));
+                                    "64.25", "c", "f", "yes"}));
     EXPECT_EQ(rows[3][0], QString::fromUtf8("Cé3"));
     EXPECT_EQ(rows[3][1], QString::fromUtf8("Zoë Ünal"));
-    EXPECT_EQ(rows[3][2], "0");
+    EXPECT_EQ(rows[3][2], "female");
     EXPECT_EQ(rows[4][0], "Q\"1");
     EXPECT_EQ(rows[4][1], QString::fromUtf8("Ødegård, \"Åse\""));
     EXPECT_EQ(rows[4][3], "");   // birth date unknown
@@ -127,12 +130,16 @@ TEST_F(CsvExport, MeasurementsCarryValuesQualitiesAndNotesInKeyOrder)
     const CsvRows rows = readCsv(file(kMeasurementsCsvFile));
     ASSERT_EQ(rows.size(), 6u);
     ASSERT_EQ(rows[0].size(), 4 + 24 + 24 + 1);
-    EXPECT_EQ(rows[0].mid(0, 5), (QStringList{"MKEY", "CustNo", "MeDate", "MeVota", "ME1"}));
-    EXPECT_EQ(rows[0][28], "Quality1");
-    EXPECT_EQ(rows[0].last(), "MEMO1");
+    EXPECT_EQ(rows[0].mid(0, 6),
+              (QStringList{"Measurement key", "Patient number", "Measured at", "Potential", "ME1 LU left (uA)", "ME2 PC left (uA)"}));
+    EXPECT_EQ(rows[0][10], "ME7 LU right (uA)");
+    EXPECT_EQ(rows[0][20], "ME17 GB left (uA)");
+    EXPECT_EQ(rows[0][27], "ME24 ST right (uA)");
+    EXPECT_EQ(rows[0][28], "ME1 LU left quality");
+    EXPECT_EQ(rows[0].last(), "Notes");
     // The second stored measurement: A1, 45001.75, high potential, 60 + 1.5 i, qualities 60 + i.
     const QStringList& second = rows[2];
-    EXPECT_EQ(second.mid(0, 4), (QStringList{"2", "A1", "2023-03-16T18:00:00", "1"}));
+    EXPECT_EQ(second.mid(0, 4), (QStringList{"2", "A1", "2023-03-16T18:00:00", "high"}));
     EXPECT_EQ(second[4], "60");
     EXPECT_EQ(second[5], "61.5");
     EXPECT_EQ(second[27], "94.5");
@@ -159,8 +166,9 @@ TEST_F(CsvExport, TheAnalysisFillsFinishedMeasurementsOnly)
     EXPECT_EQ(result.analysed, 4);
     const CsvRows rows = readCsv(file(kMeasurementsCsvFile));
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0].mid(53), (QStringList{"energyAverage", "integratedIndex", "meridiansIndex", "qualityAverage", "bodyEnergyState",
-                                            "mentalState", "musculoskeletalState", "metabolismState", "autonomicState"}));
+    EXPECT_EQ(rows[0].mid(53), (QStringList{"Energy average (uA)", "Integrated Index", "Meridians Index", "Quality average",
+                                            "Body energy state", "Mental state", "Musculoskeletal state", "Metabolism state",
+                                            "Autonomic state"}));
     // ME values 20 + 1.5 i with factors 1: their mean is 20 + 1.5 * 11.5; qualities 60 + i average 71.5.
     EXPECT_DOUBLE_EQ(rows[1][53].toDouble(), 37.25);
     EXPECT_DOUBLE_EQ(rows[1][56].toDouble(), 71.5);
@@ -182,4 +190,38 @@ TEST_F(CsvExport, AFolderThatCannotBeWrittenLeavesNoFileBehind)
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_TRUE(result.error.contains("sub")) << qPrintable(result.error);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"blocked"});
+}
+
+// A disk that fills while either file is written keeps the previous pair as it was, leaves no
+// part of the new one, and says so in the system's words.
+TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
+{
+    fillSampleData(db);
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    const auto bytes = [this](const char* name) {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    };
+    const QByteArray patients = bytes(kPatientsCsvFile);
+    const QByteArray measurements = bytes(kMeasurementsCsvFile);
+
+    PatientRecord extra = samplePatient("ZZ", "Extra");
+    ASSERT_EQ(appendPatient(db, extra), QString());
+    MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
+    ASSERT_EQ(appendMeasurement(db, measured), QString());
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(exportCsv(db, elsewhere.path(), options).error, QString());
+    const qint64 newPatientsSize = QFileInfo(QDir(elsewhere.path()).filePath(kPatientsCsvFile)).size();
+    ASSERT_GT(newPatientsSize, patients.size());
+
+    // No room at all, and room for the new patients but not the measurements.
+    for (qint64 room : {qint64(0), newPatientsSize + 10}) {
+        SCOPED_TRACE(room);
+        const SimulatedFullDisk full(out.path(), room);
+        const CsvExportOutcome result = exportCsv(db, out.path(), options);
+        EXPECT_TRUE(result.error.contains("No space left on device")) << qPrintable(result.error);
+        EXPECT_EQ(bytes(kPatientsCsvFile), patients);
+        EXPECT_EQ(bytes(kMeasurementsCsvFile), measurements);
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kMeasurementsCsvFile, kPatientsCsvFile}));
+    }
 }

@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -349,6 +355,30 @@ INSTANTIATE_TEST_SUITE_P(
                           ASSERT_EQ(execute(x, "ALTER TABLE KACUST DROP COLUMN Tel3"), QString());
                       },
                       "Tel3"},
+        // A view counts its rows but hands over none by key: refused by name, not copied as empty.
+        FailingImport{"MeasurementsAreAView",
+                      [](QSqlDatabase, const QString& path) {
+                          Database file;
+                          ASSERT_EQ(file.open(path, OpenMode::Create), QString());
+                          QSqlDatabase x = file.db();
+                          ASSERT_EQ(execute(x, "ALTER TABLE KADATA RENAME TO K2"), QString());
+                          ASSERT_EQ(execute(x, "CREATE VIEW KADATA AS SELECT * FROM K2"), QString());
+                      },
+                      "KADATA of "},
+        FailingImport{"PatientsWithoutRowKeys",
+                      [](QSqlDatabase, const QString& path) {
+                          Database file;
+                          ASSERT_EQ(file.open(path, OpenMode::Create), QString());
+                          QSqlDatabase x = file.db();
+                          ASSERT_EQ(execute(x, "ALTER TABLE KACUST RENAME TO K2"), QString());
+                          ASSERT_EQ(execute(x, "CREATE TABLE KACUST (CustNo TEXT PRIMARY KEY, Name, Sex, DBirth, Addr, Tel, Tel2, Tel3, "
+                                               "EMail, Memo, PREMEA, BType, Height, Weight, CustCat, CustFG, PrtFG) WITHOUT ROWID"),
+                                    QString());
+                          ASSERT_EQ(execute(x, "INSERT INTO KACUST SELECT CustNo, Name, Sex, DBirth, Addr, Tel, Tel2, Tel3, EMail, Memo, "
+                                               "PREMEA, BType, Height, Weight, CustCat, CustFG, PrtFG FROM K2"),
+                                    QString());
+                      },
+                      "KACUST of "},
         FailingImport{"FailureHalfWayThroughTheMeasurements",
                       [](QSqlDatabase db, const QString&) {
                           // The third copied measurement is refused, after the protocols and patients arrived.
@@ -360,3 +390,180 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "injected failure"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Keys at both ends of the range and more rows than one batch holds: every row arrives, both ways.
+TEST_F(Exchange, EveryRowArrivesWhateverItsKey)
+{
+    fillSampleData(db);
+    exportAll({false, true});
+    {
+        Database file;
+        ASSERT_EQ(file.open(exchangePath(), OpenMode::Maintain), QString());
+        QSqlDatabase x = file.db();
+        // 4 sample rows, 12 000 more, and rows keyed at the smallest and largest keys and around zero.
+        ASSERT_EQ(execute(x, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                             "INSERT INTO KADATA (MKEY, CustNo, MeDate, ME1) SELECT 100 + i, 'A1', 45000, i FROM n"),
+                  QString());
+        for (const char* key : {"-9223372036854775808", "-1", "0", "9223372036854775807"})
+            ASSERT_EQ(execute(x, QString("INSERT INTO KADATA (MKEY, CustNo, MeDate, ME1) VALUES (%1, 'A1', 45000, 1)").arg(key)), QString());
+        ASSERT_EQ(countRows(x, "SELECT COUNT(*) FROM KADATA"), 12008);
+    }
+    const int before = countRows(db, "SELECT COUNT(*) FROM KADATA");
+    const ExchangeOutcome imported = importExchange(db, program.folder(), exchangeFolder.path(), {false, true}, ImportMode::Add);
+    ASSERT_TRUE(imported.ok) << qPrintable(failureMessage(ExchangeDirection::Import, imported));
+    EXPECT_EQ(imported.measurements, 12008);
+    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM KADATA"), before + 12008);
+
+    // The main database's own rows keyed at the ends of the range are exported too.
+    ASSERT_EQ(execute(db, "INSERT INTO KADATA (MKEY, CustNo, MeDate) VALUES (-9223372036854775808, 'A1', 45000)"), QString());
+    const int all = countRows(db, "SELECT COUNT(*) FROM KADATA");
+    const ExchangeOutcome exported = exportExchange(db, program.folder(), exchangeFolder.path(), {false, true});
+    ASSERT_TRUE(exported.ok) << qPrintable(failureMessage(ExchangeDirection::Export, exported));
+    EXPECT_EQ(exported.measurements, all);
+}
+
+// A second export or import into the same program folder while one runs is refused and leaves
+// the running one's temporary file alone, however long that one has been running.
+TEST_F(Exchange, ASecondExchangeInTheFolderIsRefusedAndTouchesNothing)
+{
+    fillSampleData(db);
+    exportAll();
+    const QStringList before = databaseContent(db);
+    QLockFile running(program.file("KaTran.mdb.lock"));
+    ASSERT_TRUE(running.tryLock(0));
+    const QString temporary = program.file(kExchangeFile);
+    {
+        QFile f(temporary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the running import's copy");
+    }
+    // A lock an hour old, of a process that still runs.
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile lockFile(program.file("KaTran.mdb.lock"));
+        ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lockFile.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    }
+
+    const std::function<ExchangeOutcome()> attempts[] = {
+        [&] { return importExchange(db, program.folder(), exchangeFolder.path(), {true, true}, ImportMode::Replace); },
+        [&] { return exportExchange(db, program.folder(), exchangeFolder.path(), {true, true}); },
+    };
+    for (const auto& attempt : attempts) {
+        const ExchangeOutcome out = attempt();
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(out.error.startsWith("Another import or export is running in this folder")) << qPrintable(out.error);
+        QFile f(temporary);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("the running import's copy"));
+        EXPECT_EQ(databaseContent(db), before);
+    }
+}
+
+// A disk that fills while the new exchange file is written keeps the last good one, and no part
+// of the new one is left beside it.
+TEST_F(Exchange, AFailedExportKeepsThePreviousExchangeFile)
+{
+    fillSampleData(db);
+    exportAll();
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    };
+    const QByteArray previous = bytes(exchangePath());
+    PatientRecord extra = samplePatient("ZZ", "Extra");
+    ASSERT_EQ(appendPatient(db, extra), QString());
+
+    for (qint64 room : {0, 4096}) {
+        SCOPED_TRACE(room);
+        const SimulatedFullDisk full(exchangeFolder.path(), room);
+        const ExchangeOutcome out = exportExchange(db, program.folder(), exchangeFolder.path(), {true, true});
+        ASSERT_FALSE(out.ok);
+        ASSERT_TRUE(out.fileFailure);
+        EXPECT_EQ(out.fileFailure->code, ENOSPC);
+        EXPECT_TRUE(failureMessage(ExchangeDirection::Export, out).startsWith("Insufficient disk space!!"));
+        EXPECT_EQ(bytes(exchangePath()), previous);
+        EXPECT_EQ(QDir(exchangeFolder.path()).entryList(QDir::Files), QStringList{"KaTran.mdb"});
+        EXPECT_EQ(leftInProgramFolder(), QStringList());
+    }
+}
+
+// Only an ordinary file is read, and none larger than the free space the copy needs: neither a
+// link (here to an endless device), a pipe nor a folder makes the import wait or fill the disk.
+TEST_F(Exchange, OnlyAnOrdinaryFileThatFitsIsImported)
+{
+    fillSampleData(db);
+    const QStringList before = databaseContent(db);
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        int code;
+    };
+    const Case cases[] = {
+        {"link to an endless device", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, ELOOP},
+        {"pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, EINVAL},
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, EINVAL},
+        {"larger than the free space",
+         [this](const QString& path) {
+             struct statvfs space {};
+             ASSERT_EQ(::statvfs(QFile::encodeName(program.path()).constData(), &space), 0);
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(qint64(space.f_bavail * space.f_frsize) + (qint64(1) << 30)));   // sparse: takes no room
+         },
+         ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(exchangePath());
+        const ExchangeOutcome out = importExchange(db, program.folder(), exchangeFolder.path(), {true, true}, ImportMode::Replace);
+        EXPECT_FALSE(out.ok);
+        ASSERT_TRUE(out.fileFailure);
+        EXPECT_EQ(out.fileFailure->code, c.code);
+        const QString message = failureMessage(ExchangeDirection::Import, out);
+        if (c.code == ENOSPC)
+            EXPECT_TRUE(message.startsWith("Insufficient disk space!!")) << qPrintable(message);
+        else
+            EXPECT_TRUE(message.contains("only an ordinary file is read")) << qPrintable(message);
+        EXPECT_EQ(databaseContent(db), before);
+        EXPECT_EQ(leftInProgramFolder(), QStringList());
+        QFile::remove(exchangePath());
+        QDir().rmdir(exchangePath());
+    }
+}
+
+// What a killed export or import left in the program folder goes at the next start, unless a
+// live process still works on it.
+TEST_F(Exchange, LeftoversOfAStoppedExchangeAreTidiedUnlessItStillRuns)
+{
+    const auto leave = [this] {
+        for (const char* name : {"KaTran.mdb", "KaTran.mdb-journal", "KaTran.mdb.partial-a1B2c3"}) {
+            QFile f(program.file(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("left behind");
+        }
+    };
+    leave();
+    {
+        QLockFile running(program.file("KaTran.mdb.lock"));
+        ASSERT_TRUE(running.tryLock(0));
+        EXPECT_EQ(tidyExchangeLeftovers(program.folder()), QStringList());
+        EXPECT_EQ(leftInProgramFolder().size(), 4);   // the three and the lock
+    }
+
+    // The lock of a process that has ended.
+    QProcess ended;
+    ended.start("sleep", {"0.1"});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    {
+        QFile lock(program.file("KaTran.mdb.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ntork-tool\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    QStringList removed = tidyExchangeLeftovers(program.folder());
+    removed.sort();
+    EXPECT_EQ(removed, (QStringList{program.file("KaTran.mdb"), program.file("KaTran.mdb-journal"), program.file("KaTran.mdb.partial-a1B2c3")}));
+    EXPECT_EQ(leftInProgramFolder(), QStringList());
+}

@@ -185,6 +185,14 @@ TEST(RecordsRestore, AGoodSnapshotGivesBackItsRowsAndTheReplacedDatabaseIsKept)
     EXPECT_EQ(numbersIn(folder.file("tork6.mdb")), (QStringList{"A", "B"}));
     EXPECT_TRUE(sideFilesOf(folder.file("tork6.mdb")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb.restoring")));
+
+    // Restored again within the same second: the database just replaced is kept under a name of its own.
+    const QByteArray restoredHash = fileHash(folder.file("tork6.mdb"));
+    const RestoreOutcome again = restoreMainDatabase(folder.folder(), folder.file("monday.mdb"), QDateTime(QDate(2026, 12, 11), QTime(9, 30, 5)));
+    ASSERT_EQ(again.error, QString());
+    EXPECT_EQ(again.replacedPath, folder.file("tork6_20261211-093005-2_replaced.mdb"));
+    EXPECT_EQ(fileHash(again.replacedPath), restoredHash);
+    EXPECT_EQ(fileHash(folder.file("tork6_20261211-093005_replaced.mdb")), replacedHash);
 }
 
 // What is not a sound main database is refused, and the main database stays as it was.
@@ -212,6 +220,21 @@ TEST(RecordsRestore, ADamagedOrForeignFileIsRefusedAndTheMainDatabaseIsUnchanged
          },
          "not a database"},
         {"missing file", [](const QString&) {}, "does not exist"},
+        // Written past the table's rule: sound pages, but rows no main database may hold.
+        {"a 40-character patient number",
+         [](const QString& path) {
+             makeMain(path, {"X1"});
+             runSql(path, {"PRAGMA ignore_check_constraints = ON", "UPDATE KACUST SET CustNo = '1234567890123456789012345678901234567890'"});
+         },
+         "1 rows of KACUST break the rule of CustNo (a value of at most 15 characters)"},
+        {"a patient without a number",
+         [](const QString& path) {
+             makeMain(path, {"X1"});
+             runSql(path, {"PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET sql = replace(sql, 'NOT NULL', '') WHERE name = 'KACUST'"});
+             runSql(path, {"UPDATE KACUST SET CustNo = NULL"});
+         },
+         "1 rows of KACUST break the rule of CustNo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

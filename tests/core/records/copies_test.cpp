@@ -176,16 +176,22 @@ TEST(RecordsServerRestore, RefusedWhileAnotherDeskIsConnectedAndNothingChanges)
     EXPECT_EQ(QDir(folder.path()).entryList({"*replaced*"}), QStringList());
 }
 
+// A main database file at FILE, filled by FILL on a connection of its own.
+void makeFileMain(const QString& file, const std::function<void(QSqlDatabase&)>& fill)
+{
+    ASSERT_EQ(buildTemplateDatabase(file), QString());
+    Database source;
+    ASSERT_EQ(source.open(file, OpenMode::Shared), QString());
+    QSqlDatabase db = source.db();
+    fill(db);
+}
+
 TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveIsRefused)
 {
     TORK_SERVER_DATABASE(server);
     TempProgramFolder folder;
     const QString file = folder.file("tork6.mdb");
-    ASSERT_EQ(buildTemplateDatabase(file), QString());
-    {
-        Database source;
-        ASSERT_EQ(source.open(file, OpenMode::Shared), QString());
-        QSqlDatabase db = source.db();
+    ASSERT_NO_FATAL_FAILURE(makeFileMain(file, [](QSqlDatabase& db) {
         fillSampleData(db);
         // More rows than one statement writes, gaps in the keys, values left empty.
         ASSERT_EQ(execute(db, "INSERT INTO KADATA (CustNo, MeDate, ME1, MEMO1) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
@@ -196,7 +202,7 @@ TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveI
         PatientRecord last = samplePatient("Z9", "Last");
         ASSERT_EQ(appendPatient(db, last), QString());
         ASSERT_EQ(execute(db, "UPDATE KACUST SET Tel = NULL, DBirth = NULL WHERE CustNo = 'A1'"), QString());
-    }
+    }));
     const QString before = [&] {
         Database source;
         return source.open(file, OpenMode::ReadOnly).isEmpty() ? mainContent(source.db()) : QString();
@@ -226,6 +232,31 @@ TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveI
     EXPECT_TRUE(again.error.contains(QString("holds 4 patients, %1 measurements, 2 protocols and 3 conditions already").arg(measurements + 1)))
         << qPrintable(again.error);
     EXPECT_EQ(mainContent(db).toStdString(), filled.toStdString());
+}
+
+// Numbers a file allows and the server refuses are named before anything is written there.
+TEST(RecordsMigration, NumbersDifferingOnlyInLetterCaseAreListedAndNothingMoves)
+{
+    TORK_SERVER_DATABASE(server);
+    TempProgramFolder folder;
+    const QString file = folder.file("tork6.mdb");
+    ASSERT_NO_FATAL_FAILURE(makeFileMain(file, [](QSqlDatabase& db) {
+        for (const char* number : {"b2", "A1", "C3", "B2", "a1", "b2"}) {
+            PatientRecord p = samplePatient(number, "Someone");
+            ASSERT_EQ(appendPatient(db, p), QString());
+        }
+        const Lookup<QStringList> repeated = numbersRepeatedInAnotherCase(db);
+        ASSERT_TRUE(repeated.found()) << qPrintable(repeated.error());
+        EXPECT_EQ(*repeated, (QStringList{"A1 = a1", "B2 = b2"}));
+    }));
+
+    Database target;
+    ASSERT_EQ(target.connect(server.address()), QString());
+    QSqlDatabase db = target.db();
+    const MigrationOutcome moved = migrateMainDatabase(file, db);
+    EXPECT_TRUE(moved.error.contains("differ only in letter case: A1 = a1; B2 = b2.")) << qPrintable(moved.error);
+    EXPECT_TRUE(moved.error.contains("renumber one patient of each in the patient editor")) << qPrintable(moved.error);
+    EXPECT_FALSE(tableExists(db, "KACUST"));
 }
 
 }  // namespace

@@ -78,6 +78,11 @@ TEST(PrintOptions, ValidityOfAStringGivenByHand)
     EXPECT_FALSE(isValidPrintOptions("011100000000000000000000000000100020x01111"));   // bad unit digit
     EXPECT_FALSE(isValidPrintOptions("0111000000000000000000000000001000102A1111"));   // bad margin
     EXPECT_FALSE(isValidPrintOptions("011100000000000000000000000000100010   1111"));  // no margin
+    // The margin only as far as the Print tab's control reaches: 102 steps of a millimetre, 40 of a tenth inch (101.6 mm).
+    EXPECT_TRUE(isValidPrintOptions("011100000000000000000000000000100001021111"));
+    EXPECT_FALSE(isValidPrintOptions("011100000000000000000000000000100001031111"));
+    EXPECT_TRUE(isValidPrintOptions("011100000000000000000000000000100011021111"));
+    EXPECT_FALSE(isValidPrintOptions("011100000000000000000000000000100019991111"));
 }
 
 TEST(MarginStepper, UnitSwitchKeepsTheMarginAndShowsItInEachUnit)

@@ -314,7 +314,7 @@ TEST_F(ExchangeWindow, WritesTheCsvFilesIntoTheFolderItAsksForAndAsksBeforeRepla
             EXPECT_EQ(messages.shown()[0].text, written);
             QFile csv(QDir(target.path()).filePath(kMeasurementsCsvFile));
             ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(csv.readLine().trimmed().endsWith(",autonomicState"));
+            EXPECT_TRUE(csv.readLine().trimmed().endsWith(",Autonomic state"));
             messages.clear();
             messages.planAnswers({false});
             QFile patients(QDir(target.path()).filePath(kPatientsCsvFile));
