@@ -11,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <charconv>
 #include <cmath>
 
 namespace tork {
@@ -31,26 +30,7 @@ public:
     void text(const QString& value) { appendCsvField(field(), value.toUtf8()); }
     void date(double days, bool dateOnly) { field().append(isoDateText(days, dateOnly)); }
     void flag(bool value) { field().append(value ? '1' : '0'); }
-    // The shortest text that reads back as VALUE. Values of whole tenths (every reading and
-    // quality) are written from their integer digits, which is the same text made much faster.
-    void number(double value)
-    {
-        char text[32];
-        char* end = text;
-        const double tenths = std::round(value * 10);
-        if (std::abs(tenths) < 1e15 && tenths / 10 == value) {
-            qint64 whole = qint64(std::abs(tenths));
-            if (tenths < 0) *end++ = '-';
-            end = std::to_chars(end, text + sizeof text, whole / 10).ptr;
-            if (whole % 10 != 0) {
-                *end++ = '.';
-                *end++ = char('0' + whole % 10);
-            }
-        } else {
-            end = std::to_chars(text, text + sizeof text, value).ptr;
-        }
-        field().append(text, end - text);
-    }
+    void number(double value) { appendShortestNumber(field(), value); }
     void empty() { field(); }
 
     bool endRow()
