@@ -15,6 +15,9 @@
 
 namespace tork {
 
+// Birth dates up to this day count (13 December 1910) count as unknown where patients are shown.
+inline constexpr double kUnknownBirthDateLimit = 4000;
+
 struct PatientRecord {
     qint64 rowId = 0;              // the engine's row identity; 0 for a patient not stored yet
     QString number;                // CustNo
@@ -65,6 +68,10 @@ struct MeasurementRecord {
 [[nodiscard]] Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number,
                                                Qt::CaseSensitivity cs = Qt::CaseSensitive);
 [[nodiscard]] Lookup<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId);
+// "SELECT rowid, <every column> FROM KACUST", for a reader that adds its own condition and
+// order and walks the rows with readPatient.
+QString selectPatients();
+PatientRecord readPatient(const QSqlQuery& query);
 int patientCount(QSqlDatabase& db);
 
 // ---- measurements ----
