@@ -3,11 +3,11 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/formats.h"
+#include "core/exchange/bufferedsavefile.h"
 #include "core/records/schema.h"
 #include "core/records/stdlayout.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -16,16 +16,15 @@
 namespace tork {
 namespace {
 
-constexpr qsizetype kFlushSize = 1 << 20;
 constexpr int kRowsPerProgress = 4096;
 
-// One CSV file written through a buffer into a file that replaces the old one only when complete.
+// One CSV file, replacing the old one only when complete.
 class CsvWriter {
 public:
-    explicit CsvWriter(const QString& path) : file_(path) { buffer_.reserve(kFlushSize + 4096); }
+    explicit CsvWriter(const QString& path) : file_(path) {}
 
-    bool open() { return file_.open(QIODevice::WriteOnly); }
-    QString errorString() const { return file_.fileName() + QStringLiteral(": ") + file_.errorString(); }
+    bool open() { return file_.open(); }
+    QString errorString() const { return file_.errorString(); }
 
     void text(const QString& value) { appendCsvField(field(), value.toUtf8()); }
     void date(double days, bool dateOnly) { field().append(isoDateText(days, dateOnly)); }
@@ -35,28 +34,21 @@ public:
 
     bool endRow()
     {
-        buffer_.append("\r\n", 2);
+        file_.buffer().append("\r\n", 2);
         first_ = true;
-        return buffer_.size() < kFlushSize || flush();
+        return file_.spill();
     }
-    bool commit() { return flush() && file_.commit(); }
+    bool commit() { return file_.commit(); }
 
 private:
     QByteArray& field()
     {
-        if (!first_) buffer_.append(',');
+        if (!first_) file_.buffer().append(',');
         first_ = false;
-        return buffer_;
-    }
-    bool flush()
-    {
-        const bool written = file_.write(buffer_) == buffer_.size();
-        buffer_.resize(0);
-        return written;
+        return file_.buffer();
     }
 
-    QSaveFile file_;
-    QByteArray buffer_;
+    BufferedSaveFile file_;
     bool first_ = true;
 };
 

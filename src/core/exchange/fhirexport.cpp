@@ -3,12 +3,12 @@
 #include "core/analysis/analysisjson.h"
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/formats.h"
+#include "core/exchange/bufferedsavefile.h"
 #include "core/exchange/fhirsystems.h"
 #include "core/records/connection.h"
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
 
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -16,7 +16,6 @@
 namespace tork {
 namespace {
 
-constexpr qsizetype kFlushSize = 1 << 20;
 constexpr int kRowsPerProgress = 1024;
 const char kUcum[] = "http://unitsofmeasure.org";
 const char kCategorySystem[] = "http://terminology.hl7.org/CodeSystem/observation-category";
@@ -156,9 +155,8 @@ class FhirExport {
 public:
     FhirExport(QSqlDatabase& main, const QString& path, const FhirExportOptions& options, const FhirProgress& progress)
         : main_(main), file_(path), options_(options), progress_(progress),
-          namespace_(QUuid::createUuidV5(QUuid(), options.identifierSystem.toUtf8()))
+          namespace_(QUuid::createUuidV5(QUuid(), options.identifierSystem.toUtf8())), buffer_(file_.buffer())
     {
-        buffer_.reserve(kFlushSize + (1 << 16));
     }
 
     FhirExportOutcome run()
@@ -171,7 +169,7 @@ public:
             if (!patient.found()) return failed(QString("There is no patient numbered \"%1\".").arg(*options_.patientNumber));
             number_ = patient->number;
         }
-        if (!file_.open(QIODevice::WriteOnly)) return failed(file_.fileName() + QStringLiteral(": ") + file_.errorString());
+        if (!file_.open()) return failed(file_.errorString());
         if (!countRows()) return outcome_;
         buffer_.append("{\"resourceType\":\"Bundle\",\"type\":\"collection\",\"timestamp\":\"");
         buffer_.append(QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1());
@@ -181,7 +179,7 @@ public:
         endEntry();
         if (!writePatients() || !writeMeasurements()) return outcome_;
         buffer_.append("\n]}\n");
-        if (!flush() || !file_.commit()) return failed(file_.fileName() + QStringLiteral(": ") + file_.errorString());
+        if (!file_.commit()) return failed(file_.errorString());
         if (progress_) progress_(done_, total_);
         return outcome_;
     }
@@ -253,26 +251,28 @@ private:
     bool endEntry()
     {
         buffer_.append('}');
-        return buffer_.size() < kFlushSize || flush() || fail(file_.fileName() + QStringLiteral(": ") + file_.errorString());
-    }
-    bool flush()
-    {
-        const bool written = file_.write(buffer_) == buffer_.size();
-        buffer_.resize(0);
-        return written;
+        return file_.spill() || fail(file_.errorString());
     }
 
     // The first patient stored with a number is the one his measurements refer to.
     QByteArray patientUuid(const QString& number) const { return uuidText(QUuid::createUuidV5(namespace_, number.toUtf8())); }
 
+    // {"system":..,"value":..} of a stored patient number; a blank one has no value.
+    void appendIdentifier(const QString& number)
+    {
+        buffer_.append("{\"system\":");
+        appendString(buffer_, options_.identifierSystem);
+        if (const QString value = number.trimmed(); !value.isEmpty()) appendField(buffer_, "value", value);
+        buffer_.append('}');
+    }
+
     void appendSubject(const QString& number, bool inBundle)
     {
         buffer_.append(",\"subject\":{");
         if (inBundle) buffer_.append("\"reference\":\"urn:uuid:").append(patientUuid(number)).append("\",");
-        buffer_.append("\"identifier\":{\"system\":");
-        appendString(buffer_, options_.identifierSystem);
-        appendField(buffer_, "value", number);
-        buffer_.append("}}");
+        buffer_.append("\"identifier\":");
+        appendIdentifier(number);
+        buffer_.append('}');
     }
 
     bool writePatients()
@@ -292,10 +292,9 @@ private:
             const QByteArray id = repeated ? uuidText(QUuid::createUuidV5(namespace_, p.number.toUtf8() + '\n' + QByteArray::number(p.rowId)))
                                            : patientUuid(p.number);
             beginEntry("urn:uuid:" + id);
-            buffer_.append("{\"resourceType\":\"Patient\",\"id\":\"").append(id).append("\",\"identifier\":[{\"system\":");
-            appendString(buffer_, options_.identifierSystem);
-            appendField(buffer_, "value", p.number.trimmed());
-            buffer_.append("}]");
+            buffer_.append("{\"resourceType\":\"Patient\",\"id\":\"").append(id).append("\",\"identifier\":[");
+            appendIdentifier(p.number);
+            buffer_.append(']');
             if (const QString name = p.name.trimmed(); !name.isEmpty()) {
                 buffer_.append(",\"name\":[{\"text\":");
                 appendString(buffer_, name);
@@ -397,7 +396,7 @@ private:
         const Fragments& f = fragments();
         beginEntry("urn:uuid:" + id);
         buffer_.append("{\"resourceType\":\"Observation\",\"id\":\"").append(id).append("\",").append(f.observationHead);
-        appendSubject(m.patientNumber.trimmed(), patientInBundle);
+        appendSubject(m.patientNumber, patientInBundle);
         if (const QByteArray when = fhirDateTime(m.dateTime); !when.isEmpty())
             buffer_.append(",\"effectiveDateTime\":\"").append(when).append('"');
         buffer_.append(m.highPotential ? f.highPotential : f.normalPotential);
@@ -415,6 +414,7 @@ private:
         }
         const double figures[] = {r.energyAverage, r.qualityAverage, r.integratedIndex, r.meridiansIndex};
         for (size_t i = 0; i < kFigures.size(); ++i) {
+            if (i == 1 && !m.hasQuality) continue;   // a measurement without quality scores has no average of them
             buffer_.append(',').append(f.figureHead[i]);
             appendShortestNumber(buffer_, figures[i]);
             buffer_.append(i == 0 ? f.microampereTail : QByteArray("}}"));
@@ -437,7 +437,7 @@ private:
         const QByteArray id = uuidText(QUuid::createUuidV5(namespace_, "DiagnosticReport/" + QByteArray::number(m.key)));
         beginEntry("urn:uuid:" + id);
         buffer_.append("{\"resourceType\":\"DiagnosticReport\",\"id\":\"").append(id).append("\",").append(fragments().reportHead);
-        appendSubject(m.patientNumber.trimmed(), patient.has_value());
+        appendSubject(m.patientNumber, patient.has_value());
         const QByteArray when = fhirDateTime(m.dateTime);
         if (!when.isEmpty()) buffer_.append(",\"effectiveDateTime\":\"").append(when).append('"');
         buffer_.append(",\"result\":[{\"reference\":\"urn:uuid:").append(observation).append("\"}]");
@@ -450,12 +450,12 @@ private:
     }
 
     QSqlDatabase& main_;
-    QSaveFile file_;
+    BufferedSaveFile file_;
     const FhirExportOptions& options_;
     const FhirProgress& progress_;
     const QUuid namespace_;
+    QByteArray& buffer_;
     QString number_;
-    QByteArray buffer_;
     qint64 entries_ = 0;
     qint64 total_ = 0;
     qint64 done_ = 0;

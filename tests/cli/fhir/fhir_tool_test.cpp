@@ -73,7 +73,7 @@ QJsonValue component(const QJsonObject& observation, const QString& code)
         const QJsonObject coding = c["code"]["coding"][0].toObject();
         if (coding["system"].toString() == kCodeSystem && coding["code"].toString() == code) return c;
     }
-    return {};
+    return QJsonValue(QJsonValue::Undefined);
 }
 
 QJsonObject byIdentifier(const std::vector<QJsonObject>& patients, const QString& number)
@@ -252,7 +252,9 @@ TEST_F(FhirTool, AnObservationHoldsThePointsTheFiguresAndTheStates)
     p.birthDate = measured - 35 * 365 + 10;
     add(p);
     add(measurement("M3", measured, 50, "tired after\r\nthe night shift"));
-    add(measurement("M3", day(2024, 1, 15, 16, 5), 50, ""));
+    MeasurementRecord withoutQuality = measurement("M3", day(2024, 1, 15, 16, 5), 50, "");
+    withoutQuality.hasQuality = false;
+    add(withoutQuality);
     const QJsonObject bundle = exported();
     EXPECT_EQ(bundle["type"].toString(), "collection");
     const std::vector<QJsonObject> observations = resources(bundle, "Observation");
@@ -281,6 +283,9 @@ TEST_F(FhirTool, AnObservationHoldsThePointsTheFiguresAndTheStates)
     EXPECT_EQ(component(summer, "quality-average")["valueQuantity"]["value"].toDouble(), 90.0);
     EXPECT_NEAR(component(summer, "integrated-index")["valueQuantity"]["value"].toDouble(), 90 - 13.0 / 63 * 100 * 0.3, 1e-9);
     EXPECT_EQ(component(summer, "meridians-index")["valueQuantity"]["value"].toDouble(), 10.0);
+    // Without quality scores there is no average of them to send.
+    EXPECT_TRUE(component(observations[1], "quality-average").isUndefined());
+    EXPECT_EQ(observations[1]["component"].toArray().size(), 24 + 3 + 5);
     for (const char* state : {"body-energy-state", "mental-state", "musculoskeletal-state", "metabolism-state", "autonomic-state"})
         EXPECT_EQ(component(summer, state)["valueCodeableConcept"]["coding"][0]["code"].toString(), "0") << state;
 
