@@ -196,32 +196,30 @@ private:
         return false;
     }
 
-    // The condition on patients (KACUST) and on measurements (KADATA AS d) and their values.
-    QString patientCondition(QVariantList& values) const
+    // The condition of the patient and day chosen, with NUMBER the patient number's column and
+    // SINCE the test of a day count; its values are added to VALUES.
+    QString condition(QVariantList& values, const QString& number, const QString& since) const
     {
         QStringList parts;
         if (options_.patientNumber) {
-            parts << QStringLiteral("CustNo = ?");
+            parts << number + QStringLiteral(" = ?");
             values << number_;
         }
         if (options_.since) {
-            parts << QStringLiteral("EXISTS (SELECT 1 FROM KADATA AS s WHERE s.CustNo = KACUST.CustNo AND s.MeDate >= ?)");
+            parts << since;
             values << toDayCount(*options_.since);
         }
         return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
     }
+    // Patients (KACUST) with a measurement of the day or later; measurements (KADATA AS d) of the day or later.
+    QString patientCondition(QVariantList& values) const
+    {
+        return condition(values, QStringLiteral("CustNo"),
+                         QStringLiteral("EXISTS (SELECT 1 FROM KADATA AS s WHERE s.CustNo = KACUST.CustNo AND s.MeDate >= ?)"));
+    }
     QString measurementCondition(QVariantList& values) const
     {
-        QStringList parts;
-        if (options_.patientNumber) {
-            parts << QStringLiteral("d.CustNo = ?");
-            values << number_;
-        }
-        if (options_.since) {
-            parts << QStringLiteral("d.MeDate >= ?");
-            values << toDayCount(*options_.since);
-        }
-        return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+        return condition(values, QStringLiteral("d.CustNo"), QStringLiteral("d.MeDate >= ?"));
     }
 
     bool countRows()
@@ -343,12 +341,12 @@ private:
         QStringList points;
         for (int me = 1; me <= kPointCount; ++me) points << QStringLiteral("d.ME%1").arg(me);
         QVariantList values;
-        const QString condition = measurementCondition(values);
+        const QString where = measurementCondition(values);
         // The patient of a measurement is the first one stored with its number, as when one is analysed alone.
         const QString sql = QStringLiteral("SELECT d.MKEY, d.CustNo, d.MeDate, d.MeVota, %1, d.MEMO1, d.STD, p.rowid, p.Name, p.Sex, p.DBirth, "
                                            "p.Tel, p.Addr FROM KADATA AS d LEFT JOIN KACUST AS p ON p.rowid = "
                                            "(SELECT rowid FROM KACUST WHERE CustNo = d.CustNo ORDER BY rowid LIMIT 1)%2 ORDER BY d.MKEY")
-                                .arg(points.join(QStringLiteral(", ")), condition);
+                                .arg(points.join(QStringLiteral(", ")), where);
         QSqlQuery q(main_);
         q.setForwardOnly(true);
         if (!runBound(q, sql, values)) return fail(queryFailure(main_, q));
