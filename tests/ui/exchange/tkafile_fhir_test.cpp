@@ -61,14 +61,7 @@ protected:
                                       }});
     }
 
-    QString write(const QString& name, const QByteArray& json)
-    {
-        const QString path = target.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& json) { return writeTestFile(target.filePath(name), json); }
 
     TempProgramFolder program;
     Database database;
