@@ -1,6 +1,7 @@
 // Export into KaTran.mdb, add-import of that file and the CSV export at practice scale
 // (100 000 patients, 1 000 000 measurements; TORK_BENCH_MEASUREMENTS sets a smaller scale),
-// beside a plain SQLite INSERT ... SELECT of the same rows in both directions.
+// beside a plain SQLite INSERT ... SELECT of the same rows in both directions; and the FHIR
+// bundle of the same rows.
 //
 // Counters: rows/s, and the growth of the resident memory over its size before the work,
 // sampled as the work goes on: once a tenth of the rows is done and at its end, so that memory
@@ -8,6 +9,8 @@
 
 #include "core/exchange/csvexport.h"
 #include "core/exchange/exchange.h"
+#include "core/exchange/fhirexport.h"
+#include "core/exchange/fhirsystems.h"
 #include "core/records/connection.h"
 #include "core/records/deliveredbuild.h"
 #include "core/records/schema.h"
@@ -16,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <benchmark/benchmark.h>
@@ -206,12 +210,35 @@ void csvExport(benchmark::State& state, bool analysis)
 void BM_CsvExport(benchmark::State& state) { csvExport(state, false); }
 void BM_CsvExportWithAnalysis(benchmark::State& state) { csvExport(state, true); }
 
+// The FHIR bundle of every patient and measurement, without reports; measurements_per_s counts
+// the Observations written.
+void BM_FhirExport(benchmark::State& state)
+{
+    Scale& s = scale();
+    QSqlDatabase db = s.main.db();
+    FhirExportOptions options;
+    options.identifierSystem = QString::fromLatin1(kDefaultPatientIdentifierSystem);
+    options.compensationFactors.fill(1.0);
+    qint64 observations = 0;
+    for (auto _ : state) {
+        MemoryWatch memory;
+        const FhirExportOutcome out = exportFhir(db, s.dir.filePath("bundle.json"), options,
+                                                 [&](qint64 done, qint64 total) { memory.progress(double(done) / double(total)); });
+        check(out.error);
+        memory.report(state);
+        observations += out.observations;
+        state.counters["bundle_MiB"] = double(QFileInfo(s.dir.filePath("bundle.json")).size()) / (1024.0 * 1024.0);
+    }
+    state.counters["measurements_per_s"] = benchmark::Counter(double(observations), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ExportBaselineInsertSelect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_AddImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ImportBaselineInsertSelect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_FhirExport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CsvExportWithAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 

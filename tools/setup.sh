@@ -32,6 +32,10 @@ packages=(
 )
 # The tests run the records against a throwaway database server of their own.
 if [ "$mode" = test ] || [ "$mode" = sanitize ]; then packages+=(postgresql-15); fi
+# They check the FHIR bundles with a validator that runs on Node.js (any Node.js with npm will do).
+if { [ "$mode" = test ] || [ "$mode" = sanitize ]; } && ! { command -v node && command -v npm; } >/dev/null; then
+  packages+=(nodejs npm)
+fi
 # The fuzz targets need clang with libFuzzer and its sanitizer runtimes, and llvm-symbolizer
 # for readable reports.
 if [ "$mode" = fuzz ]; then packages+=(clang libclang-rt-14-dev llvm); fi
@@ -116,6 +120,14 @@ fi
 
 step="building"
 cmake --build "$build" -j "$(nproc)"
+
+if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
+  step="installing the FHIR validator of the tests (npm ci in tests/fhir-validator)"
+  validator="$root/tests/fhir-validator"
+  if [ ! -f "$validator/node_modules/.package-lock.json" ] || [ "$validator/package-lock.json" -nt "$validator/node_modules/.package-lock.json" ]; then
+    (cd "$validator" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+fi
 
 if [ "$mode" = test ]; then
   step="running the tests"

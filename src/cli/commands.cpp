@@ -2,6 +2,7 @@
 
 #include "core/app/settings.h"
 #include "core/device/link.h"
+#include "core/exchange/fhirsystems.h"
 #include "core/records/maindatabase.h"
 #include "core/records/schema.h"
 
@@ -192,6 +193,22 @@ void TerminalProgress::finish()
 {
     if (terminal_ && shown_ >= 0) out() << Qt::endl;
     shown_ = -1;
+}
+
+std::optional<QString> patientIdentifierSystem(const ProgramFolder& folder, const QString& given)
+{
+    if (!given.isEmpty()) {
+        if (isIdentifierSystemUri(given)) return given;
+        err() << "tork-tool: \"" << given << "\" is no identifier system: give an absolute URI such as "
+              << "https://clinic.example/patient-number." << Qt::endl;
+        return std::nullopt;
+    }
+    const IdentifierSystemChoice choice = readPatientIdentifierSystem(folder);
+    if (!choice.error.isEmpty()) {
+        err() << "tork-tool: " << choice.error << Qt::endl;
+        return std::nullopt;
+    }
+    return choice.system;
 }
 
 }  // namespace tork::cli

@@ -85,6 +85,10 @@ std::optional<QByteArray> readInputFile(const QString& path);
 // after saying what to check, when no instrument is on-line.
 bool claimConnectedInstrument(DeviceLink& link);
 
+// The practice's identifier system of patient numbers: GIVEN when not empty, else the one
+// named in the folder, else the default; nothing (after saying why) when that is no URI.
+std::optional<QString> patientIdentifierSystem(const ProgramFolder& folder, const QString& given);
+
 // A line that shows how far a long piece of work has gone, rewritten in place on a terminal and
 // left out when the output goes elsewhere.
 class TerminalProgress {

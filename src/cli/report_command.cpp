@@ -8,24 +8,14 @@
 #include "core/records/connection.h"
 #include "core/records/maindatabase.h"
 #include "core/records/patients.h"
-#include "core/records/referencetexts.h"
 #include "core/records/schema.h"
-#include "drawing/report/analysisreport.h"
-#include "drawing/report/pdfpaper.h"
+#include "drawing/report/printoptions.h"
+#include "drawing/report/reportpdf.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tork::cli {
 namespace {
-
-// The folder's file, or the delivered one while the folder has none yet.
-QString folderOrDelivered(const ProgramFolder& folder, const char* name)
-{
-    const QString own = folder.filePath(QString::fromLatin1(name));
-    if (QFileInfo::exists(own)) return own;
-    return QDir(deliveredDataPath()).filePath(QString::fromLatin1(name));
-}
 
 struct Measurement {
     AnalysisRecord record;
@@ -135,21 +125,9 @@ int runReport(const QStringList& words)
     if (!measurement->factors) return 1;
     const AnalysisRecord& record = measurement->record;
     const AnalysisResult result = computeAnalysis(record, *measurement->factors);
-    const ReferenceDatabase reference(folderOrDelivered(state.folder, kReferenceDatabaseFile));
-    ReportInput input = reportInputFor(record, result, state.settings, state.tables, reference);
-    input.address = measurement->address;
-    input.notes = record.notes;
-    input.options = PrintOptions::fromString(optionsText);
-    if (db.isOpen()) addRecommendedApplications(input, db, QDate::currentDate());
-    if (!input.readFailures.isEmpty()) {
-        for (const QString& failure : input.readFailures) err() << "tork-tool: " << failure << Qt::endl;
-        return 1;
-    }
-
-    UnwatchedPrint monitor;
-    const QString error = writePdf(outPath, [&](PaperDevice& paper) { return PrintAnalysisReport(paper, monitor, input); });
-    if (!error.isEmpty()) {
-        err() << "tork-tool: " << error << Qt::endl;
+    AnalysisReportPdf report(state, db, optionsText);
+    if (const QString error = report.write(outPath, record, result, measurement->address); !error.isEmpty()) {
+        for (const QString& line : error.split(u'\n')) err() << "tork-tool: " << line << Qt::endl;
         return 1;
     }
     out() << QFileInfo(outPath).absoluteFilePath() << Qt::endl;

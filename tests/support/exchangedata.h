@@ -70,6 +70,15 @@ inline QStringList databaseContent(QSqlDatabase db)
     return content;
 }
 
+// Writes BYTES to PATH, replacing what was there; returns PATH.
+inline QString writeTestFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return path;
+}
+
 inline PatientRecord samplePatient(const QString& number, const QString& name)
 {
     PatientRecord p;

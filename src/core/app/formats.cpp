@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -103,6 +104,25 @@ QByteArray isoDateText(double days, bool dateOnly)
                                 : std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day,
                                                 seconds / 3600, seconds / 60 % 60, seconds % 60);
     return QByteArray(text, length);
+}
+
+void appendShortestNumber(QByteArray& out, double value)
+{
+    char text[32];
+    char* end = text;
+    const double tenths = std::round(value * 10);
+    if (std::abs(tenths) < 1e15 && tenths / 10 == value) {
+        qint64 whole = qint64(std::abs(tenths));
+        if (tenths < 0) *end++ = '-';
+        end = std::to_chars(end, text + sizeof text, whole / 10).ptr;
+        if (whole % 10 != 0) {
+            *end++ = '.';
+            *end++ = char('0' + whole % 10);
+        }
+    } else {
+        end = std::to_chars(text, text + sizeof text, value).ptr;
+    }
+    out.append(text, end - text);
 }
 
 double ageInYears(double birthDays, double laterDays) { return (laterDays - birthDays) / 365.0; }

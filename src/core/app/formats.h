@@ -42,6 +42,11 @@ QString longTime(double days);
 // 0 is no date and gives nothing.
 QByteArray isoDateText(double days, bool dateOnly = false);
 
+// Appends the shortest text that reads back as VALUE ("52.5", "-3", "83.80952380952381").
+// Values of whole tenths (every reading and quality) are written from their integer digits,
+// which gives the same text much faster.
+void appendShortestNumber(QByteArray& out, double value);
+
 // Age in years between two day counts: (later - birth) / 365 days.
 double ageInYears(double birthDays, double laterDays);
 

@@ -18,7 +18,8 @@ PGconn* serverHandle(const QSqlDatabase& db)
 {
     if (!db.driver()) return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return nullptr;
+    // The driver names the type by its typedef or by the struct behind it, as its build saw it.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)) return nullptr;
     return *static_cast<PGconn* const*>(handle.data());
 }
 

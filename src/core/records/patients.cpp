@@ -61,31 +61,6 @@ QVariantList measurementValues(const MeasurementRecord& m)
     return values;
 }
 
-PatientRecord readPatient(const QSqlQuery& q)
-{
-    // Column 0 is the rowid, then patientColumns() in order.
-    PatientRecord p;
-    p.rowId = q.value(0).toLongLong();
-    p.number = q.value(1).toString();
-    p.name = q.value(2).toString();
-    p.male = q.value(3).toBool();
-    p.birthDate = q.value(4).toDouble();
-    p.address = q.value(5).toString();
-    p.telephone = q.value(6).toString();
-    p.mobile = q.value(7).toString();
-    p.fax = q.value(8).toString();
-    p.email = q.value(9).toString();
-    p.memo = q.value(10).toString();
-    p.latestMeasurement = q.value(11).toDouble();
-    p.bloodType = q.value(12).toString();
-    p.height = q.value(13).toDouble();
-    p.weight = q.value(14).toDouble();
-    p.category = q.value(15).toString();
-    p.customerFlag = q.value(16).toString();
-    p.printFlag = q.value(17).toBool();
-    return p;
-}
-
 MeasurementRecord readMeasurement(const QSqlQuery& q)
 {
     // Column 0 is MKEY, then measurementColumns() in order.
@@ -123,10 +98,37 @@ QString writePatientRow(QSqlDatabase& db, const QString& sql, const QVariantList
     return {};
 }
 
-QString selectPatients() { return QStringLiteral("SELECT rowid, ") + columnList(patientColumns()) + QStringLiteral(" FROM KACUST"); }
 QString selectMeasurements() { return QStringLiteral("SELECT MKEY, ") + columnList(measurementColumns()) + QStringLiteral(" FROM KADATA"); }
 
 }  // namespace
+
+QString selectPatients() { return QStringLiteral("SELECT rowid, ") + columnList(patientColumns()) + QStringLiteral(" FROM KACUST"); }
+
+PatientRecord readPatient(const QSqlQuery& q)
+{
+    // Column 0 is the rowid, then patientColumns() in order.
+    PatientRecord p;
+    p.rowId = q.value(0).toLongLong();
+    p.number = q.value(1).toString();
+    p.name = q.value(2).toString();
+    p.male = q.value(3).toBool();
+    p.birthDate = q.value(4).toDouble();
+    p.address = q.value(5).toString();
+    p.telephone = q.value(6).toString();
+    p.mobile = q.value(7).toString();
+    p.fax = q.value(8).toString();
+    p.email = q.value(9).toString();
+    p.memo = q.value(10).toString();
+    p.latestMeasurement = q.value(11).toDouble();
+    p.bloodType = q.value(12).toString();
+    p.height = q.value(13).toDouble();
+    p.weight = q.value(14).toDouble();
+    p.category = q.value(15).toString();
+    p.customerFlag = q.value(16).toString();
+    p.printFlag = q.value(17).toBool();
+    return p;
+}
+
 
 // ---- patients ----
 

@@ -15,6 +15,9 @@
 
 namespace tork {
 
+// Birth dates up to this day count (13 December 1910) count as unknown where patients are shown.
+inline constexpr double kUnknownBirthDateLimit = 4000;
+
 struct PatientRecord {
     qint64 rowId = 0;              // the engine's row identity; 0 for a patient not stored yet
     QString number;                // CustNo
@@ -69,6 +72,11 @@ struct MeasurementRecord {
 // number with its spellings as stored ("A1 = a1"), in number order: a database server keeps
 // every number once in any letter case.
 [[nodiscard]] Lookup<QStringList> numbersRepeatedInAnotherCase(QSqlDatabase& db);
+
+// "SELECT rowid, <every column> FROM KACUST", for a reader that adds its own condition and
+// order and walks the rows with readPatient.
+QString selectPatients();
+PatientRecord readPatient(const QSqlQuery& query);
 int patientCount(QSqlDatabase& db);
 
 // ---- measurements ----

@@ -2,6 +2,10 @@
 
 #include "core/app/messages.h"
 #include "core/exchange/csvexport.h"
+#include "core/exchange/fhirexport.h"
+#include "core/exchange/fhirimport.h"
+#include "core/exchange/fhirsystems.h"
+#include "drawing/report/reportpdf.h"
 #include "ui/exchange/exchangepanels.h"
 #include "ui/widgets/filechoice.h"
 #include "ui/widgets/toolbar.h"
@@ -11,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +28,10 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace tork {
 
@@ -67,11 +75,19 @@ TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)
     import_ = addToolButton(toolBar, QStringLiteral("&Import"), QStyle::SP_ArrowDown, QStringLiteral("Import data into T.O.R.K."));
     exportCsv_ = addToolButton(toolBar, QStringLiteral("Export &CSV…"), QStyle::SP_FileDialogDetailedView,
                                QStringLiteral("Write the patients and their measurements as CSV files into the designated directory"));
+    exportFhir_ = addToolButton(toolBar, QStringLiteral("Exp&ort FHIR…"), QStyle::SP_DialogSaveButton,
+                                QStringLiteral("Write the patients and their finished measurements as a FHIR bundle for a clinic records system"));
+    importFhir_ = addToolButton(toolBar, QStringLiteral("Import F&HIR…"), QStyle::SP_DialogOpenButton,
+                                QStringLiteral("Add or update patients from a FHIR file of a clinic records system"));
+    toolButtonOf(toolBar, exportFhir_)->setAccessibleName(QStringLiteral("Export FHIR"));
+    toolButtonOf(toolBar, importFhir_)->setAccessibleName(QStringLiteral("Import FHIR"));
     exit_ = addToolButton(toolBar, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton,
                           QStringLiteral("Exit File Import and Export menu"));
     connect(export_, &QAction::triggered, this, &TKaFile::ExportClick);
     connect(import_, &QAction::triggered, this, &TKaFile::ImportClick);
     connect(exportCsv_, &QAction::triggered, this, &TKaFile::ExportCsvClick);
+    connect(exportFhir_, &QAction::triggered, this, &TKaFile::ExportFhirClick);
+    connect(importFhir_, &QAction::triggered, this, &TKaFile::ImportFhirClick);
     connect(exit_, &QAction::triggered, this, &TKaFile::ExitClick);
 
     auto* directory = new QHBoxLayout;
@@ -177,6 +193,8 @@ void TKaFile::updateButtons()
     import_->setEnabled(!running_ && tab == kImportTab && (importProtocols_->isTicked() || importPatients_->isTicked()) &&
                         importFiles_->count() > 0);
     exportCsv_->setEnabled(!running_ && tab == kExportTab);
+    exportFhir_->setEnabled(!running_ && tab == kExportTab);
+    importFhir_->setEnabled(!running_ && tab == kImportTab);
     exit_->setEnabled(!running_);
 }
 
@@ -332,6 +350,106 @@ void TKaFile::ExportCsvClick()
     progress_->setValue(0);
     progress_->setAccessibleName(QStringLiteral("Progress"));
     setRunning(false);
+    reloadLists();
+}
+
+QString TKaFile::identifierSystem()
+{
+    const IdentifierSystemChoice choice = readPatientIdentifierSystem(state_.folder);
+    if (choice.error.isEmpty()) return choice.system;
+    sound(kWarningSignal);
+    showMessage(MessageKind::CautionNotice, choice.error);
+    return {};
+}
+
+void TKaFile::ExportFhirClick()
+{
+    if (running_) return;
+    QFileDialog dialog(this, QStringLiteral("Export FHIR"), exportFolder_->folder(), QStringLiteral("FHIR files (*.json)"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.selectFile(QStringLiteral("tork-fhir.json"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo::exists(path)) {
+        sound(kConfirmSignal);
+        if (!showMessage(MessageKind::CautionQuestion, QStringLiteral("%1 will be replaced. Proceed?").arg(QDir::toNativeSeparators(path))))
+            return;
+    }
+    FhirExportOptions options;
+    options.identifierSystem = identifierSystem();
+    if (options.identifierSystem.isEmpty()) return;
+    options.compensationFactors = state_.tables.compensationFactors();
+    std::optional<AnalysisReportPdf> reports;
+    if (showMessage(MessageKind::InformationQuestion, QStringLiteral("Add the printed analysis report of each measurement as a PDF? "
+                                                                     "This takes about a second per measurement."))) {
+        reports.emplace(state_, main_, state_.settings.text(SettingLine::PrintOptions));
+        options.report = [&reports](const AnalysisRecord& record, const AnalysisResult& result, const QString& address) {
+            return reports->pdf(record, result, address);
+        };
+    }
+    setRunning(true);
+    const FhirExportOutcome outcome = exportFhir(main_, path, options, [this](qint64 done, qint64 total) {
+        showProgress(total > 0 ? int(kExchangeProgressEnd * done / total) : kExchangeProgressEnd);
+    });
+    if (outcome.error.isEmpty()) {
+        progress_->setValue(kExchangeProgressEnd);
+        QString text = QStringLiteral("FHIR export successful!! %1 patients and %2 measurements%3 were written to %4.")
+                           .arg(outcome.patients)
+                           .arg(outcome.observations)
+                           .arg(reports ? QStringLiteral(" with %1 reports").arg(outcome.reports) : QString(), QDir::toNativeSeparators(path));
+        if (outcome.leftOut > 0) text += QStringLiteral(" %1 unfinished measurements were left out.").arg(outcome.leftOut);
+        showMessage(MessageKind::ImportantNotice, text);
+    } else {
+        sound(kWarningSignal);
+        showMessage(MessageKind::CautionNotice,
+                    QStringLiteral("FHIR export error!! %1 Please try again after resolving the problem.").arg(outcome.error));
+    }
+    progress_->setValue(0);
+    setRunning(false);
+    reloadLists();
+}
+
+void TKaFile::ImportFhirClick()
+{
+    if (running_) return;
+    QFileDialog dialog(this, QStringLiteral("Import FHIR"), importFolder_->folder(), QStringLiteral("FHIR files (*.json);;All files (*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString system = identifierSystem();
+    if (system.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        sound(kWarningSignal);
+        showMessage(MessageKind::CautionNotice, QStringLiteral("FHIR import error!! %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    const QByteArray json = file.readAll();
+    // First what the file would change, for the operator to confirm; then the same, written.
+    FhirImportOutcome outcome = importFhirPatients(main_, json, system, true);
+    if (outcome.ok()) {
+        QStringList lines = describeFhirImport(outcome, true);
+        constexpr int kMostLinesShown = 12;
+        if (lines.size() > kMostLinesShown + 1) lines.remove(kMostLinesShown, lines.size() - kMostLinesShown - 1);
+        sound(kWarningSignal);
+        if (!showMessage(MessageKind::ImportantQuestion, lines.join(u'\n') + QStringLiteral("\nProceed?"))) return;
+        setRunning(true);
+        outcome = importFhirPatients(main_, json, system, false);
+        setRunning(false);
+    }
+    if (outcome.ok()) {
+        records_.recordsReplaced();
+        showMessage(MessageKind::ImportantNotice, QStringLiteral("FHIR import successful!! %1 patients added, %2 updated.")
+                                                      .arg(outcome.count(FhirPatientChange::Kind::Add))
+                                                      .arg(outcome.count(FhirPatientChange::Kind::Update)));
+    } else {
+        sound(kWarningSignal);
+        showMessage(MessageKind::CautionNotice, QStringLiteral("FHIR import error!! %1 was not imported; nothing changed:\n%2")
+                                                    .arg(QDir::toNativeSeparators(path), outcome.errors.join(u'\n')));
+    }
     reloadLists();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // TKaFile: "File Import and Export". Exports the user's protocols and the patients with their
 // measurements into KaTran.mdb in a chosen folder, imports such a file (adding to or replacing
-// the main tables), and writes the patients and measurements as CSV files.
+// the main tables), writes the patients and measurements as CSV files or as a FHIR bundle for a
+// clinic records system, and reads patients from such a system's FHIR file.
 
 #include "core/app/programstate.h"
 #include "core/exchange/exchange.h"
@@ -37,6 +38,8 @@ public:
     QAction* exportButton() const { return export_; }
     QAction* importButton() const { return import_; }
     QAction* exportCsvButton() const { return exportCsv_; }
+    QAction* exportFhirButton() const { return exportFhir_; }
+    QAction* importFhirButton() const { return importFhir_; }
     QAction* exitButton() const { return exit_; }
     DataGroupPanel* exportPanel(DataGroup group) const;
     DataGroupPanel* importPanel(DataGroup group) const;
@@ -52,6 +55,8 @@ public:
     void ExportClick();
     void ImportClick();
     void ExportCsvClick();
+    void ExportFhirClick();
+    void ImportFhirClick();
     void ExitClick();
     void TabChange();
     void ExportBoxClick();
@@ -71,6 +76,9 @@ private:
     void reloadLists();
     void fileFailure(ExchangeDirection direction, const ExchangeOutcome& outcome);
     void sound(int signal) const;
+    // The practice's identifier system of patient numbers; empty (after saying why) when the
+    // program folder names none that can be used.
+    QString identifierSystem();
 
     ProgramState& state_;
     RecordEditor records_;
@@ -83,6 +91,8 @@ private:
     QAction* export_;
     QAction* import_;
     QAction* exportCsv_;
+    QAction* exportFhir_;
+    QAction* importFhir_;
     QAction* exit_;
     DataGroupPanel* exportProtocols_;
     DataGroupPanel* exportPatients_;
