@@ -376,7 +376,7 @@ private:
             }
             rowDone();
             const AnalysisRecord record = analysisRecordOf(m, patient);
-            if (!record.isAnalysable() || !valuesProblem(record).isEmpty()) {
+            if (!record.isAnalysable()) {
                 ++outcome_.leftOut;
                 continue;
             }
