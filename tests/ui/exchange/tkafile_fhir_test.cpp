@@ -99,8 +99,8 @@ TEST_F(FhirButtons, ExportWritesTheBundleWithReportsIntoTheChosenFile)
         [&](QDialog&) {
             EXPECT_EQ(accessibleName(w.exportFhirButton()), "Export FHIR");
             EXPECT_EQ(accessibleName(w.importFhirButton()), "Import FHIR");
-            EXPECT_EQ(buttonOf(w.exportFhirButton())->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
-            EXPECT_EQ(buttonOf(w.importFhirButton())->shortcut(), QKeySequence(Qt::ALT | Qt::Key_M));
+            EXPECT_EQ(buttonOf(w.exportFhirButton())->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));  // F is the CSV analysis choice
+            EXPECT_EQ(buttonOf(w.importFhirButton())->shortcut(), QKeySequence(Qt::ALT | Qt::Key_H));  // M is the Import tab
             EXPECT_TRUE(w.exportFhirButton()->isEnabled());
             EXPECT_FALSE(w.importFhirButton()->isEnabled());
             answerFileDialog(w.exportFolder(), path);
