@@ -93,6 +93,8 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     point_ = new QSpinBox(this);
     point_->setRange(1, 24);
     point_->setPrefix(QStringLiteral("ME"));
+    // The rows of several controls have no label of their own to name them by.
+    point_->setAccessibleName(QStringLiteral("Probe point"));
     auto* touch = new QPushButton(QStringLiteral("Touch point"), this);
     auto* reference = new QPushButton(QStringLiteral("Touch reference"), this);
     auto* lift = new QPushButton(QStringLiteral("Lift"), this);
@@ -131,6 +133,7 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     refusalRate_ = new QSpinBox(this);
     refusalRate_->setRange(0, 90);
     refusalRate_->setSuffix(QStringLiteral(" % refused"));
+    refusalRate_->setAccessibleName(QStringLiteral("Commands refused"));
     auto* refuse = new QPushButton(QStringLiteral("Refuse next 3"), this);
     fault_ = new QCheckBox(QStringLiteral("C.P.D.M. fault"), this);
     faults->addWidget(refusalRate_);

@@ -392,6 +392,8 @@ TEST_F(StatusWindowTest, SimulatorPanelDocksAsAStripThatOpensAndCloses)
     EXPECT_TRUE(panel.profileBox()->isVisible());
     EXPECT_GT(panel.width(), 200);
     expectDocked();
+    // Opened, every control of it is named for a screen reader.
+    EXPECT_EQ(test::namelessControls(panel).join(QLatin1String("\n")).toStdString(), "");
 
     QTest::keyClick(panel.stripButton(), Qt::Key_Return);
     EXPECT_FALSE(panel.isExpanded());
