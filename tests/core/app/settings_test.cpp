@@ -111,18 +111,20 @@ TEST_F(SettingsFile, EightBitTextOfAnotherInstallationKeepsItsCharacters)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (int line = 1; line <= kSettingsLineCount; ++line) {
-        const QByteArray bytes = line == SettingLine::ReportLine3 ? QByteArray("Centre m\xe9" "dical \xff") : plain[line - 1].toUtf8();
+        // Not byte 255: the file's scrambling adds modulo 255, so that byte reads back as 0 after
+        // one random start in 255 (another installation could not keep it either).
+        const QByteArray bytes = line == SettingLine::ReportLine3 ? QByteArray("Centre m\xe9" "dical \xfc") : plain[line - 1].toUtf8();
         file.write(scrambleBytes(bytes, 5).toLatin1() + "\r\n");
     }
     file.close();
 
     Settings s;
     ASSERT_TRUE(s.load(path).ok);
-    EXPECT_EQ(s.text(SettingLine::ReportLine3), QString::fromUtf8("Centre m\u00e9dical \u00ff"));
+    EXPECT_EQ(s.text(SettingLine::ReportLine3), QString::fromUtf8("Centre m\u00e9dical \u00fc"));
     ASSERT_EQ(s.save(path), QString());
     Settings again;
     ASSERT_TRUE(again.load(path).ok);
-    EXPECT_EQ(again.text(SettingLine::ReportLine3), QString::fromUtf8("Centre m\u00e9dical \u00ff"));
+    EXPECT_EQ(again.text(SettingLine::ReportLine3), QString::fromUtf8("Centre m\u00e9dical \u00fc"));
 }
 
 TEST_F(SettingsFile, FullScaleCountsHaveAFloorOf2000)
