@@ -9,6 +9,7 @@
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -153,22 +154,23 @@ QByteArray uuidText(const QUuid& uuid) { return uuid.toByteArray(QUuid::WithoutB
 
 // The offset from UTC of the local time zone, in minutes, at local date-times. Asking the
 // zone costs a look at the zone files each time, so a day whose first and last second have
-// the same offset keeps it for every moment of it. On a day with a change the zone is asked
-// each moment; the answer for an hour that comes twice follows the moment asked before, so
-// the moment before is asked again first and each moment reads as if asked in turn.
+// the same offset keeps it for every moment of it (one entry a calendar day, however many
+// rows). On a day with a change the zone is asked each moment; the answer for an hour that
+// comes twice follows the moment asked before, so that moment is asked again first and each
+// moment reads as if asked in turn.
 class LocalOffsets {
 public:
     int minutesAt(QDate date, int msOfDay)
     {
         const int ms = msOfDay / 1000 * 1000;
-        if (date != day_) {
-            day_ = date;
+        auto day = days_.constFind(date.toJulianDay());
+        if (day == days_.cend()) {
             const int first = ask(date, 0);
-            dayOffset_ = first == ask(date, kLastSecond) ? std::optional<int>(first) : std::nullopt;
+            day = days_.insert(date.toJulianDay(), first == ask(date, kLastSecond) ? std::optional<int>(first) : std::nullopt);
         }
         int minutes = 0;
-        if (dayOffset_) {
-            minutes = *dayOffset_;
+        if (*day) {
+            minutes = **day;
         } else {
             if (previousDate_.isValid()) ask(previousDate_, previousMs_);
             minutes = ask(date, ms);
@@ -182,8 +184,7 @@ private:
     static constexpr int kLastSecond = (24 * 60 * 60 - 1) * 1000;
     static int ask(QDate date, int ms) { return QDateTime(date, QTime::fromMSecsSinceStartOfDay(ms)).offsetFromUtc() / 60; }
 
-    QDate day_;
-    std::optional<int> dayOffset_;
+    QHash<qint64, std::optional<int>> days_;
     QDate previousDate_;
     int previousMs_ = 0;
 };
