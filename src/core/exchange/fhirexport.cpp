@@ -9,6 +9,7 @@
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -150,6 +151,55 @@ const Fragments& fragments()
 }
 
 QByteArray uuidText(const QUuid& uuid) { return uuid.toByteArray(QUuid::WithoutBraces); }
+
+// The offset from UTC of the local time zone, in minutes, at local date-times. Asking the
+// zone costs a look at the zone files each time, so a day whose first and last second have
+// the same offset keeps it for every moment of it (one entry a calendar day, however many
+// rows). On a day with a change the zone is asked each moment; the answer for an hour that
+// comes twice follows the moment asked before, so that moment is asked again first and each
+// moment reads as if asked in turn.
+class LocalOffsets {
+public:
+    int minutesAt(QDate date, int msOfDay)
+    {
+        const int ms = msOfDay / 1000 * 1000;
+        auto day = days_.constFind(date.toJulianDay());
+        if (day == days_.cend()) {
+            const int first = ask(date, 0);
+            day = days_.insert(date.toJulianDay(), first == ask(date, kLastSecond) ? std::optional<int>(first) : std::nullopt);
+        }
+        int minutes = 0;
+        if (*day) {
+            minutes = **day;
+        } else {
+            if (previousDate_.isValid()) ask(previousDate_, previousMs_);
+            minutes = ask(date, ms);
+        }
+        previousDate_ = date;
+        previousMs_ = ms;
+        return minutes;
+    }
+
+private:
+    static constexpr int kLastSecond = (24 * 60 * 60 - 1) * 1000;
+    static int ask(QDate date, int ms) { return QDateTime(date, QTime::fromMSecsSinceStartOfDay(ms)).offsetFromUtc() / 60; }
+
+    QHash<qint64, std::optional<int>> days_;
+    QDate previousDate_;
+    int previousMs_ = 0;
+};
+
+QByteArray fhirDateTime(double days, LocalOffsets& offsets)
+{
+    QByteArray text = isoDateText(days);
+    if (text.isEmpty()) return text;
+    const DayCountParts parts = splitDayCount(days);
+    const int offset = offsets.minutesAt(parts.date, parts.msOfDay);
+    const int minutes = std::abs(offset) % (24 * 60);
+    const char zone[] = {offset < 0 ? '-' : '+', char('0' + minutes / 600), char('0' + minutes / 60 % 10), ':',
+                         char('0' + minutes % 60 / 10), char('0' + minutes % 10)};
+    return text.append(zone, sizeof zone);
+}
 
 class FhirExport {
 public:
@@ -395,7 +445,7 @@ private:
         beginEntry("urn:uuid:" + id);
         buffer_.append("{\"resourceType\":\"Observation\",\"id\":\"").append(id).append("\",").append(f.observationHead);
         appendSubject(m.patientNumber, patientInBundle);
-        if (const QByteArray when = fhirDateTime(m.dateTime); !when.isEmpty())
+        if (const QByteArray when = fhirDateTime(m.dateTime, offsets_); !when.isEmpty())
             buffer_.append(",\"effectiveDateTime\":\"").append(when).append('"');
         buffer_.append(m.highPotential ? f.highPotential : f.normalPotential);
         if (const QString memo = m.memo.trimmed(); !memo.isEmpty()) {
@@ -436,7 +486,7 @@ private:
         beginEntry("urn:uuid:" + id);
         buffer_.append("{\"resourceType\":\"DiagnosticReport\",\"id\":\"").append(id).append("\",").append(fragments().reportHead);
         appendSubject(m.patientNumber, patient.has_value());
-        const QByteArray when = fhirDateTime(m.dateTime);
+        const QByteArray when = fhirDateTime(m.dateTime, offsets_);
         if (!when.isEmpty()) buffer_.append(",\"effectiveDateTime\":\"").append(when).append('"');
         buffer_.append(",\"result\":[{\"reference\":\"urn:uuid:").append(observation).append("\"}]");
         buffer_.append(",\"presentedForm\":[{\"contentType\":\"application/pdf\",\"data\":\"").append(made.pdf.toBase64()).append('"');
@@ -458,20 +508,15 @@ private:
     qint64 total_ = 0;
     qint64 done_ = 0;
     FhirExportOutcome outcome_;
+    LocalOffsets offsets_;
 };
 
 }  // namespace
 
 QByteArray fhirDateTime(double days)
 {
-    QByteArray text = isoDateText(days);
-    if (text.isEmpty()) return text;
-    const DayCountParts parts = splitDayCount(days);
-    const int offset = QDateTime(parts.date, QTime::fromMSecsSinceStartOfDay(parts.msOfDay / 1000 * 1000)).offsetFromUtc() / 60;
-    const int minutes = std::abs(offset) % (24 * 60);
-    const char zone[] = {offset < 0 ? '-' : '+', char('0' + minutes / 600), char('0' + minutes / 60 % 10), ':',
-                         char('0' + minutes % 60 / 10), char('0' + minutes % 10)};
-    return text.append(zone, sizeof zone);
+    LocalOffsets offsets;
+    return fhirDateTime(days, offsets);
 }
 
 FhirExportOutcome exportFhir(QSqlDatabase& main, const QString& path, const FhirExportOptions& options, const FhirProgress& progress)
