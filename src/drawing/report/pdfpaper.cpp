@@ -32,6 +32,7 @@ PdfPaper::~PdfPaper()
 
 QPaintDevice& PdfPaper::paintDevice() { return *writer_; }
 bool PdfPaper::newPage() { return writer_->newPage(); }
+QMarginsF PdfPaper::marginsMm() const { return paintMarginsMm(writer_->pageLayout()); }
 void PdfPaper::setDocumentTitle(const QString& title)
 {
     if (!title.isEmpty()) writer_->setTitle(title);

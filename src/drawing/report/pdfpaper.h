@@ -29,6 +29,7 @@ public:
     QPaintDevice& paintDevice() override;
     bool newPage() override;
     void setDocumentTitle(const QString& title) override;
+    QMarginsF marginsMm() const override;
 
     // Puts the finished document in place; returns an error text or empty.
     QString commit();

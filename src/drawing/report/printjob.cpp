@@ -21,6 +21,15 @@ void PagedPaper::setDocumentTitle(const QString& title)
     if (auto* writer = dynamic_cast<QPdfWriter*>(&device_)) writer->setTitle(title);
 }
 
+QMarginsF paintMarginsMm(const QPageLayout& layout)
+{
+    const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    return {paint.left() - full.left(), paint.top() - full.top(), full.right() - paint.right(), full.bottom() - paint.bottom()};
+}
+
+QMarginsF PagedPaper::marginsMm() const { return paintMarginsMm(device_.pageLayout()); }
+
 void PagedPaper::abort()
 {
     if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->abort();
@@ -79,14 +88,14 @@ void PrintJob::measureLineHeight()
     layout.lineHeight = MmToDots(1) + int(std::ceil(QFontMetricsF(painter_.font(), &paper_.paintDevice()).height()));
 }
 
-void PrintJob::breakPage(int cursorTop, int numberRight, int numberTop)
+void PrintJob::breakPage(int cursorTop)
 {
     layout.cursorY = cursorTop;
     if (cancelled()) return;
     paper_.newPage();
     ++pageNumber_;
     setTextColour(Qt::black);
-    drawPageNumber(numberRight, numberTop);
+    drawPageNumber();
 }
 
 int PrintJob::reportPageTop() const { return MmToDots(15) + MmToDots(layout.pageTopExtraMm); }
@@ -94,19 +103,19 @@ int PrintJob::reportPageTop() const { return MmToDots(15) + MmToDots(layout.page
 void PrintJob::NextLine()
 {
     layout.cursorY += layout.lineHeight;
-    if (layout.cursorY > pageHeight() - MmToDots(20)) breakPage(reportPageTop(), layout.printWidth - 30, 40);
+    if (layout.cursorY > pageHeight() - MmToDots(20)) breakPage(reportPageTop());
 }
 
 void PrintJob::ReserveBlock()
 {
     if (layout.cursorY + MmToDots(86) + 5 * layout.lineHeight > pageHeight() - MmToDots(5))
-        breakPage(reportPageTop(), layout.printWidth - 30, 40);
+        breakPage(reportPageTop());
 }
 
 void PrintJob::startTextSection()
 {
     if (layout.cursorY + 5 * layout.lineHeight > pageHeight() - MmToDots(5))
-        breakPage(MmToDots(10), layout.printWidth - 20, 20);
+        breakPage(MmToDots(10));
     else
         NextLine();
 }
@@ -118,9 +127,19 @@ void PrintJob::PrintTextLine(const QString& text)
     NextLine();
 }
 
-void PrintJob::drawPageNumber(int rightEnd, int top)
+// The paper's edge is what the reader sees; the device may already keep part of the distance.
+constexpr double kHeaderEdgeMm = 10;
+
+int PrintJob::headerTop() const { return std::max(40, MmToDots(kHeaderEdgeMm - paper_.marginsMm().top())); }
+
+int PrintJob::headerRight() const
 {
-    drawTextRightAligned(rightEnd, top, QStringLiteral("Page: ") + formatInteger(pageNumber_, 4));
+    return std::min(layout.printWidth - 30, pageWidth() - MmToDots(kHeaderEdgeMm - paper_.marginsMm().right()));
+}
+
+void PrintJob::drawPageNumber()
+{
+    drawTextRightAligned(headerRight(), headerTop(), QStringLiteral("Page: ") + formatInteger(pageNumber_, 4));
 }
 
 void PrintJob::setFont(int points, bool bold, const QString& family)

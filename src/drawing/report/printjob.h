@@ -5,6 +5,8 @@
 // that a monitor such as the cancel box answers.
 
 #include <QColor>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <memory>
@@ -32,6 +34,9 @@ public:
 };
 
 // What a job draws on: a paint device whose pages follow one another.
+// How far a page's paint rectangle lies inside the paper, millimetres.
+QMarginsF paintMarginsMm(const QPageLayout& layout);
+
 class PaperDevice {
 public:
     virtual ~PaperDevice() = default;
@@ -40,6 +45,8 @@ public:
     virtual void setDocumentTitle(const QString& title) = 0;
     // A cancelled job: the document is thrown away where the device can do so.
     virtual void abort() {}
+    // How far the paint device's edges lie inside the paper's, millimetres.
+    virtual QMarginsF marginsMm() const { return {}; }
 };
 
 // A printer, its print preview or a PDF writer.
@@ -50,6 +57,7 @@ public:
     bool newPage() override;
     void setDocumentTitle(const QString& title) override;
     void abort() override;
+    QMarginsF marginsMm() const override;
 
 private:
     QPagedPaintDevice& device_;
@@ -108,8 +116,12 @@ public:
     void startTextSection();
     // A line of a text section at 20 mm, then NextLine; nothing once cancelled.
     void PrintTextLine(const QString& text);
-    // "Page: " and the page number "%4d", right end and top in dots.
-    void drawPageNumber(int rightEnd, int top);
+    // "Page: " and the page number "%4d" in the page header's top right corner.
+    void drawPageNumber();
+    // The page header's top and the right end of its first line, dots: 10 mm from the paper's
+    // edges whatever margins the device keeps, and never above or right of the old places.
+    int headerTop() const;
+    int headerRight() const;
 
     // Text in the report's face (Tahoma) unless another family is named.
     void setFont(int points, bool bold = false, const QString& family = QStringLiteral("Tahoma"));
@@ -121,8 +133,8 @@ public:
     void setPen(const QColor& colour, int widthDots, Qt::PenStyle style = Qt::SolidLine);
 
 private:
-    // A new page whose output starts at `cursorTop`, numbered at the given right end and top.
-    void breakPage(int cursorTop, int numberRight, int numberTop);
+    // A new page whose output starts at `cursorTop`, numbered in its header.
+    void breakPage(int cursorTop);
     // Where the report continues on a new page: 15 mm plus the extra top space.
     int reportPageTop() const;
 

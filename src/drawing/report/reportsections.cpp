@@ -80,7 +80,7 @@ void printHeader(PrintJob& job, const ReportInput& input)
     job.painter().setBrush(Qt::NoBrush);
     if (job.cancelled()) return;
 
-    job.drawTextRightAligned(l.printWidth - 30, 40,
+    job.drawTextRightAligned(job.headerRight(), job.headerTop(),
                              shortDate(input.printedAt) + QStringLiteral(" Printed.  Page: ") + formatInteger(job.pageNumber(), 4));
     // The first page always gets the form-feed margin, whether later pages do or not.
     if (input.options.flag(PrintOption::FormFeed)) l.cursorY += job.MmToDots(input.options.topMarginMm);

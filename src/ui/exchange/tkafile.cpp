@@ -265,6 +265,16 @@ void TKaFile::ExportClick()
     const QString folder = exportFolder_->folder();
     sound(kConfirmSignal);
     if (!showMessage(MessageKind::ImportantQuestion, exportQuestion())) return;
+    // An earlier export in that folder is someone's file: it goes only after a second question.
+    const QString older = findExchangeFile(folder);
+    if (!older.isEmpty()) {
+        sound(kConfirmSignal);
+        if (!showMessage(MessageKind::CautionQuestion,
+                         QStringLiteral("%1 in\n%2\nwill be replaced. Proceed?")
+                             .arg(QFileInfo(older).fileName(), QDir::toNativeSeparators(folder)),
+                         DefaultAnswer::No))
+            return;
+    }
     setRunning(true);
     const ExchangeOutcome outcome = exportExchange(main_, state_.folder, folder, {exportProtocols_->isTicked(), exportPatients_->isTicked()},
                                                    [this](int value) { showProgress(value); });

@@ -64,9 +64,29 @@ TEST_F(PageMachinery, NextLineBreaksThePageTwentyMillimetresAboveTheBottom)
         EXPECT_EQ(job->layout.cursorY, job->MmToDots(15) + job->MmToDots(extra));
         const DrawnText number = paper->findText(2, "Page:");
         EXPECT_EQ(number.text, "Page:    2");
-        EXPECT_NEAR(number.box.right(), job->layout.printWidth - 30, 1);
-        EXPECT_NEAR(number.box.top(), 40, 1);
+        EXPECT_NEAR(number.box.right(), 4724 - 236, 1) << "10 mm (236 dots) from the right of a page 200 mm wide";
+        EXPECT_NEAR(number.box.top(), 236, 1);
         EXPECT_EQ(number.colour, QColor(0, 0, 0));
+    }
+}
+
+TEST_F(PageMachinery, ThePageNumberKeepsTenMillimetresFromTheEdgesOfTheSheet)
+{
+    struct Case {
+        double marginMm;  // the device's own margin on every side
+        int top;          // dots from the page drawn on
+        int right;
+    };
+    // 600 dots an inch, 200 mm wide (4724 dots): 10 mm are 236 dots, 5 mm 118, 1 mm 24; no nearer
+    // the page's edges than 40 dots from the top and 30 from the end of eight inches or the page.
+    for (const Case c : {Case{0, 236, 4488}, Case{5, 118, 4606}, Case{9, 40, 4694}}) {
+        begin();
+        paper->margins = QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm);
+        job->layout.cursorY = height;
+        job->NextLine();
+        const DrawnText number = paper->findText(2, "Page:");
+        EXPECT_NEAR(number.box.top(), c.top, 1) << c.marginMm;
+        EXPECT_NEAR(number.box.right(), c.right, 1) << c.marginMm;
     }
 }
 
@@ -84,7 +104,7 @@ TEST_F(PageMachinery, ReserveBlockKeepsAChartTogether)
     EXPECT_EQ(job->layout.cursorY, job->MmToDots(15));
 }
 
-TEST_F(PageMachinery, TextSectionNearTheBottomStartsAtTenMillimetresNumberedAtTwentyDots)
+TEST_F(PageMachinery, TextSectionNearTheBottomStartsAtTenMillimetresNumberedTenMillimetresFromTheEdges)
 {
     begin(200, 30);
     const int limit = height - job->MmToDots(5) - 5 * lh;
@@ -98,8 +118,8 @@ TEST_F(PageMachinery, TextSectionNearTheBottomStartsAtTenMillimetresNumberedAtTw
     ASSERT_EQ(paper->pages.size(), 2);
     EXPECT_EQ(job->layout.cursorY, job->MmToDots(10)) << "no extra top space for a text section";
     const DrawnText number = paper->findText(2, "Page:");
-    EXPECT_NEAR(number.box.right(), job->layout.printWidth - 20, 1);
-    EXPECT_NEAR(number.box.top(), 20, 1);
+    EXPECT_NEAR(number.box.right(), 4724 - 236, 1);
+    EXPECT_NEAR(number.box.top(), 236, 1);
 }
 
 TEST_F(PageMachinery, TextLinesStandAtTwentyMillimetresUntilTheJobIsCancelled)

@@ -74,10 +74,12 @@ public:
         if (!title.isEmpty()) this->title = title;
     }
     void abort() override { aborted = true; }
+    QMarginsF marginsMm() const override { return margins; }
 
     QList<RecordedPage> pages{RecordedPage()};
     QString title;
     bool aborted = false;
+    QMarginsF margins;  // of the page drawn on inside a sheet of paper, mm
     std::function<void(int page)> onNewPage;  // called with the number of the page just begun
 
     // Every text of a page, and the first one that starts with `prefix` (null box if none).

@@ -95,7 +95,7 @@ TEST(ReportLayout, ANarrowPageCentresAndAlignsOnItsOwnWidth)
     const Printed narrow = print(inputFor(mixedRecord()), 180);  // below 8 inches
     const RecordingPaper& p = *narrow.paper;
     const int width = p.width();
-    EXPECT_NEAR(p.findText(1, shortDate(46200)).box.right(), width - 30, 1) << "the top line";
+    EXPECT_NEAR(p.findText(1, shortDate(46200)).box.right(), width - p.mm(10), 1) << "the top line";
     EXPECT_NEAR(p.findText(1, "T.O.R.K").box.center().x(), width / 2.0, 2) << "the title";
     EXPECT_NEAR(p.findText(1, "Measurement Date:").box.right(), width - p.mm(10), 1);
 }

@@ -196,6 +196,17 @@ TEST_F(ReportPdf, NotesAndCustomisedTreatments)
     EXPECT_TRUE(simple.contains(QStringLiteral("Symptom description and notes")));
 }
 
+TEST_F(ReportPdf, ThePaperTellsTheMarginsItsPageLiesWithin)
+{
+    // A4 with 5 mm on every side: the page header drawn 5 mm inside stands 10 mm from the sheet's edge.
+    PdfPaper paper(dir.filePath(QStringLiteral("margins.pdf")));
+    const QMarginsF margins = paper.marginsMm();
+    EXPECT_NEAR(margins.left(), 5, 0.01);
+    EXPECT_NEAR(margins.top(), 5, 0.01);
+    EXPECT_NEAR(margins.right(), 5, 0.01);
+    EXPECT_NEAR(margins.bottom(), 5, 0.01);
+}
+
 TEST_F(ReportPdf, ACancelledJobLeavesNoFileAndAnOlderOneUntouched)
 {
     path = dir.filePath(QStringLiteral("kept.pdf"));

@@ -184,6 +184,54 @@ TEST_F(ExchangeWindow, ExportsTheTickedGroupIntoTheTypedFolder)
     EXPECT_EQ(countRows(x, "SELECT COUNT(*) FROM KAPRO"), 0);
 }
 
+TEST_F(ExchangeWindow, ExportReplacesAnEarlierExchangeFileOnlyAfterASecondYes)
+{
+    {
+        QFile older(targetFile());
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an earlier export\n");
+    }
+    const QString replaceQuestion = "KaTran.mdb in\n" + target.path() + "\nwill be replaced. Proceed?";
+    auto window = makeWindow();
+    TKaFile& w = *window;
+    run(w, {
+        [&] {
+            tick(w.exportPanel(DataGroup::Patients)->box());
+            typeFolder(w.exportFolder(), target.path());
+        },
+        [&] {
+            messages.planAnswers({true, false});
+            click(w.exportButton());
+        },
+        [&] {
+            // No: the earlier file stays as it was and nothing else is shown.
+            ASSERT_EQ(messages.shown().size(), 2);
+            EXPECT_EQ(messages.shown()[1].kind, MessageKind::CautionQuestion);
+            EXPECT_EQ(messages.shown()[1].text, replaceQuestion);
+            EXPECT_EQ(messages.shown()[1].defaultAnswer, DefaultAnswer::No);
+            QFile older(targetFile());
+            ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+            EXPECT_EQ(older.readAll(), "an earlier export\n");
+            EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{kExchangeFile});
+            messages.clear();
+            messages.planAnswers({true, true});
+            click(w.exportButton());
+        },
+        [&] {
+            ASSERT_EQ(messages.shown().size(), 3);
+            EXPECT_EQ(messages.shown()[1].text, replaceQuestion);
+            EXPECT_EQ(messages.shown()[2].kind, MessageKind::InformationNotice);
+            EXPECT_EQ(messages.shown()[2].text, "Data export successful!!");
+            click(w.exitButton());
+        },
+    });
+
+    Database file;
+    ASSERT_EQ(file.open(targetFile(), OpenMode::ReadOnly), QString());
+    QSqlDatabase x = file.db();
+    EXPECT_EQ(countRows(x, "SELECT COUNT(*) FROM KACUST"), 3);
+}
+
 TEST_F(ExchangeWindow, ImportWaitsForAFolderWithTheFileAndReplacesOnlyAfterYes)
 {
     ASSERT_TRUE(exportExchange(db, program.folder(), target.path(), {true, true}).ok);
