@@ -8,6 +8,7 @@
 #include "core/device/simulatedinstrument.h"
 #include "core/device/virtualoperator.h"
 #include "core/measure/calibrationrun.h"
+#include "core/measure/measuringrun.h"
 #include "core/device/protocol.h"
 
 #include <QJsonArray>
@@ -130,8 +131,9 @@ int runCalibrate(const QStringList& words)
     }
 
     CalibrationOutcome outcome;
-    const auto calibrate = [&](DeviceLink& link, Clock& clock) {
+    const auto calibrate = [&](DeviceLink& link, Clock& clock, int contactLimitMs) {
         CalibrationRun run(state, link, clock);
+        run.setContactLimit(contactLimitMs);
         // A failed phase would have the operator try again; here the command ends and says so.
         QObject::connect(&run, &CalibrationRun::attemptFailed, &run, [&run] { run.requestStop(); });
         guideOnConsole(run);
@@ -150,13 +152,20 @@ int runCalibrate(const QStringList& words)
         link.install();
         VirtualOperator hands(instrument, clock, VirtualOperator::PointOrder{});
         hands.setEnabled(true);
-        calibrate(link, clock);
+        // Nobody is there to press Stop: a reference that never gives contact ends the command
+        // as it ends a simulated measuring run.
+        calibrate(link, clock, MeasureTiming::kUnattendedContactLimitMs);
+        if (outcome.contactTimedOut)
+            err() << "tork-tool: no steady contact with the reference within " << MeasureTiming::kUnattendedContactLimitMs / 1000
+                  << " s (virtual time); the simulated reference reads " << referenceCounts.value_or(0)
+                  << " counts; contact needs more than " << CalibrationTiming::kContactCounts
+                  << ", held through the countdown." << Qt::endl;
     } else {
         SystemClock clock;
         HidTransport transport;
         DeviceLink link(transport, clock);
         if (!claimConnectedInstrument(link)) return 1;
-        calibrate(link, clock);
+        calibrate(link, clock, 0);
     }
     printOutcome(outcome, state.settings);
     return outcome.completed && outcome.passed && outcome.stored ? 0 : 1;

@@ -70,6 +70,8 @@ int upgrade(const ProgramFolder& folder)
     for (const QString& action : report.actions) out() << action << Qt::endl;
     for (const QString& removed : tidyExchangeLeftovers(folder))
         out() << "Removed " << removed << ", left by an export or import that was stopped." << Qt::endl;
+    for (const QString& removed : tidyCopyLeftovers(folder))
+        out() << "Removed " << removed << ", left by a restore or backup that was stopped." << Qt::endl;
     if (!connections || !state.online || (report.transferRan && !report.transfer.ok)) status = 1;
     if (status == 0 && report.caution) status = kExitDoneWithCaution;
     if (connections) connections->close();

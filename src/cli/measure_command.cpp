@@ -24,7 +24,7 @@ namespace tork::cli {
 namespace {
 
 // How long (virtual time) the simulated run may go without completing a point.
-constexpr std::uint64_t kSimulatedPointLimitMs = 120000;
+constexpr std::uint64_t kSimulatedPointLimitMs = MeasureTiming::kUnattendedContactLimitMs;
 
 // Questions of the run on the console. The high-potential question was answered by --high;
 // others are read from standard input ("y" or "yes"), and an input that has ended answers no.

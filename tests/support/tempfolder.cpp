@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -67,6 +68,18 @@ FolderAccess::~FolderAccess()
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
     QFile::setPermissions(path_, owner | QFile::ExeOwner);
     setFolderPermissions(path_, owner | QFile::ExeOwner, owner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void leaveLockOfEndedProcess(const QString& path)
+{
+    QProcess ended;
+    ended.start("sleep", {"0.1"});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QFile lock(path);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\ntork-tool\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
 }  // namespace tork::test

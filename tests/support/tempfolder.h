@@ -45,4 +45,7 @@ private:
     QString path_;
 };
 
+// Writes the lock file PATH as a process that has ended would have left it.
+void leaveLockOfEndedProcess(const QString& path);
+
 }  // namespace tork::test

@@ -1,5 +1,7 @@
 #include "core/exchange/exchange.h"
 
+#include "core/app/leftovers.h"
+
 #include "core/records/columncopy.h"
 #include "core/records/connection.h"
 #include "core/records/dialect.h"
@@ -399,12 +401,11 @@ const char* groupName(DataGroup group) { return group == DataGroup::Protocols ? 
 
 QStringList tidyExchangeLeftovers(const ProgramFolder& programFolder)
 {
-    QLockFile lock(exchangeLockPath(programFolder));
-    lock.setStaleLockTime(0);   // only the lock of an ended process is taken over
-    if (!lock.tryLock(0)) return {};
-    QStringList removed;
-    (void)TemporaryExchangeFile(programFolder).remove(&removed);   // what cannot be removed now is tried again next time
-    return removed;
+    return removeUnderFreeLock(exchangeLockPath(programFolder), [&programFolder] {
+        QStringList removed;
+        (void)TemporaryExchangeFile(programFolder).remove(&removed);   // what cannot be removed now is tried again next time
+        return removed;
+    });
 }
 
 QString findExchangeFile(const QString& folder)

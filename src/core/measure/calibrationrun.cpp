@@ -272,6 +272,7 @@ void CalibrationRun::start()
         send(QStringLiteral("I00FF"));
     }
 
+    runStart_ = clock_.tick();
     AttemptEnd end = AttemptEnd::Again;
     while (end == AttemptEnd::Again) end = attempt();
     if (end == AttemptEnd::Done) {
@@ -356,6 +357,13 @@ bool CalibrationRun::waitForContact()
     for (;;) {
         if (!instrumentPresent()) return false;
         if (stopRequested_) return true;
+        // A contact that comes and goes (lost in the hold) or phases that fail again and again
+        // bring the run back here: the limit runs from the start of the run.
+        if (contactLimitMs_ > 0 && clock_.elapsedSince(runStart_) > static_cast<std::uint32_t>(contactLimitMs_)) {
+            outcome_.contactTimedOut = true;
+            stopRequested_ = true;
+            return true;
+        }
         const int r = read();
         showReading(false, r * 200.0 / fullScale_[0]);
         if (r > kContactCounts) return true;

@@ -101,6 +101,7 @@ struct CalibrationOutcome {
     QString calibrationDate;     // settings line 7 as stored
     bool stored = false;         // the settings file was written
     int attempts = 0;
+    bool contactTimedOut = false;  // ended because no contact came within the contact limit
 };
 
 class CalibrationRun : public QObject {
@@ -118,6 +119,10 @@ public:
     void start();
     // Honoured while waiting for contact, after the hold and in the removal wait.
     void requestStop();
+    // A calibration without an operator at the Stop button gives up when it waits for contact
+    // LIMITMS or more after its start (no contact, one lost in every hold, phases failing
+    // again and again), ending as a stop with outcome().contactTimedOut; 0 waits until Stop.
+    void setContactLimit(int limitMs) { contactLimitMs_ = limitMs; }
 
     // The mode menu: in software mode the full-scale counts follow the mode's settings lines.
     void setMode(CalibrationMode mode);
@@ -216,6 +221,8 @@ private:
     CalibrationMode mode_ = CalibrationMode::Cpdm;
     bool running_ = false;
     bool stopRequested_ = false;
+    int contactLimitMs_ = 0;
+    std::uint32_t runStart_ = 0;
     bool instrumentLost_ = false;
     bool passed_ = true;
     CalibrationPhase phase_ = CalibrationPhase::Idle;

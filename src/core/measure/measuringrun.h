@@ -28,6 +28,9 @@ constexpr int kBaselineDirectMs = 200;  // readings up to here replace the basel
 constexpr int kLiftOffMs = 5000;      // automatic mode: time the operator has to lift the probe
 constexpr int kPauseMs = 1500;        // manual mode: pause between points
 constexpr int kCountdownStepMs = 100; // how often a waiting countdown is shown
+// A run without an operator (the simulated instrument on the command line) gives up when no
+// contact comes for this long.
+constexpr int kUnattendedContactLimitMs = 120000;
 }  // namespace MeasureTiming
 
 // Sound effect choice of settings line 19.

@@ -1,6 +1,7 @@
 #include "core/records/backup.h"
 
 #include "core/app/diagnostics.h"
+#include "core/app/leftovers.h"
 #include "core/records/columncopy.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
@@ -90,6 +91,10 @@ QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment mome
 {
     if (QFileInfo::exists(destination)) return QString("%1 exists already; choose another name.").arg(destination);
     const QString partial = destination + QStringLiteral(".partial");
+    const WorkingFileLock writing(partial);
+    if (!writing.isHeld())
+        return writing.heldElsewhere() ? QString("%1 is being written by another backup.").arg(destination)
+                                       : QString("%1 cannot be written.").arg(destination);
     QFile::remove(partial);
     QString error = copyToFile(db, partial, moment);
     if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, error);
@@ -200,6 +205,12 @@ QList<QDate> backupDaysKept(QList<QDate> present)
     return kept;
 }
 
+QStringList tidyCopyLeftovers(const ProgramFolder& folder)
+{
+    return tidyWorkingFiles({folder.path(), findFileIgnoringCase(folder.path(), QString::fromLatin1(kBackupFolderName))},
+                            {QStringLiteral(".restoring"), QStringLiteral(".partial")});
+}
+
 DailyBackupOutcome makeDailyBackup(QSqlDatabase& db, const ProgramFolder& folder, const QDate& today)
 {
     DailyBackupOutcome outcome;
@@ -258,6 +269,12 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
     // The snapshot waits beside the main database, checked again, so that taking its place
     // is one rename on the same disk.
     const QString staging = main + QStringLiteral(".restoring");
+    const WorkingFileLock restoring(staging);
+    if (!restoring.isHeld()) {
+        outcome.error = restoring.heldElsewhere() ? QString("Another restore of %1 is running.").arg(main)
+                                                  : QString("The folder of %1 cannot be written.").arg(main);
+        return outcome;
+    }
     QFile::remove(staging);
     if (QString e = copyDatabaseSnapshot(file, staging); !e.isEmpty()) {
         outcome.error = e;

@@ -57,4 +57,9 @@ struct RestoreOutcome {
 RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& file,
                                    const QDateTime& now = QDateTime::currentDateTime());
 
+// Removes the ".restoring" and ".partial" files of FOLDER and its Backup folder that a restore,
+// a backup or a copy of a delivered database left when its process ended half-way; those of a
+// live process stay. Returns the files removed.
+QStringList tidyCopyLeftovers(const ProgramFolder& folder);
+
 }  // namespace tork

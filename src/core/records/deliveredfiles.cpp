@@ -1,5 +1,6 @@
 #include "core/records/deliveredfiles.h"
 
+#include "core/app/leftovers.h"
 #include "core/records/connection.h"
 #include "core/records/databasefile.h"
 #include "core/records/schema.h"
@@ -31,6 +32,8 @@ void copyIfMissing(const QString& source, const QString& targetDir, const QStrin
 QString replaceDatabase(const QString& source, const QString& target)
 {
     const QString partial = target + QStringLiteral(".partial");
+    const WorkingFileLock writing(partial);
+    if (!writing.isHeld()) return QString("%1 is being copied by another process.").arg(target);
     QFile::remove(partial);
     if (!QFile::copy(source, partial)) return QString("%1 cannot be copied to %2.").arg(source, partial);
     makeWritable(partial);

@@ -1,5 +1,6 @@
 #include "core/records/startup.h"
 
+#include "core/app/leftovers.h"
 #include "core/app/messages.h"
 #include "core/records/backup.h"
 #include "core/records/databasefile.h"
@@ -138,15 +139,18 @@ private:
         const QString target = QDir(folder_.path()).filePath(QString::fromLatin1(kMainDatabaseFile));
         if (!QFileInfo::exists(source)) return;
         const QString partial = target + QStringLiteral(".partial");
-        QFile::remove(partial);
-        if (QFile::copy(source, partial)) {
-            QFile::setPermissions(partial, QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
-            if (const QString error = moveDatabase(partial, target); error.isEmpty()) {
-                report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseFile, kTemplateDatabaseFile);
-                return;
+        const WorkingFileLock writing(partial);
+        if (writing.isHeld()) {
+            QFile::remove(partial);
+            if (QFile::copy(source, partial)) {
+                QFile::setPermissions(partial, QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
+                if (const QString error = moveDatabase(partial, target); error.isEmpty()) {
+                    report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseFile, kTemplateDatabaseFile);
+                    return;
+                }
             }
+            QFile::remove(partial);
         }
-        QFile::remove(partial);
         report_.actions << QString("Could not copy %1 to %2.").arg(kTemplateDatabaseFile, kMainDatabaseFile);
     }
 

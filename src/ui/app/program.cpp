@@ -7,6 +7,7 @@
 #include "core/device/virtualoperator.h"
 #include "core/exchange/exchange.h"
 #include "core/measure/currentrecords.h"
+#include "core/records/backup.h"
 #include "core/records/referencetexts.h"
 #include "core/records/schema.h"
 #include "core/records/startup.h"
@@ -39,8 +40,10 @@ Program::Program(const ProgramFolder& folder, Clock& clock, Transport& transport
             // The step reports its failures by taking the program off-line.
             state_.online = link_.isOnline();
             databases_ = runDatabaseStartup(state_, display);
-            // What an export or import stopped half-way left behind; a failure is tried again next time.
+            // What an export, import, restore or backup stopped half-way left behind; a failure
+            // is tried again next time.
             (void)tidyExchangeLeftovers(state_.folder);
+            (void)tidyCopyLeftovers(state_.folder);
             if (!databases_ || !state_.online) link_.setOnline(false);
             if (databases_) notifier_.followOtherDesks(databases_->main.db());
             referenceTexts_.reset();  // made again on the new reference connection

@@ -120,6 +120,29 @@ TEST(CalibrateTool, FailedCalibrationsExitWithOne)
     }
 }
 
+// A reference at or about the contact counts never gives steady contact: the command gives up after
+// the 120 s (virtual time) a simulated measuring run waits, says why and stores nothing.
+TEST(CalibrateTool, AReferenceWithoutContactEndsWithAMessage)
+{
+    const std::vector<QStringList> cases{
+        {"--reference-counts", "1000"},
+        {"--reference-counts", "1002"},   // touched and lost again in every hold
+        {"--kind", "software", "--reference-counts", "1000"},
+        {"--kind", "software", "--channel", "electrode", "--reference-counts", "0"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        TempProgramFolder folder;
+        const auto [status, err, json] = calibrate(folder, args);
+        EXPECT_EQ(status, 1);
+        EXPECT_FALSE(json["completed"].toBool());
+        EXPECT_FALSE(json["passed"].toBool());
+        EXPECT_TRUE(err.contains("no steady contact with the reference within 120 s")) << err.toStdString();
+        EXPECT_TRUE(err.contains("reads " + args.constLast() + " counts")) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(folder.file("KaDefE6c.ini")));
+    }
+}
+
 TEST(CalibrateTool, BadArgumentsAreRefused)
 {
     TempProgramFolder folder;

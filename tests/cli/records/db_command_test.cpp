@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 using namespace tork;
@@ -75,6 +76,35 @@ TEST(CliDb, UpgradeInstallsTransfersAndBacksUpAnOlderGeneration)
     EXPECT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
     EXPECT_FALSE(out.contains("Transferred")) << qPrintable(out);
     EXPECT_FALSE(out.contains("Copied")) << qPrintable(out);
+}
+
+// A restore and a backup killed half-way left their files; the next upgrade removes them and
+// says so, and leaves the file a live process is writing.
+TEST(CliDb, UpgradeRemovesWhatAKilledRestoreOrBackupLeft)
+{
+    TempProgramFolder folder;
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    const QStringList killed{"tork6.mdb.restoring", "tork6.mdb.restoring.partial", "Backup/tork6_20261210.mdb.partial"};
+    const QString running = "Backup/tork6_20261211.mdb.partial";
+    for (const QString& name : killed + QStringList{running}) {
+        QFile file(folder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
+        file.write("half");
+    }
+    leaveLockOfEndedProcess(folder.file("tork6.mdb.restoring.lock"));
+    QLockFile live(folder.file(running + ".lock"));
+    ASSERT_TRUE(live.tryLock(0));
+
+    EXPECT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    for (const QString& name : killed) {
+        EXPECT_FALSE(QFileInfo::exists(folder.file(name))) << qPrintable(name);
+        EXPECT_TRUE(out.contains("Removed " + folder.file(name) + ", left by a restore or backup that was stopped."))
+            << qPrintable(out);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb.restoring.lock")));
+    EXPECT_TRUE(QFileInfo::exists(folder.file(running)));
+    EXPECT_FALSE(out.contains(running)) << qPrintable(out);
 }
 
 TEST(CliDb, UpgradeFailsWithAMessageWhenTheOldFileIsNoDatabase)

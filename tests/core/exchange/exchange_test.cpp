@@ -10,8 +10,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -551,17 +549,7 @@ TEST_F(Exchange, LeftoversOfAStoppedExchangeAreTidiedUnlessItStillRuns)
         EXPECT_EQ(leftInProgramFolder().size(), 4);   // the three and the lock
     }
 
-    // The lock of a process that has ended.
-    QProcess ended;
-    ended.start("sleep", {"0.1"});
-    ASSERT_TRUE(ended.waitForStarted());
-    const qint64 pid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished());
-    {
-        QFile lock(program.file("KaTran.mdb.lock"));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(pid) + "\ntork-tool\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    }
+    test::leaveLockOfEndedProcess(program.file("KaTran.mdb.lock"));
     QStringList removed = tidyExchangeLeftovers(program.folder());
     removed.sort();
     EXPECT_EQ(removed, (QStringList{program.file("KaTran.mdb"), program.file("KaTran.mdb-journal"), program.file("KaTran.mdb.partial-a1B2c3")}));

@@ -351,6 +351,51 @@ TEST_F(CalibrationRunTest, StopWhileWaitingLeavesTheDisplaysOffAndStoresNothing)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// With a contact limit a reference that never gives steady contact ends the run as a stop once
+// the limit has passed; a reference that gives contact is not affected by the limit.
+TEST_F(CalibrationRunTest, AContactLimitEndsAWaitThatNeverGetsContact)
+{
+    struct Case {
+        InstrumentModelId model;
+        int reference;
+        bool timedOut;
+    };
+    const Case cases[] = {
+        {InstrumentModelId::SoftwareCalibration, 1000, true},
+        {InstrumentModelId::RegisterCalibration, 1000, true},
+        {InstrumentModelId::SoftwareCalibration, 0, true},
+        // Just above the contact counts: touched, then a calibration error, again and again.
+        {InstrumentModelId::SoftwareCalibration, 1002, true},
+        {InstrumentModelId::RegisterCalibration, 1002, true},
+        {InstrumentModelId::SoftwareCalibration, 3900, false},
+    };
+    constexpr int kLimitMs = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        make(c.model);
+        rig->sim.setReferenceCounts(c.reference);
+        run->setContactLimit(kLimitMs);
+        bool stopped = false;
+        QObject::connect(run.get(), &CalibrationRun::runFinished, run.get(), [&](bool s) { stopped = s; });
+        const std::uint64_t begun = clock.elapsedTotal();
+        run->start();
+        const std::uint64_t took = clock.elapsedTotal() - begun;
+
+        EXPECT_FALSE(run->isRunning());
+        EXPECT_EQ(run->outcome().contactTimedOut, c.timedOut);
+        EXPECT_EQ(run->outcome().completed, !c.timedOut);
+        EXPECT_EQ(stopped, c.timedOut);
+        if (c.timedOut) {
+            // Given up at the first wait after the limit (a hold and a failed phase take about 4 s).
+            EXPECT_GE(took, std::uint64_t(kLimitMs));
+            EXPECT_LT(took, std::uint64_t(kLimitMs + 6000));
+            EXPECT_EQ(led[0], "off");
+            EXPECT_EQ(rig->sim.commands().count("H0000"), 0);
+            EXPECT_FALSE(QFile::exists(folder.folder().settingsFilePath()));
+        }
+    }
+}
+
 TEST_F(CalibrationRunTest, AFailingPhaseRestoresTheCalibrationBytesAndStartsTheAttemptAgain)
 {
     make(InstrumentModelId::RegisterCalibration);

@@ -12,8 +12,11 @@
 #include "core/records/startup.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <memory>
 
 using namespace tork;
 using namespace tork::test;
@@ -271,4 +274,76 @@ TEST(RecordsRestore, RefusedWhileAnotherProcessHasTheMainDatabaseOpen)
     other.waitForFinished();
     EXPECT_TRUE(outcome.error.contains("in use")) << qPrintable(outcome.error);
     EXPECT_EQ(QDir(folder.path()).entryList({"*replaced*"}), QStringList());
+}
+
+// What a killed restore or backup left goes at the next start, unless its process still lives;
+// a leftover without a lock (a process of an older release) goes too, other files stay.
+TEST(RecordsLeftovers, RestoringAndPartialFilesOfEndedProcessesAreRemoved)
+{
+    enum class Writer { None, Ended, Live };
+    struct Left {
+        const char* name;
+        Writer writer;
+        bool removed;
+    };
+    const Left lefts[] = {
+        {"tork6.mdb.restoring", Writer::Ended, true},
+        {"tork6.mdb.partial", Writer::None, true},
+        {"Backup/tork6_20261210.mdb.partial", Writer::Ended, true},
+        {"Backup/tork6_20261211.mdb.partial", Writer::Live, false},
+        {"KaRef.mdb.restoring", Writer::Live, false},
+        {"Backup/tork6_20261209.mdb", Writer::None, false},
+        {"partial.mdb", Writer::None, false},
+        {"KaTran.mdb.partial-a1B2c3", Writer::None, false},   // the exchange's, tidied with its own lock
+    };
+    TempProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Backup"));
+    std::vector<std::unique_ptr<QLockFile>> live;
+    for (const Left& left : lefts) {
+        const QString path = folder.file(left.name);
+        touch(path);
+        if (left.writer == Writer::Ended) leaveLockOfEndedProcess(path + ".lock");
+        if (left.writer == Writer::Live) {
+            live.push_back(std::make_unique<QLockFile>(path + ".lock"));
+            ASSERT_TRUE(live.back()->tryLock(0));
+        }
+    }
+
+    QStringList removed = tidyCopyLeftovers(folder.folder());
+
+    QStringList expected;
+    for (const Left& left : lefts) {
+        SCOPED_TRACE(left.name);
+        EXPECT_EQ(QFileInfo::exists(folder.file(left.name)), !left.removed);
+        EXPECT_EQ(QFileInfo::exists(folder.file(left.name) + ".lock"), left.writer == Writer::Live);
+        if (left.removed) expected << folder.file(left.name);
+    }
+    removed.sort();
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+}
+
+// A restore or backup does not take the file another one is writing.
+TEST(RecordsLeftovers, ARestoreOrBackupUnderWayIsLeftAlone)
+{
+    TempProgramFolder folder;
+    makeMain(folder.file("tork6.mdb"), {"A"});
+    ASSERT_EQ(copyDatabaseSnapshot(folder.file("tork6.mdb"), folder.file("snapshot.mdb")), QString());
+    const QByteArray mainHash = fileHash(folder.file("tork6.mdb"));
+
+    QLockFile restoring(folder.file("tork6.mdb.restoring.lock"));
+    ASSERT_TRUE(restoring.tryLock(0));
+    touch(folder.file("tork6.mdb.restoring"));
+    const RestoreOutcome outcome = restoreMainDatabase(folder.folder(), folder.file("snapshot.mdb"));
+    EXPECT_TRUE(outcome.error.contains("Another restore")) << qPrintable(outcome.error);
+    EXPECT_EQ(fileHash(folder.file("tork6.mdb")), mainHash);
+    EXPECT_TRUE(QFileInfo::exists(folder.file("tork6.mdb.restoring")));
+
+    QLockFile writing(folder.file("copy.mdb.partial.lock"));
+    ASSERT_TRUE(writing.tryLock(0));
+    touch(folder.file("copy.mdb.partial"));
+    const QString error = copyDatabaseSnapshot(folder.file("tork6.mdb"), folder.file("copy.mdb"));
+    EXPECT_TRUE(error.contains("being written by another backup")) << qPrintable(error);
+    EXPECT_TRUE(QFileInfo::exists(folder.file("copy.mdb.partial")));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("copy.mdb")));
 }
