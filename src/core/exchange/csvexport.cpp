@@ -13,8 +13,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -38,26 +36,7 @@ public:
     void date(double days, bool dateOnly) { field().append(isoDateText(days, dateOnly)); }
     // One of two words for a yes/no column.
     void word(bool value, const char* yes, const char* no) { field().append(value ? yes : no); }
-    // The shortest text that reads back as VALUE. Values of whole tenths (every reading and
-    // quality) are written from their integer digits, which is the same text made much faster.
-    void number(double value)
-    {
-        char text[32];
-        char* end = text;
-        const double tenths = std::round(value * 10);
-        if (std::abs(tenths) < 1e15 && tenths / 10 == value) {
-            qint64 whole = qint64(std::abs(tenths));
-            if (tenths < 0) *end++ = '-';
-            end = std::to_chars(end, text + sizeof text, whole / 10).ptr;
-            if (whole % 10 != 0) {
-                *end++ = '.';
-                *end++ = char('0' + whole % 10);
-            }
-        } else {
-            end = std::to_chars(text, text + sizeof text, value).ptr;
-        }
-        field().append(text, end - text);
-    }
+    void number(double value) { appendShortestNumber(field(), value); }
     void empty() { field(); }
 
     bool endRow()
