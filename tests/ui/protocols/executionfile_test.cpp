@@ -1,18 +1,17 @@
 // The "Execution File" chooser of Therapy Setup and User Setup, as the real dialog shows it:
-// folders to walk through and the files that can be run, nothing else; Open takes a program.
+// folders to walk through and the files that can be run, nothing else; Return on a name takes that program.
 
 #include "ui/modaldriver.h"
 #include "ui/widgets/filechoice.h"
 
 #include <gtest/gtest.h>
 
-#include <QDialogButtonBox>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace tork::test {
@@ -60,14 +59,13 @@ TEST(ExecutionFileChooser, ListsFoldersAndProgramsAndOpensAProgram)
             // The folder is read in the background; the list is complete once it shows the program.
             EXPECT_TRUE(QTest::qWaitFor([&] { return listedNames(dialog).contains("therapy-player"); }, 10000));
             EXPECT_EQ(listedNames(dialog), (QStringList{"therapy-player", "tools"}));
-            typeInto(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), QStringLiteral("therapy-player"));
-        },
-        [&](QDialog& window) {
-            auto* buttons = window.findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QPushButton* open = buttons->button(QDialogButtonBox::Open);
-            ASSERT_NE(open, nullptr);
-            click(open);
+            auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            typeInto(fileName, QStringLiteral("therapy-player"));
+            // Return opens the named program. The keys go where the application sends them: to
+            // the name completer's list when it has popped up over the field (it does so or not
+            // depending on how far the folder was read while the name was typed), else to the field.
+            QWidget* popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : fileName, Qt::Key_Return);
         },
     });
     chosen = chooseFile(nullptr, FileChoice::Program);
