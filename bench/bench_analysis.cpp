@@ -4,7 +4,7 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/analysisjson.h"
 #include "core/analysis/statements.h"
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>

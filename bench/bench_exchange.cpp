@@ -11,9 +11,9 @@
 #include "core/exchange/exchange.h"
 #include "core/exchange/fhirexport.h"
 #include "core/exchange/fhirsystems.h"
-#include "core/records/connection.h"
-#include "core/records/deliveredbuild.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredbuild.h"
+#include "core/storage/schema.h"
 #include "benchmain.h"
 #include "practicedata.h"
 

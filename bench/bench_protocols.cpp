@@ -5,8 +5,8 @@
 #include "core/analysis/analysis.h"
 #include "core/protocols/conditioncode.h"
 #include "core/protocols/matching.h"
-#include "core/records/connection.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/storage/schema.h"
 #include "benchmain.h"
 
 #include <QCoreApplication>

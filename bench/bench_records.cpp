@@ -10,11 +10,11 @@
 
 #include "core/app/programfolder.h"
 #include "core/app/startupdisplay.h"
-#include "core/records/connection.h"
-#include "core/records/deliveredbuild.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredbuild.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
-#include "core/records/transfer.h"
+#include "core/storage/schema.h"
+#include "core/storage/transfer.h"
 #include "benchmain.h"
 #include "practicedata.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/app/programfolder.h"
 #include "core/app/settings.h"
-#include "core/records/referencetexts.h"
-#include "core/records/schema.h"
+#include "core/delivered/referencetexts.h"
+#include "core/storage/schema.h"
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/report/analysisreport.h"
 #include "drawing/report/pdfpaper.h"

@@ -15,12 +15,12 @@
 
 #include "core/app/programfolder.h"
 #include "core/app/settings.h"
-#include "core/records/connection.h"
-#include "core/records/databasefile.h"
-#include "core/records/deliveredbuild.h"
-#include "core/records/deliveredfiles.h"
+#include "core/storage/connection.h"
+#include "core/storage/databasefile.h"
+#include "core/delivered/deliveredbuild.h"
+#include "core/delivered/deliveredfiles.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "practicedata.h"
 
 #include <QCommandLineParser>

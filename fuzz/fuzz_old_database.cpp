@@ -1,7 +1,7 @@
 // An old main database tork.mdb of any origin transferred at start: either every row arrives
 // or the main database stays as delivered and tork.mdb stays where it was.
 
-#include "core/records/transfer.h"
+#include "core/storage/transfer.h"
 #include "fuzzdatabase.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // input's rows never change how the next one runs.
 
 #include "core/app/programfolder.h"
-#include "core/records/connection.h"
-#include "core/records/deliveredbuild.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredbuild.h"
+#include "core/storage/schema.h"
 #include "fuzzsupport.h"
 
 #include <QLoggingCategory>

@@ -3,8 +3,8 @@
 //
 //   tork-build-databases --reference DIR --protocols DIR [--pictures DIR] --versions FILE --output DIR
 
-#include "core/records/deliveredbuild.h"
-#include "core/records/schema.h"
+#include "core/delivered/deliveredbuild.h"
+#include "core/storage/schema.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

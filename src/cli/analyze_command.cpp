@@ -5,9 +5,9 @@
 #include "core/analysis/analysisjson.h"
 #include "core/analysis/storedmeasurement.h"
 #include "core/protocols/matching.h"
-#include "core/records/connection.h"
-#include "core/records/maindatabase.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/storage/maindatabase.h"
+#include "core/storage/schema.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

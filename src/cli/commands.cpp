@@ -3,8 +3,8 @@
 #include "core/app/settings.h"
 #include "core/device/link.h"
 #include "core/exchange/fhirsystems.h"
-#include "core/records/maindatabase.h"
-#include "core/records/schema.h"
+#include "core/storage/maindatabase.h"
+#include "core/storage/schema.h"
 
 #include <QCoreApplication>
 #include <QFile>

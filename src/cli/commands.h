@@ -4,7 +4,7 @@
 #include "core/app/meridians.h"
 #include "core/app/programfolder.h"
 #include "core/app/programstate.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 
 #include <QCommandLineParser>
 #include <QSize>

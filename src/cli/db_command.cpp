@@ -4,16 +4,16 @@
 
 #include "core/app/programstate.h"
 #include "core/exchange/exchange.h"
-#include "core/records/backup.h"
-#include "core/records/connection.h"
-#include "core/records/databasefile.h"
-#include "core/records/databaseserver.h"
-#include "core/records/deliveredfiles.h"
-#include "core/records/maindatabase.h"
-#include "core/records/migration.h"
+#include "core/storage/backup.h"
+#include "core/storage/connection.h"
+#include "core/storage/databasefile.h"
+#include "core/storage/databaseserver.h"
+#include "core/delivered/deliveredfiles.h"
+#include "core/storage/maindatabase.h"
+#include "core/storage/migration.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
-#include "core/records/startup.h"
+#include "core/storage/schema.h"
+#include "core/storage/startup.h"
 
 #include <QDir>
 #include <QFileInfo>

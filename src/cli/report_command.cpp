@@ -5,10 +5,10 @@
 #include "core/analysis/analysisjson.h"
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/programstate.h"
-#include "core/records/connection.h"
-#include "core/records/maindatabase.h"
+#include "core/storage/connection.h"
+#include "core/storage/maindatabase.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "drawing/report/printoptions.h"
 #include "drawing/report/reportpdf.h"
 

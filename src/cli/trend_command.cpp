@@ -6,7 +6,7 @@
 #include "core/app/formats.h"
 #include "core/app/programstate.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/charts/trendchart.h"
 #include "drawing/report/pdfpaper.h"

@@ -4,11 +4,11 @@
 
 #include "support/tempfolder.h"
 
-#include "core/records/connection.h"
-#include "core/records/deliveredbuild.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredbuild.h"
 #include "core/records/patients.h"
-#include "core/records/protocolstore.h"
-#include "core/records/schema.h"
+#include "core/protocols/protocolstore.h"
+#include "core/storage/schema.h"
 
 #include <gtest/gtest.h>
 

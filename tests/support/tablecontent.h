@@ -3,8 +3,8 @@
 // comparing two databases row for row: every column of the layout, values normalised (a number
 // in its shortest exact form, a text quoted, a picture in hex, a missing value as NULL).
 
-#include "core/records/dialect.h"
-#include "core/records/schema.h"
+#include "core/storage/dialect.h"
+#include "core/storage/schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

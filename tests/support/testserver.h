@@ -2,8 +2,8 @@
 // A database of its own on the test run's database server (tools/test-server.sh, started by
 // ctest), made empty for one test and dropped afterwards.
 
-#include "core/records/connection.h"
-#include "core/records/databaseserver.h"
+#include "core/storage/connection.h"
+#include "core/storage/databaseserver.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/analysis/statements.h"
 
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 
 #include <QRegularExpression>
 #include <algorithm>

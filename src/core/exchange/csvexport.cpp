@@ -4,9 +4,9 @@
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/formats.h"
 #include "core/exchange/filecopy.h"
-#include "core/records/connection.h"
-#include "core/records/dialect.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/storage/dialect.h"
+#include "core/storage/schema.h"
 #include "core/records/stdlayout.h"
 
 #include <QDir>

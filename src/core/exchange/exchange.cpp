@@ -2,10 +2,10 @@
 
 #include "core/app/leftovers.h"
 
-#include "core/records/columncopy.h"
-#include "core/records/connection.h"
-#include "core/records/dialect.h"
-#include "core/records/schema.h"
+#include "core/storage/columncopy.h"
+#include "core/storage/connection.h"
+#include "core/storage/dialect.h"
+#include "core/storage/schema.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "core/app/formats.h"
 #include "core/exchange/bufferedsavefile.h"
 #include "core/exchange/fhirsystems.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
 

@@ -1,9 +1,9 @@
 #include "core/exchange/fhirimport.h"
 
 #include "core/app/formats.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 // database.
 
 #include "core/analysis/analysis.h"
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 
 #include <QDate>
 #include <QSqlDatabase>

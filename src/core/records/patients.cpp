@@ -1,9 +1,9 @@
 #include "core/records/patients.h"
 
-#include "core/records/connection.h"
-#include "core/records/dialect.h"
+#include "core/storage/connection.h"
+#include "core/storage/dialect.h"
 #include "core/records/recordedits.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "core/records/stdlayout.h"
 
 #include <QSqlError>

@@ -3,7 +3,7 @@
 // Every value goes into a statement as a bound parameter; nothing typed by the operator is
 // ever part of SQL text.
 
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/records/recordeditor.h"
 
-#include "core/records/connection.h"
-#include "core/records/dialect.h"
+#include "core/storage/connection.h"
+#include "core/storage/dialect.h"
 #include "core/records/recordedits.h"
 
 namespace tork {

@@ -1,7 +1,7 @@
 #include "core/records/recordedits.h"
 
 #include "core/app/formats.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/records/recordsnotifier.h"
 
-#include "core/records/dialect.h"
+#include "core/storage/dialect.h"
 
 #include <QSqlDriver>
 

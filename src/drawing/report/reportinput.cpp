@@ -4,7 +4,7 @@
 #include "core/app/formats.h"
 #include "core/app/settings.h"
 #include "core/protocols/matching.h"
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #include "drawing/report/reportpdf.h"
 
-#include "core/records/maindatabase.h"
-#include "core/records/schema.h"
+#include "core/storage/maindatabase.h"
+#include "core/storage/schema.h"
 #include "drawing/report/analysisreport.h"
 #include "drawing/report/pdfpaper.h"
 #include "drawing/report/printoptions.h"

@@ -5,7 +5,7 @@
 #include "core/analysis/analysis.h"
 #include "core/app/programstate.h"
 #include "core/exchange/fhirexport.h"
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 
 #include <QSqlDatabase>
 #include <QString>

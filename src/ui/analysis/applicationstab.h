@@ -4,7 +4,7 @@
 // "Fit" stretched) and its four program buttons, which start their programs through the
 // launcher shared with the main window's Fn buttons.
 
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 
 #include <QSqlDatabase>
 #include <QWidget>

@@ -6,7 +6,7 @@
 
 #include "core/analysis/analysis.h"
 #include "drawing/report/printoptions.h"
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 #include "drawing/report/reportinput.h"
 #include "ui/records/recordscontext.h"
 #include "ui/report/reportoutput.h"

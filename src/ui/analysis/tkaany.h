@@ -7,7 +7,7 @@
 
 #include "core/analysis/analysis.h"
 #include "core/analysis/statements.h"
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 #include "core/records/patients.h"
 #include "drawing/charts/chartcatalog.h"
 #include "ui/records/recordscontext.h"

@@ -3,7 +3,7 @@
 #include "core/app/messages.h"
 #include "core/device/hidtransport.h"
 #include "core/device/simulatedinstrument.h"
-#include "core/records/deliveredfiles.h"
+#include "core/delivered/deliveredfiles.h"
 #include "ui/app/fonts.h"
 #include "ui/app/program.h"
 #include "ui/widgets/messagewindow.h"

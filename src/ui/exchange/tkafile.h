@@ -6,7 +6,7 @@
 
 #include "core/app/programstate.h"
 #include "core/exchange/exchange.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 #include "core/records/recordeditor.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "core/app/meridians.h"
 #include "core/app/messages.h"
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 #include "ui/widgets/keys.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/widgets/toolbar.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/launch.h"
 #include "core/app/messages.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 #include "ui/protocols/conditioneditor.h"
 #include "ui/protocols/tkaprom.h"
 #include "ui/widgets/keys.h"

@@ -5,7 +5,7 @@
 // edit mode and posted by "OK" together with the protocol's text; protocols are added and
 // revised in the protocol form TKaProM.
 
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 #include "ui/records/recordscontext.h"
 #include "ui/widgets/modal.h"
 

@@ -3,7 +3,7 @@
 // number, refused when taken in any letter case) or revised (everything but its number): name,
 // picture, therapy description and four launch buttons.
 
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 
 #include "ui/widgets/formdialog.h"
 

@@ -3,7 +3,7 @@
 #include "core/app/formats.h"
 #include "core/app/messages.h"
 #include "core/measure/currentrecords.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 #include "core/records/recordedits.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkaredit.h"

@@ -7,7 +7,7 @@
 //
 // and read the diff of tests/fixtures/golden before committing it.
 
-#include "core/records/deliveredfiles.h"
+#include "core/delivered/deliveredfiles.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // tork-tool db upgrade | check | backup
 
-#include "core/records/connection.h"
-#include "core/records/databaseserver.h"
-#include "core/records/deliveredbuild.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/storage/databaseserver.h"
+#include "core/delivered/deliveredbuild.h"
+#include "core/storage/schema.h"
 #include "support/tempfolder.h"
 #include "support/testserver.h"
 

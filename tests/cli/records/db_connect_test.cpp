@@ -1,9 +1,9 @@
 // tork-tool db connect: the folder's main database on the practice's database server, and back.
 
-#include "core/records/connection.h"
-#include "core/records/databaseserver.h"
+#include "core/storage/connection.h"
+#include "core/storage/databaseserver.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "support/tempfolder.h"
 #include "support/testserver.h"
 

@@ -3,10 +3,10 @@
 
 #include "core/app/programfolder.h"
 #include "core/app/settings.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 #include "core/records/patients.h"
-#include "core/records/protocolstore.h"
-#include "core/records/schema.h"
+#include "core/protocols/protocolstore.h"
+#include "core/storage/schema.h"
 #include "support/pdftext.h"
 #include "support/tempfolder.h"
 

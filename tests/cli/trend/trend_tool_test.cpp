@@ -2,9 +2,9 @@
 // analyze --stored gives it), as a chart or as a printed page; numbers matched exactly.
 
 #include "core/app/settings.h"
-#include "core/records/connection.h"
+#include "core/storage/connection.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "support/pdftext.h"
 #include "support/tempfolder.h"
 

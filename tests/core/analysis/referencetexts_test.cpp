@@ -2,8 +2,8 @@
 
 #include "core/analysis/statements.h"
 #include "core/app/scramble.h"
-#include "core/records/referencetexts.h"
-#include "core/records/schema.h"
+#include "core/delivered/referencetexts.h"
+#include "core/storage/schema.h"
 #include "records.h"
 #include "support/tempfolder.h"
 

@@ -1,7 +1,7 @@
 // Statements, the lists of atypical meridians and the explanation of a list entry.
 
 #include "core/analysis/statements.h"
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 #include "records.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Loading a stored measurement and its patient into the record under analysis.
 
 #include "core/analysis/storedmeasurement.h"
-#include "core/records/connection.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/storage/schema.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>

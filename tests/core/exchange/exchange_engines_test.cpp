@@ -2,7 +2,7 @@
 // desk attaches the exchange file, the server passes the rows between two connections.
 
 #include "core/exchange/exchange.h"
-#include "core/records/recordsfixture.h"
+#include "support/recordsfixture.h"
 #include "support/exchangedata.h"
 #include "support/tablecontent.h"
 

@@ -4,7 +4,7 @@
 #include "core/exchange/fhirexport.h"
 #include "core/exchange/fhirimport.h"
 #include "core/exchange/fhirsystems.h"
-#include "core/records/recordsfixture.h"
+#include "support/recordsfixture.h"
 #include "support/exchangedata.h"
 
 #include <gtest/gtest.h>

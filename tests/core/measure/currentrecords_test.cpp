@@ -8,8 +8,8 @@
 #include "support/logcapture.h"
 #include "support/tempfolder.h"
 
-#include "core/records/connection.h"
-#include "core/records/deliveredbuild.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredbuild.h"
 #include "core/records/recordedits.h"
 #include "core/records/recordeditor.h"
 

@@ -7,8 +7,8 @@
 #include "core/app/programfolder.h"
 #include "core/protocols/conditioncode.h"
 #include "core/protocols/matching.h"
-#include "core/records/connection.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/storage/schema.h"
 
 #include <gtest/gtest.h>
 

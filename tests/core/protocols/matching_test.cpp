@@ -2,8 +2,8 @@
 
 #include "core/app/formats.h"
 #include "core/protocols/matching.h"
-#include "core/records/connection.h"
-#include "core/records/schema.h"
+#include "core/storage/connection.h"
+#include "core/storage/schema.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>

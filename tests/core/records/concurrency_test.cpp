@@ -1,7 +1,7 @@
 // Desks working on one main database at the same moment: each desk is a connection of its own
 // on a thread of its own, let go together, and the race is run many times.
 
-#include "recordsfixture.h"
+#include "support/recordsfixture.h"
 
 #include "core/records/patients.h"
 #include "core/records/recordedits.h"

@@ -1,11 +1,11 @@
 // Patients and measurements in the main database: storing, renumbering, deleting, the
 // latest measurement date, and the patient list in every order with its look-ups.
 
-#include "recordsfixture.h"
+#include "support/recordsfixture.h"
 #include "support/logcapture.h"
 #include "support/tempfolder.h"
 
-#include "core/records/dialect.h"
+#include "core/storage/dialect.h"
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
 

@@ -2,7 +2,7 @@
 // the latest measurement date kept with the measurements, and nothing announced for an edit
 // that failed.
 
-#include "recordsfixture.h"
+#include "support/recordsfixture.h"
 #include "support/logcapture.h"
 #include "support/tempfolder.h"
 

@@ -3,8 +3,8 @@
 
 #include "support/tempfolder.h"
 
-#include "core/records/connection.h"
-#include "core/records/deliveredbuild.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredbuild.h"
 #include "core/records/patients.h"
 #include "core/records/recordedits.h"
 

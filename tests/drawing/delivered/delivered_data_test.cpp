@@ -4,7 +4,7 @@
 #include "core/app/meridians.h"
 #include "core/app/programfolder.h"
 #include "core/app/scramble.h"
-#include "core/records/deliveredbuild.h"
+#include "core/delivered/deliveredbuild.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "support/pdftext.h"
 
 #include "core/app/settings.h"
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 #include "drawing/report/pdfpaper.h"
 #include "drawing/report/printoptions.h"
 #include "ui/analysis/printtab.h"

@@ -5,10 +5,10 @@
 
 #include "core/app/formats.h"
 #include "core/app/settings.h"
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 #include "core/app/launch.h"
 #include "core/app/programfolder.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "ui/analysis/applicationstab.h"
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"

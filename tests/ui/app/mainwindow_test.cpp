@@ -6,7 +6,7 @@
 #include "support/tempfolder.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/mainwindow.h"
-#include "core/records/referencetexts.h"
+#include "core/delivered/referencetexts.h"
 #include "ui/accessibility.h"
 #include "ui/modaldriver.h"
 #include "ui/protocols/tkaadv.h"

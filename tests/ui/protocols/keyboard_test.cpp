@@ -7,8 +7,8 @@
 
 #include "core/app/launch.h"
 #include "core/app/settings.h"
-#include "core/records/protocolstore.h"
-#include "core/records/referencetexts.h"
+#include "core/protocols/protocolstore.h"
+#include "core/delivered/referencetexts.h"
 #include "ui/protocols/tkaadv.h"
 #include "ui/protocols/tkacust.h"
 #include "ui/protocols/tkaprof.h"

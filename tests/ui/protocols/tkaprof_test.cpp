@@ -5,7 +5,7 @@
 
 #include "ui/records/recordsuifixture.h"
 
-#include "core/records/protocolstore.h"
+#include "core/protocols/protocolstore.h"
 #include "ui/modaldriver.h"
 #include "ui/protocols/conditioneditor.h"
 #include "ui/protocols/tkaprof.h"

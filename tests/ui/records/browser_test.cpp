@@ -5,7 +5,7 @@
 
 #include "core/app/formats.h"
 #include "core/records/recordeditor.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "support/testserver.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkamnu.h"

@@ -8,8 +8,8 @@
 
 #include "core/app/programstate.h"
 #include "core/measure/currentmeasurement.h"
-#include "core/records/connection.h"
-#include "core/records/deliveredbuild.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredbuild.h"
 #include "core/records/patients.h"
 #include "ui/records/recordscontext.h"
 

@@ -8,10 +8,10 @@
 
 #include "core/app/clock.h"
 #include "core/device/simulatedinstrument.h"
-#include "core/records/connection.h"
-#include "core/records/deliveredfiles.h"
+#include "core/storage/connection.h"
+#include "core/delivered/deliveredfiles.h"
 #include "core/records/patients.h"
-#include "core/records/schema.h"
+#include "core/storage/schema.h"
 #include "ui/app/mainwindow.h"
 #include "ui/app/program.h"
 #include "ui/device/simulatorpanel.h"

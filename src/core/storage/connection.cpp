@@ -1,0 +1,263 @@
+#include "core/storage/connection.h"
+
+#include "core/app/diagnostics.h"
+#include "core/storage/databasefile.h"
+#include "core/storage/dialect.h"
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <utility>
+
+namespace tork {
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("tork-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// The file's header says it was left in write-ahead-log mode.
+bool headerSaysWriteAheadLog(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(18)) return false;
+    const QByteArray versions = file.read(2);
+    return versions == QByteArray("\x02\x02", 2);
+}
+
+// How the engine is asked to open PATH. A file in write-ahead-log mode without side files has
+// nobody writing to it; read as unchanging, it needs none (and a read-only folder could not
+// hold them). FileOnly reads the file alone in the same way.
+QString engineName(const QString& path, OpenMode mode)
+{
+    const bool fileAlone = mode == OpenMode::FileOnly ||
+                           (mode == OpenMode::ReadOnly && sideFilesOf(path).isEmpty() && headerSaysWriteAheadLog(path));
+    if (!fileAlone) return path;
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro&immutable=1");
+}
+
+}  // namespace
+
+Database::~Database() { close(); }
+
+Database::Database(Database&& other) noexcept
+    : connectionName_(std::exchange(other.connectionName_, {})), path_(std::exchange(other.path_, {})), mode_(other.mode_)
+{
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        connectionName_ = std::exchange(other.connectionName_, {});
+        path_ = std::exchange(other.path_, {});
+        mode_ = other.mode_;
+    }
+    return *this;
+}
+
+QString Database::open(const QString& path, OpenMode mode)
+{
+    close();
+    const QFileInfo info(path);
+    if (mode != OpenMode::Create && !info.isFile()) {
+        qCWarning(lcRecords).noquote() << "no database at" << path;
+        return QString("The database %1 does not exist.").arg(path);
+    }
+
+    const QString name = nextConnectionName();
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(engineName(path, mode));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI");
+        if (mode == OpenMode::ReadOnly || mode == OpenMode::FileOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            // Reading the schema fails on a file that is not a database.
+            if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+                error = query.lastError().text();
+            else if (mode == OpenMode::Shared && (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()))
+                error = query.lastError().text();
+        }
+        if (!error.isEmpty()) db.close();
+    }
+    if (!error.isEmpty()) {
+        QSqlDatabase::removeDatabase(name);
+        qCWarning(lcRecords).noquote() << "cannot open" << path << ":" << error;
+        return QString("The database %1 cannot be opened: %2").arg(path, error);
+    }
+    connectionName_ = name;
+    path_ = path;
+    mode_ = mode;
+    return {};
+}
+
+QString Database::connect(const ServerAddress& server, OpenMode mode)
+{
+    close();
+    const QString name = nextConnectionName();
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        if (!db.isValid()) {
+            error = QStringLiteral("the database server driver (QPSQL) is not installed");
+        } else {
+            db.setHostName(server.host);
+            db.setPort(server.port);
+            db.setUserName(server.user);
+            db.setDatabaseName(server.database);
+            db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=tork"));
+            if (!db.open()) {
+                error = db.lastError().databaseText().trimmed();
+                if (error.isEmpty()) error = db.lastError().text();
+            } else {
+                // Notices such as "index ... does not exist, skipping" are not the operator's business.
+                QSqlQuery query(db);
+                if (!query.exec(QStringLiteral("SET client_min_messages = warning"))) error = query.lastError().text();
+                const bool readOnly = mode == OpenMode::ReadOnly || mode == OpenMode::FileOnly;
+                if (readOnly && !query.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")))
+                    error = query.lastError().text();
+            }
+            if (!error.isEmpty()) db.close();
+        }
+    }
+    if (!error.isEmpty()) {
+        QSqlDatabase::removeDatabase(name);
+        qCWarning(lcRecords).noquote() << "cannot connect to" << server.url() << ":" << error;
+        // A refused password is not a server out of reach: the operator mends it in another place.
+        if (error.contains(QLatin1String("password authentication failed")) || error.contains(QLatin1String("no password supplied")))
+            return QString("The database server %1 refused the password (it is read from ~/.pgpass or PGPASSWORD): %2").arg(server.url(), error);
+        return QString("The database server %1 cannot be reached: %2").arg(server.url(), error);
+    }
+    connectionName_ = name;
+    path_ = server.url();
+    mode_ = mode;
+    return {};
+}
+
+void Database::close()
+{
+    if (connectionName_.isEmpty()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        if (mode_ == OpenMode::Shared && db.isOpen() && SqlDialect::of(db).engine() == SqlDialect::Engine::File) {
+            // As the last connection, leave one self-contained file: a reader then needs no
+            // side files, and a copy or rename of the file takes every row along. With other
+            // connections open the journal mode stays; asking must not wait for them.
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA busy_timeout = 0"))) query.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    connectionName_.clear();
+    path_.clear();
+}
+
+QSqlDatabase Database::db() const { return QSqlDatabase::database(connectionName_, false); }
+
+Savepoint::Savepoint(QSqlDatabase& db) : db_(db)
+{
+    static QAtomicInteger<quint64> counter;
+    name_ = QStringLiteral("tork_sp_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+    ownsTransaction_ = !SqlDialect::of(db_).takesSavepoint(db_);
+    error_ = execute(db_, ownsTransaction_ ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + name_);
+    open_ = error_.isEmpty();
+}
+
+Savepoint::~Savepoint() { rollback(); }
+
+QString Savepoint::release()
+{
+    if (!open_) return error_.isEmpty() ? QStringLiteral("The change was already undone.") : error_;
+    const QString error = execute(db_, ownsTransaction_ ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + name_);
+    if (!error.isEmpty()) {
+        rollback();
+        return error;
+    }
+    open_ = false;
+    return {};
+}
+
+void Savepoint::rollback()
+{
+    if (!open_) return;
+    // A rollback that fails leaves the transaction to be undone when the connection closes.
+    if (ownsTransaction_) {
+        (void)execute(db_, QStringLiteral("ROLLBACK"));
+    } else {
+        (void)execute(db_, QStringLiteral("ROLLBACK TO ") + name_);
+        (void)execute(db_, QStringLiteral("RELEASE ") + name_);
+    }
+    open_ = false;
+}
+
+QString execute(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql)) return {};
+    qCWarning(lcRecords).noquote() << databaseFilePath(db) << ": statement failed:" << query.lastError().text() << "|" << sql;
+    return query.lastError().text();
+}
+
+}  // namespace tork
+
+namespace tork {
+
+QString databaseFilePath(const QSqlDatabase& db)
+{
+    if (SqlDialect::of(db).engine() == SqlDialect::Engine::Server)
+        return ServerAddress{db.userName(), db.hostName(), db.port(), db.databaseName()}.url();
+    const QString name = db.databaseName();
+    if (!name.startsWith(QLatin1String("file:"))) return name;
+    return QUrl(name.section(u'?', 0, 0)).toLocalFile();
+}
+
+QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
+{
+    return QStringLiteral("%1: %2").arg(databaseFilePath(db), query.lastError().text());
+}
+
+bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    const bool ok = query.prepare(sql) && [&] {
+        for (const QVariant& v : values) query.addBindValue(v);
+        return query.exec();
+    }();
+    if (!ok) qCWarning(lcRecords).noquote() << "query failed:" << query.lastError().text() << "|" << sql;
+    return ok;
+}
+
+QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64* insertedId)
+{
+    QSqlQuery query(db);
+    if (!runBound(query, sql, values)) return query.lastError().text();
+    if (insertedId) *insertedId = SqlDialect::of(db).insertedKey(db, query);
+    return {};
+}
+
+Lookup<qint64> readCount(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(db);
+    if (!runBound(query, sql, values) || !query.next()) return Lookup<qint64>::failure(queryFailure(db, query));
+    return query.value(0).toLongLong();
+}
+
+int countRows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(db);
+    if (!runBound(query, sql, values) || !query.next()) return 0;
+    return query.value(0).toInt();
+}
+
+}  // namespace tork

@@ -1,0 +1,109 @@
+#include "core/storage/migration.h"
+
+#include "core/storage/columncopy.h"
+#include "core/storage/connection.h"
+#include "core/storage/dialect.h"
+#include "core/records/patients.h"
+#include "core/storage/schema.h"
+
+namespace tork {
+namespace {
+
+class Migration {
+public:
+    Migration(const QString& file, QSqlDatabase& server, const MigrationProgress& progress)
+        : file_(file), server_(server), progress_(progress)
+    {
+    }
+
+    MigrationOutcome run()
+    {
+        if (QString e = source_.open(file_, OpenMode::ReadOnly); !e.isEmpty()) return failed(e);
+        QSqlDatabase source = source_.db();
+        for (const TableSpec& table : mainDatabaseTables())
+            if (!tableExists(source, table.name))
+                return failed(QString("%1 is not a main database: it has no table %2.").arg(file_, table.name));
+        const Lookup<QStringList> repeated = numbersRepeatedInAnotherCase(source);
+        if (repeated.failed()) return failed(repeated.error());
+        if (!repeated->isEmpty())
+            return failed(QString("Patient numbers of %1 differ only in letter case: %2. The server keeps every number once in "
+                                  "any letter case: renumber one patient of each in the patient editor (Data Recall), then "
+                                  "move the database again.")
+                              .arg(file_, repeated->join(QStringLiteral("; "))));
+        // Empty tables, as "db connect" makes them, are the place the rows go to.
+        if (QString e = createOrUpgradeMainSchema(server_); !e.isEmpty())
+            return failed(QString("The tables on %1 cannot be made or brought up to date: %2").arg(where(), e));
+
+        const SqlDialect& dialect = SqlDialect::of(server_);
+        if (QString e = execute(server_, dialect.beginWriting()); !e.isEmpty()) return failed(e);
+        // One moment of the file, should the program be writing to it meanwhile.
+        if (QString e = execute(source, QStringLiteral("BEGIN")); !e.isEmpty()) return rolledBack(e);
+        QStringList tables;
+        for (const TableSpec& table : mainDatabaseTables()) tables << table.name;
+        if (const QString lock = dialect.lockForReplacing(tables); !lock.isEmpty())
+            if (QString e = execute(server_, lock); !e.isEmpty()) return rolledBack(e);
+        if (QString e = refuseRowsPresent(); !e.isEmpty()) return rolledBack(e);
+
+        const MainDatabaseCopy copy =
+            copyMainDatabase({source, QStringLiteral("main"), file_}, {server_, QStringLiteral("main"), where()}, progress_);
+        if (!copy.error.isEmpty()) return rolledBack(copy.error);
+        if (QString e = execute(server_, QStringLiteral("COMMIT")); !e.isEmpty())
+            return rolledBack(QString("The copied rows cannot be stored on %1: %2").arg(where(), e));
+        (void)execute(source, QStringLiteral("COMMIT"));  // it only read
+        outcome_.rows = copy.rows;
+        outcome_.skippedColumns = copy.skippedColumns;
+        return outcome_;
+    }
+
+private:
+    QString where() const { return databaseFilePath(server_); }
+
+    MigrationOutcome failed(const QString& error)
+    {
+        outcome_.error = error;
+        return outcome_;
+    }
+
+    MigrationOutcome rolledBack(const QString& error)
+    {
+        (void)execute(server_, QStringLiteral("ROLLBACK"));  // logged; the connection's end undoes it as well
+        return failed(error);
+    }
+
+    // A database that holds rows already belongs to a practice: its rows are never mixed with
+    // a desk's own.
+    QString refuseRowsPresent()
+    {
+        QList<qint64> counts;
+        qint64 all = 0;
+        for (const TableSpec& table : mainDatabaseTables()) {
+            const Lookup<qint64> rows = readCount(server_, QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table.name));
+            if (rows.failed()) return rows.error();
+            counts << *rows;
+            all += *rows;
+        }
+        if (all == 0) return {};
+        return QString("The database %1 holds %2 patients, %3 measurements, %4 protocols and %5 conditions already; only an "
+                       "empty database is filled.")
+            .arg(where())
+            .arg(counts[0])
+            .arg(counts[1])
+            .arg(counts[2])
+            .arg(counts[3]);
+    }
+
+    QString file_;
+    QSqlDatabase& server_;
+    const MigrationProgress& progress_;
+    Database source_;
+    MigrationOutcome outcome_;
+};
+
+}  // namespace
+
+MigrationOutcome migrateMainDatabase(const QString& file, QSqlDatabase& server, const MigrationProgress& progress)
+{
+    return Migration(file, server, progress).run();
+}
+
+}  // namespace tork
