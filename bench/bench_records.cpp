@@ -8,14 +8,15 @@
 // server is TORK_BENCH_SERVER (postgresql://USER@HOST[:PORT]/DBNAME, an empty database) or else
 // a throwaway one that tools/test-server.sh starts for the run and removes afterwards.
 
+#include "benchmain.h"
 #include "core/app/programfolder.h"
 #include "core/app/startupdisplay.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
 #include "core/storage/transfer.h"
-#include "benchmain.h"
 #include "practicedata.h"
 
 #include <QCoreApplication>

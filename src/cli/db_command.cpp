@@ -3,15 +3,15 @@
 #include "commands.h"
 
 #include "core/app/programstate.h"
+#include "core/delivered/deliveredfiles.h"
 #include "core/exchange/exchange.h"
+#include "core/records/patients.h"
 #include "core/storage/backup.h"
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/databaseserver.h"
-#include "core/delivered/deliveredfiles.h"
 #include "core/storage/maindatabase.h"
 #include "core/storage/migration.h"
-#include "core/records/patients.h"
 #include "core/storage/schema.h"
 #include "core/storage/startup.h"
 

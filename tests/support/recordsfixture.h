@@ -3,12 +3,13 @@
 // old main databases of older layouts, and a display that records what the start-up showed.
 
 #include "core/app/startupdisplay.h"
+#include "core/delivered/deliveredbuild.h"
+#include "core/protocols/protocolsources.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
+#include "core/storage/schema.h"
 #include "support/tempfolder.h"
 #include "support/testserver.h"
-#include "core/delivered/deliveredbuild.h"
-#include "core/storage/schema.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/formats.h"
 #include "core/exchange/filecopy.h"
+#include "core/records/stdlayout.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
 #include "core/storage/schema.h"
-#include "core/records/stdlayout.h"
 
 #include <QDir>
 #include <QSqlError>

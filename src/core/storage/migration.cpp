@@ -3,7 +3,7 @@
 #include "core/storage/columncopy.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
-#include "core/records/patients.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
 
 namespace tork {

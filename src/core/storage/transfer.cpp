@@ -5,7 +5,7 @@
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/dialect.h"
-#include "core/records/patients.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
 
 #include <QCryptographicHash>

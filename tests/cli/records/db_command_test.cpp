@@ -1,8 +1,8 @@
 // tork-tool db upgrade | check | backup
 
+#include "core/delivered/deliveredbuild.h"
 #include "core/storage/connection.h"
 #include "core/storage/databaseserver.h"
-#include "core/delivered/deliveredbuild.h"
 #include "core/storage/schema.h"
 #include "support/tempfolder.h"
 #include "support/testserver.h"

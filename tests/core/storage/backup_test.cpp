@@ -6,9 +6,9 @@
 #include "support/tempfolder.h"
 
 #include "core/app/programstate.h"
+#include "core/records/patients.h"
 #include "core/storage/backup.h"
 #include "core/storage/databasefile.h"
-#include "core/records/patients.h"
 #include "core/storage/startup.h"
 
 #include <QCryptographicHash>

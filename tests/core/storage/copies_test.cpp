@@ -2,14 +2,15 @@
 // old main database, the daily backup and the restore, and the move of a desk's file onto the
 // server.
 
+#include "core/protocols/protocolstore.h"
+#include "core/records/patients.h"
 #include "core/storage/backup.h"
 #include "core/storage/databaseserver.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/migration.h"
-#include "core/records/patients.h"
-#include "core/protocols/protocolstore.h"
 #include "core/storage/transfer.h"
-#include "support/recordsfixture.h"
 #include "support/exchangedata.h"
+#include "support/recordsfixture.h"
 #include "support/tablecontent.h"
 
 #include <gtest/gtest.h>

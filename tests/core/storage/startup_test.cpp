@@ -6,10 +6,10 @@
 #include "support/tempfolder.h"
 
 #include "core/app/programstate.h"
+#include "core/protocols/protocolstore.h"
+#include "core/records/patients.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/databaseserver.h"
-#include "core/records/patients.h"
-#include "core/protocols/protocolstore.h"
 #include "core/storage/startup.h"
 
 #include <QCryptographicHash>

@@ -4,20 +4,20 @@
 #include "ui/records/recordsuifixture.h"
 
 #include "core/app/formats.h"
-#include "core/app/settings.h"
-#include "core/delivered/referencetexts.h"
 #include "core/app/launch.h"
 #include "core/app/programfolder.h"
+#include "core/app/settings.h"
+#include "core/delivered/referencetexts.h"
 #include "core/storage/schema.h"
+#include "support/pngpicture.h"
 #include "ui/analysis/applicationstab.h"
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
 #include "ui/analysis/tkaany.h"
-#include "support/pngpicture.h"
 #include "ui/keyboard.h"
 #include "ui/modaldriver.h"
-#include "ui/widgets/segmentedbar.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/widgets/segmentedbar.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -7,11 +7,11 @@
 #include "core/records/recordeditor.h"
 #include "core/storage/schema.h"
 #include "support/testserver.h"
+#include "ui/modaldriver.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaread.h"
 #include "ui/records/tkaredit.h"
-#include "ui/modaldriver.h"
 #include "ui/widgets/modal.h"
 
 #include <QAction>

@@ -7,10 +7,10 @@
 #include "support/tempfolder.h"
 
 #include "core/app/programstate.h"
-#include "core/measure/currentmeasurement.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
+#include "core/measure/currentmeasurement.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "ui/records/recordscontext.h"
 
 #include <gtest/gtest.h>
