@@ -9,6 +9,7 @@
 #include "core/records/schema.h"
 #include "core/records/stdlayout.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,6 +22,14 @@ namespace {
 
 constexpr qsizetype kFlushSize = 1 << 20;
 constexpr int kRowsPerProgress = 4096;
+
+bool stopAfterFirstRename = false;
+
+// What stopped a file, in the system's own words ("No space left on device") unless it has its own.
+QString reasonOf(const FileFailure& failure)
+{
+    return failure.reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(failure.code)) : failure.reason;
+}
 
 // One CSV file written through a buffer into a file beside its final name, which it takes only
 // when the export is complete.
@@ -48,13 +57,14 @@ public:
     // Writes what is left and flushes it to the disk; the file keeps its own name until commit().
     bool finish() { return flush() && step(file_.finish()); }
     bool commit() { return step(file_.commit()); }
+    // The SHA-256 of everything written, in hexadecimal.
+    QByteArray sha256() const { return hash_.result().toHex(); }
 
 private:
     bool step(const std::optional<FileFailure>& failure)
     {
         if (!failure) return true;
-        if (error_.isEmpty())
-            error_ = failure->reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(failure->code)) : failure->reason;
+        if (error_.isEmpty()) error_ = reasonOf(*failure);
         return false;
     }
     QByteArray& field()
@@ -65,6 +75,7 @@ private:
     }
     bool flush()
     {
+        hash_.addData(buffer_);
         const bool written = step(file_.write(buffer_.constData(), buffer_.size()));
         buffer_.resize(0);
         return written;
@@ -73,8 +84,12 @@ private:
     FileBeside file_;
     QString error_;
     QByteArray buffer_;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
     bool first_ = true;
 };
+
+// The line of a file in a checksum list as sha256sum writes and checks it.
+QByteArray checksumLine(const QByteArray& sha256, const char* name) { return sha256 + "  " + name + "\n"; }
 
 // The heading of a patient column, in words.
 QString patientHeading(const QString& column)
@@ -129,16 +144,36 @@ public:
         (void)execute(main_, QStringLiteral("ROLLBACK"));  // it only read; logged
         if (!written) return outcome_;
         // Both files take their names last, one right after the other, once both are whole on
-        // the disk: a failure before leaves the old pair as it was.
+        // the disk: a failure before leaves the old pair as it was. The checksum list of the
+        // new pair takes its name first, so that whatever stops the export between the two
+        // names, the list tells a reader that the pair is not whole.
         for (CsvWriter* csv : {&patients, &measurements})
             if (!csv->finish()) return failed(csv->errorString());
-        for (CsvWriter* csv : {&measurements, &patients})
-            if (!csv->commit()) return failed(csv->errorString());
+        if (QString e = writeChecksums(checksumLine(patients.sha256(), kPatientsCsvFile) +
+                                       checksumLine(measurements.sha256(), kMeasurementsCsvFile));
+            !e.isEmpty())
+            return failed(e);
+        if (!measurements.commit()) return failed(measurements.errorString());
+        if (stopAfterFirstRename) return failed(QStringLiteral("The export was stopped after %1.").arg(QLatin1String(kMeasurementsCsvFile)));
+        if (!patients.commit())
+            return failed(patients.errorString() + QStringLiteral(". %1 is already the new one: the pair is not whole; export again.")
+                                                       .arg(QLatin1String(kMeasurementsCsvFile)));
         if (progress_) progress_(done_, total_);
         return outcome_;
     }
 
 private:
+    QString writeChecksums(const QByteArray& list)
+    {
+        FileBeside file(QDir(directory_).filePath(QString::fromLatin1(kCsvChecksumsFile)));
+        std::optional<FileFailure> failure = file.open();
+        if (!failure) failure = file.write(list.constData(), list.size());
+        if (!failure) failure = file.finish();
+        if (!failure) failure = file.commit();
+        if (!failure) return {};
+        return file.target() + QStringLiteral(": ") + reasonOf(*failure);
+    }
+
     CsvExportOutcome failed(const QString& error)
     {
         outcome_.error = error;
@@ -304,5 +339,8 @@ CsvExportOutcome exportCsv(QSqlDatabase& main, const QString& directory, const C
 {
     return CsvExport(main, directory, options, progress).run();
 }
+
+CsvExportStoppedAfterFirstFile::CsvExportStoppedAfterFirstFile() { stopAfterFirstRename = true; }
+CsvExportStoppedAfterFirstFile::~CsvExportStoppedAfterFirstFile() { stopAfterFirstRename = false; }
 
 }  // namespace tork

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace tork;
@@ -57,6 +58,15 @@ CsvRows readCsv(const QString& path)
     }
     if (!field.isEmpty() || !row.isEmpty()) rows.push_back(row << field);   // no CRLF at the end: a fault
     return rows;
+}
+
+// What sha256sum says of the checksum list of FOLDER, as a reader of the pair would check it.
+QString sha256sum(const QString& folder)
+{
+    QProcess check;
+    check.setWorkingDirectory(folder);
+    check.start(QStringLiteral("sha256sum"), {QStringLiteral("--check"), QString::fromLatin1(kCsvChecksumsFile)});
+    return check.waitForFinished() ? QString::fromUtf8(check.readAllStandardOutput()) : QStringLiteral("sha256sum did not run");
 }
 
 class CsvExport : public ::testing::Test {
@@ -222,6 +232,42 @@ TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
         EXPECT_TRUE(result.error.contains("No space left on device")) << qPrintable(result.error);
         EXPECT_EQ(bytes(kPatientsCsvFile), patients);
         EXPECT_EQ(bytes(kMeasurementsCsvFile), measurements);
-        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kMeasurementsCsvFile, kPatientsCsvFile}));
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile}));
+        EXPECT_EQ(sha256sum(out.path()), "patients.csv: OK\nmeasurements.csv: OK\n");
     }
+}
+
+// The pair takes its two names one after the other. An export stopped between them (a kill, a
+// pulled stick) leaves a new measurements.csv beside the old patients.csv: the checksum list,
+// which took its name before either, then names the new pair, so a reader checking it with
+// sha256sum is told that the pair is not whole. The next export makes it whole again.
+TEST_F(CsvExport, AnExportStoppedBetweenTheTwoNamesLeavesAPairThatIsToldNotWhole)
+{
+    const auto bytes = [this](const char* name) {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    };
+    fillSampleData(db);
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    const QString whole = "patients.csv: OK\nmeasurements.csv: OK\n";
+    EXPECT_EQ(sha256sum(out.path()), whole);
+    const QByteArray oldPatients = bytes(kPatientsCsvFile);
+    const QByteArray oldMeasurements = bytes(kMeasurementsCsvFile);
+
+    PatientRecord extra = samplePatient("ZZ", "Extra");
+    ASSERT_EQ(appendPatient(db, extra), QString());
+    MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
+    ASSERT_EQ(appendMeasurement(db, measured), QString());
+    {
+        const CsvExportStoppedAfterFirstFile stopped;
+        EXPECT_FALSE(exportCsv(db, out.path(), options).error.isEmpty());
+    }
+    EXPECT_EQ(bytes(kPatientsCsvFile), oldPatients);
+    EXPECT_NE(bytes(kMeasurementsCsvFile), oldMeasurements);
+    EXPECT_EQ(sha256sum(out.path()), "patients.csv: FAILED\nmeasurements.csv: OK\n");
+
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    EXPECT_EQ(sha256sum(out.path()), whole);
+    EXPECT_TRUE(bytes(kPatientsCsvFile).contains("Extra"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile}));
 }
