@@ -3,6 +3,7 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/formats.h"
+#include "core/app/leftovers.h"
 #include "core/exchange/filecopy.h"
 #include "core/records/connection.h"
 #include "core/records/dialect.h"
@@ -11,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -134,6 +136,12 @@ public:
     CsvExportOutcome run()
     {
         if (!QDir().mkpath(directory_)) return failed(QString("The folder %1 cannot be made.").arg(directory_));
+        const QDir folder(directory_);
+        const WorkingFileLock writing(folder.filePath(QString::fromLatin1(kCsvChecksumsFile)));
+        if (!writing.isHeld())
+            return failed(writing.heldElsewhere() ? QString("Another CSV export is writing into %1.").arg(directory_)
+                                                  : QString("The folder %1 cannot be written.").arg(directory_));
+        removeKilledExportFiles(folder);
         // Both files hold the rows of one moment, while other desks may be writing.
         if (QString e = execute(main_, SqlDialect::of(main_).beginReading()); !e.isEmpty())
             return failed(QStringLiteral("The main database cannot be read: ") + e);
@@ -163,6 +171,15 @@ public:
     }
 
 private:
+    // The files an export that was killed left beside the pair's names; no export is writing
+    // them while this one holds the folder's lock.
+    static void removeKilledExportFiles(const QDir& folder)
+    {
+        for (const char* name : {kPatientsCsvFile, kMeasurementsCsvFile, kCsvChecksumsFile})
+            for (const QString& left : folder.entryList({QString::fromLatin1(name) + QStringLiteral(".partial-??????")}, QDir::Files | QDir::Hidden))
+                QFile::remove(folder.filePath(left));
+    }
+
     QString writeChecksums(const QByteArray& list)
     {
         FileBeside file(QDir(directory_).filePath(QString::fromLatin1(kCsvChecksumsFile)));

@@ -2,6 +2,7 @@
 // dates, the qualities of STD, the derived figures of finished measurements, and a failure that
 // leaves no half-written file.
 
+#include "core/app/leftovers.h"
 #include "core/exchange/csvexport.h"
 #include "core/exchange/filecopy.h"
 #include "support/exchangedata.h"
@@ -234,6 +235,41 @@ TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
         EXPECT_EQ(bytes(kMeasurementsCsvFile), measurements);
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile}));
         EXPECT_EQ(sha256sum(out.path()), "patients.csv: OK\nmeasurements.csv: OK\n");
+    }
+}
+
+// A killed export leaves its files under their working names beside the pair; the next export
+// into the folder removes them and nothing else. While one export writes into a folder, a
+// second one is refused and touches nothing.
+TEST_F(CsvExport, TheNextExportRemovesWhatAKilledOneLeftAndASecondAtOnceIsRefused)
+{
+    fillSampleData(db);
+    const QStringList killed{"patients.csv.partial-a1B2c3", "measurements.csv.partial-Z9y8X7", "csv-export.sha256.partial-q1w2e3"};
+    const QStringList others{"notes.partial-a1B2c3", "patients.csv.bak", "patients.csv.partial-old"};
+    for (const QString& name : killed + others) {
+        QFile f(QDir(out.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+    }
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    QStringList expected = others + QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile};
+    expected.sort();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), expected);
+
+    const QByteArray list = [this] {
+        QFile f(file(kCsvChecksumsFile));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        const WorkingFileLock running(file(kCsvChecksumsFile));
+        ASSERT_TRUE(running.isHeld());
+        QFile(QDir(out.path()).filePath(killed[0])).open(QIODevice::WriteOnly);  // the running export's own
+        const CsvExportOutcome second = exportCsv(db, out.path(), options);
+        EXPECT_EQ(second.error, "Another CSV export is writing into " + out.path() + ".");
+        EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(killed[0])));
+        QFile f(file(kCsvChecksumsFile));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), list);
     }
 }
 
