@@ -80,6 +80,19 @@ protected:
         options.compensationFactors.fill(1.0);
     }
     QString file(const char* name) const { return QDir(out.path()).filePath(name); }
+    QByteArray bytes(const char* name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
+    // A patient "ZZ" with one measurement, to tell a new export from the one before.
+    void addPatientWithAMeasurement()
+    {
+        PatientRecord extra = samplePatient("ZZ", "Extra");
+        ASSERT_EQ(appendPatient(db, extra), QString());
+        MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
+        ASSERT_EQ(appendMeasurement(db, measured), QString());
+    }
 
     TempProgramFolder program;
     QTemporaryDir out;
@@ -209,17 +222,10 @@ TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
 {
     fillSampleData(db);
     ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
-    const auto bytes = [this](const char* name) {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
-    };
     const QByteArray patients = bytes(kPatientsCsvFile);
     const QByteArray measurements = bytes(kMeasurementsCsvFile);
 
-    PatientRecord extra = samplePatient("ZZ", "Extra");
-    ASSERT_EQ(appendPatient(db, extra), QString());
-    MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
-    ASSERT_EQ(appendMeasurement(db, measured), QString());
+    addPatientWithAMeasurement();
     QTemporaryDir elsewhere;
     ASSERT_EQ(exportCsv(db, elsewhere.path(), options).error, QString());
     const qint64 newPatientsSize = QFileInfo(QDir(elsewhere.path()).filePath(kPatientsCsvFile)).size();
@@ -256,10 +262,7 @@ TEST_F(CsvExport, TheNextExportRemovesWhatAKilledOneLeftAndASecondAtOnceIsRefuse
     expected.sort();
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), expected);
 
-    const QByteArray list = [this] {
-        QFile f(file(kCsvChecksumsFile));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray list = bytes(kCsvChecksumsFile);
     {
         const WorkingFileLock running(file(kCsvChecksumsFile));
         ASSERT_TRUE(running.isHeld());
@@ -267,9 +270,7 @@ TEST_F(CsvExport, TheNextExportRemovesWhatAKilledOneLeftAndASecondAtOnceIsRefuse
         const CsvExportOutcome second = exportCsv(db, out.path(), options);
         EXPECT_EQ(second.error, "Another CSV export is writing into " + out.path() + ".");
         EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(killed[0])));
-        QFile f(file(kCsvChecksumsFile));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), list);
+        EXPECT_EQ(bytes(kCsvChecksumsFile), list);
     }
 }
 
@@ -279,10 +280,6 @@ TEST_F(CsvExport, TheNextExportRemovesWhatAKilledOneLeftAndASecondAtOnceIsRefuse
 // sha256sum is told that the pair is not whole. The next export makes it whole again.
 TEST_F(CsvExport, AnExportStoppedBetweenTheTwoNamesLeavesAPairThatIsToldNotWhole)
 {
-    const auto bytes = [this](const char* name) {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
-    };
     fillSampleData(db);
     ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
     const QString whole = "patients.csv: OK\nmeasurements.csv: OK\n";
@@ -290,10 +287,7 @@ TEST_F(CsvExport, AnExportStoppedBetweenTheTwoNamesLeavesAPairThatIsToldNotWhole
     const QByteArray oldPatients = bytes(kPatientsCsvFile);
     const QByteArray oldMeasurements = bytes(kMeasurementsCsvFile);
 
-    PatientRecord extra = samplePatient("ZZ", "Extra");
-    ASSERT_EQ(appendPatient(db, extra), QString());
-    MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
-    ASSERT_EQ(appendMeasurement(db, measured), QString());
+    addPatientWithAMeasurement();
     {
         const CsvExportStoppedAfterFirstFile stopped;
         EXPECT_FALSE(exportCsv(db, out.path(), options).error.isEmpty());
