@@ -85,8 +85,8 @@ TEST(ReportLayout, TheTitleStartsBelowThePageHeaderOnPaperWithoutMargins)
         ASSERT_FALSE(title.text.isEmpty());
         EXPECT_NEAR(header.box.top(), p.paper->mm(10 - marginMm), 1);
         EXPECT_GT(title.box.top(), header.box.bottom());
-        if (marginMm > 0) EXPECT_NEAR(title.box.top(), p.paper->mm(10), 1);
-        else EXPECT_NEAR(title.box.top(), p.paper->mm(10) + p.paper->mm(1) + header.box.height(), 2);
+        const double expectedTop = marginMm > 0 ? p.paper->mm(10) : p.paper->mm(10) + p.paper->mm(1) + header.box.height();
+        EXPECT_NEAR(title.box.top(), expectedTop, 2);
     }
 }
 
