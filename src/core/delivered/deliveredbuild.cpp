@@ -78,6 +78,33 @@ QString buildDeliveredDatabase(const QString& path, int dataVersion, const std::
     return error;
 }
 
+namespace {
+
+// Line breaks inside a sentence are the editor's, not the text's: a line that does not end
+// with '.', ':', '!' or '?' goes on with the next one, joined by one blank, unless that one is
+// empty or a list item ("- "). So a printed first line is a whole sentence or headline, and
+// the rest wraps at the width it is shown in.
+QStringList joinBrokenSentences(const QStringList& lines)
+{
+    static const QString sentenceEnds = QStringLiteral(".:!?");
+    QStringList joined;
+    bool goesOn = false;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (goesOn && !trimmed.isEmpty() && !trimmed.startsWith(QStringLiteral("- "))) {
+            QString& last = joined.last();
+            while (last.endsWith(u' ') || last.endsWith(u'\t')) last.chop(1);
+            last += u' ' + trimmed;
+        } else {
+            joined << line;
+        }
+        goesOn = !trimmed.isEmpty() && !sentenceEnds.contains(trimmed.back());
+    }
+    return joined;
+}
+
+}  // namespace
+
 const QStringList& referenceTextColumns()
 {
     static const QStringList columns = numberedNames("DtEA", 5) + numberedNames("DtPot", 3) + numberedNames("DtMA", 3) + numberedNames("DtMH", 5) + numberedNames("DtML", 5);
@@ -106,7 +133,7 @@ std::optional<ReferenceSource> parseReferenceSource(const QString& path, QString
             *error = QString("%1:%2: [%3] appears twice").arg(path).arg(s.line).arg(s.name);
             return std::nullopt;
         }
-        entry.texts[s.name] = sourceSectionText(s.lines);
+        entry.texts[s.name] = sourceSectionText(joinBrokenSentences(s.lines));
     }
     for (const QString& column : referenceTextColumns())
         if (!entry.texts.contains(column)) {

@@ -127,13 +127,23 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
     canvas.setPen(colour::red, 1, Qt::DotLine);
     canvas.rectangle(X(1.05), male ? Y(1.1) : Y(0.95), X(0.37), male ? Y(0.43) : Y(0.34));
 
+    // The captions and scale values keep off the markers, which are drawn over them, and off
+    // each other where the two scales cross.
+    const QPoint field = g.fieldMarker(r);
+    const int C = field.x();
+    const int D = field.y();
+    const int G = g.stripMarker(r);
+    LabelRoom room(canvas);
+    room.take(QRect(QPoint(C - 23, D - 23), QPoint(C + 23, D + 23)));
+    room.take(QRect(QPoint(G - 10, rnd(PH + 2)), QPoint(G + 11, rnd(PH + 38))));
+
     canvas.setFont(8);
     canvas.setTextColour(colour::blue);
-    canvas.text(rnd(30 + fx / 2 - 9), rnd(PH - 20), QStringLiteral("-Down-"));
-    canvas.text(rnd(30 + fx / 2 - 9), 10, QStringLiteral("-Up-"));
+    room.label(rnd(30 + fx / 2 - 9), rnd(PH - 20), QStringLiteral("-Down-"));
+    room.label(rnd(30 + fx / 2 - 9), 10, QStringLiteral("-Up-"));
     const bool paper = canvas.onPaper();
-    canvas.text(5, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("L") : QStringLiteral("-L-"));
-    canvas.text(rnd(PW) - 25, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("R") : QStringLiteral("-R-"));
+    room.label(5, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("L") : QStringLiteral("-L-"));
+    room.label(rnd(PW) - 25, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("R") : QStringLiteral("-R-"));
     canvas.setFont(18);
     canvas.setTextColour(colour::green);
     canvas.text(rnd(PW) - 36, 30, QStringLiteral("I"));
@@ -158,14 +168,11 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
             canvas.line(rnd(x - fx / 28), centreY - 4, rnd(x - fx / 28), centreY + 4);
         }
         if (i != 7) {
-            canvas.text(rnd(30 + fx / 2 + 8), rnd(y) - 6, formatFixed(q, 1, 1));
-            canvas.text(rnd(x) - 6, rnd(30 + fy / 2 + 8), formatFixed(q, 1, 1));
+            room.label(rnd(x) - 6, rnd(30 + fy / 2 + 8), formatFixed(q, 1, 1));
+            room.label(rnd(30 + fx / 2 + 8), rnd(y) - 6, formatFixed(q, 1, 1));
         }
     }
 
-    const QPoint field = g.fieldMarker(r);
-    const int C = field.x();
-    const int D = field.y();
     canvas.setPen(colour::black, 2);
     canvas.setBrush(fieldMarkerColour(r));
     canvas.ellipse(C - 12, D - 12, C + 12, D + 12);
@@ -200,8 +207,8 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.line(X(c), stripTop, X(c), stripBottom);
     }
     canvas.setTextColour(colour::blue);
-    canvas.text(7, rnd(PH + 15), QStringLiteral("Yin"));
-    canvas.text(rnd(PW) - 18, rnd(PH + 15), QStringLiteral("Yang"));
+    room.label(7, rnd(PH + 15), QStringLiteral("Yin"));
+    room.label(rnd(PW) - 18, rnd(PH + 15), QStringLiteral("Yang"));
 
     canvas.setPen(colour::black, 2);
     canvas.line(30, rnd(PH + 45), rnd(PW - 30), rnd(PH + 45));
@@ -214,10 +221,9 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
             canvas.setPen(colour::grey, 1);
             canvas.line(rnd(x - fx / 28), rnd(PH + 45), rnd(x - fx / 28), rnd(PH + 52));
         }
-        canvas.text(rnd(x) - 6, rnd(PH + 57), formatFixed(q, 1, 1));
+        room.label(rnd(x) - 6, rnd(PH + 57), formatFixed(q, 1, 1));
     }
 
-    const int G = g.stripMarker(r);
     canvas.setPen(colour::black, 2);
     canvas.setBrush(stateMarkerColour(r.metabolismState));
     canvas.rectangle(G - 6, rnd(PH + 9), G + 6, rnd(PH + 31));

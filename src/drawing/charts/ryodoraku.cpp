@@ -5,7 +5,6 @@
 #include "drawing/charts/meridiandiagrams.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace tork::charts {
 
@@ -37,9 +36,11 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     const int averageY = rnd(g.y(r.energyAverage));
     canvas.setReferencePen(colour::blue, 2);
     canvas.line(50, averageY, 50 + W, averageY);
+    // The scale values keep off the energy average's value and off each other.
+    LabelRoom room(canvas);
     canvas.setFont(8, true);
     canvas.setTextColour(colour::red);
-    canvas.text(8, averageY - 6, formatFixed(r.energyAverage, 3, 1));
+    room.value(8, averageY - 6, formatFixed(r.energyAverage, 3, 1));
     canvas.setFont(8);
 
     for (int i = 1; i <= 24; ++i) {
@@ -58,18 +59,11 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
 
     canvas.setPen(colour::black, 1);
     canvas.setTextColour(colour::navy);
-    // A scale value that the energy average's value or the value below it would cover is left out.
-    const int labelHeight = canvas.textHeight();
-    const int averageTop = averageY - 6;
-    int lastTop = Hp + 50 + labelHeight;   // the top of the value written last, from the bottom up
     for (int i = 0; i <= 15; ++i) {
         const int y = Hp - rnd(Hp / 15.0 * i);
         canvas.line(50, y, 50 + W / 80, y);
         // The top label ("150") would stand half above the canvas: it starts at its top edge.
-        const int top = std::max(0, y - 6);
-        if (std::abs(top - averageTop) < labelHeight || top + labelHeight > lastTop) continue;
-        canvas.text(12, top, formatInteger(10 * i, 3));
-        lastTop = top;
+        room.label(12, std::max(0, y - 6), formatInteger(10 * i, 3));
     }
 
     for (int k = 1; k <= 12; ++k) {

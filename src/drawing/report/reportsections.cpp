@@ -84,6 +84,7 @@ void printHeader(PrintJob& job, const ReportInput& input)
                              shortDate(input.printedAt) + QStringLiteral(" Printed.  Page: ") + formatInteger(job.pageNumber(), 4));
     // The first page always gets the form-feed margin, whether later pages do or not.
     if (input.options.flag(PrintOption::FormFeed)) l.cursorY += job.MmToDots(input.options.topMarginMm);
+    l.cursorY = std::max(l.cursorY, job.belowHeader());
 
     if (input.options.flag(PrintOption::ReportHeader)) {
         const QString title = input.reportTitle.trimmed().isEmpty() ? QStringLiteral("T.O.R.K. Analysis Data Report") : input.reportTitle;

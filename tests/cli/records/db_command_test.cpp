@@ -236,9 +236,10 @@ TEST_F(CliDbFolder, CheckFindsDamageAndListsTheDataVersions)
     QString out, err;
     ASSERT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
     EXPECT_TRUE(out.contains("integrity: ok")) << qPrintable(out);
-    // data/databases/data-versions.txt: the template is at version 2, the two others at 1.
-    EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 2) << qPrintable(out);
-    EXPECT_EQ(out.count("data version: 2 (delivered: 2)"), 1) << qPrintable(out);
+    // data/databases/data-versions.txt: the template and the reference texts are at version 2,
+    // the protocols at 1.
+    EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 1) << qPrintable(out);
+    EXPECT_EQ(out.count("data version: 2 (delivered: 2)"), 2) << qPrintable(out);
 
     EXPECT_EQ(out.count("rules: ok"), 4) << qPrintable(out);
     EXPECT_FALSE(out.contains("letter case")) << qPrintable(out);

@@ -2,6 +2,7 @@
 // dates, the qualities of STD, the derived figures of finished measurements, and a failure that
 // leaves no half-written file.
 
+#include "core/app/leftovers.h"
 #include "core/exchange/csvexport.h"
 #include "core/exchange/filecopy.h"
 #include "support/exchangedata.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace tork;
@@ -59,6 +61,15 @@ CsvRows readCsv(const QString& path)
     return rows;
 }
 
+// What sha256sum says of the checksum list of FOLDER, as a reader of the pair would check it.
+QString sha256sum(const QString& folder)
+{
+    QProcess check;
+    check.setWorkingDirectory(folder);
+    check.start(QStringLiteral("sha256sum"), {QStringLiteral("--check"), QString::fromLatin1(kCsvChecksumsFile)});
+    return check.waitForFinished() ? QString::fromUtf8(check.readAllStandardOutput()) : QStringLiteral("sha256sum did not run");
+}
+
 class CsvExport : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,6 +80,19 @@ protected:
         options.compensationFactors.fill(1.0);
     }
     QString file(const char* name) const { return QDir(out.path()).filePath(name); }
+    QByteArray bytes(const char* name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
+    // A patient "ZZ" with one measurement, to tell a new export from the one before.
+    void addPatientWithAMeasurement()
+    {
+        PatientRecord extra = samplePatient("ZZ", "Extra");
+        ASSERT_EQ(appendPatient(db, extra), QString());
+        MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
+        ASSERT_EQ(appendMeasurement(db, measured), QString());
+    }
 
     TempProgramFolder program;
     QTemporaryDir out;
@@ -198,17 +222,10 @@ TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
 {
     fillSampleData(db);
     ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
-    const auto bytes = [this](const char* name) {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
-    };
     const QByteArray patients = bytes(kPatientsCsvFile);
     const QByteArray measurements = bytes(kMeasurementsCsvFile);
 
-    PatientRecord extra = samplePatient("ZZ", "Extra");
-    ASSERT_EQ(appendPatient(db, extra), QString());
-    MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
-    ASSERT_EQ(appendMeasurement(db, measured), QString());
+    addPatientWithAMeasurement();
     QTemporaryDir elsewhere;
     ASSERT_EQ(exportCsv(db, elsewhere.path(), options).error, QString());
     const qint64 newPatientsSize = QFileInfo(QDir(elsewhere.path()).filePath(kPatientsCsvFile)).size();
@@ -222,6 +239,65 @@ TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
         EXPECT_TRUE(result.error.contains("No space left on device")) << qPrintable(result.error);
         EXPECT_EQ(bytes(kPatientsCsvFile), patients);
         EXPECT_EQ(bytes(kMeasurementsCsvFile), measurements);
-        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kMeasurementsCsvFile, kPatientsCsvFile}));
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile}));
+        EXPECT_EQ(sha256sum(out.path()), "patients.csv: OK\nmeasurements.csv: OK\n");
     }
+}
+
+// A killed export leaves its files under their working names beside the pair; the next export
+// into the folder removes them and nothing else. While one export writes into a folder, a
+// second one is refused and touches nothing.
+TEST_F(CsvExport, TheNextExportRemovesWhatAKilledOneLeftAndASecondAtOnceIsRefused)
+{
+    fillSampleData(db);
+    const QStringList killed{"patients.csv.partial-a1B2c3", "measurements.csv.partial-Z9y8X7", "csv-export.sha256.partial-q1w2e3"};
+    const QStringList others{"notes.partial-a1B2c3", "patients.csv.bak", "patients.csv.partial-old"};
+    for (const QString& name : killed + others) {
+        QFile f(QDir(out.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+    }
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    QStringList expected = others + QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile};
+    expected.sort();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), expected);
+
+    const QByteArray list = bytes(kCsvChecksumsFile);
+    {
+        const WorkingFileLock running(file(kCsvChecksumsFile));
+        ASSERT_TRUE(running.isHeld());
+        QFile(QDir(out.path()).filePath(killed[0])).open(QIODevice::WriteOnly);  // the running export's own
+        const CsvExportOutcome second = exportCsv(db, out.path(), options);
+        EXPECT_EQ(second.error, "Another CSV export is writing into " + out.path() + ".");
+        EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(killed[0])));
+        EXPECT_EQ(bytes(kCsvChecksumsFile), list);
+    }
+}
+
+// The pair takes its two names one after the other. An export stopped between them (a kill, a
+// pulled stick) leaves a new measurements.csv beside the old patients.csv: the checksum list,
+// which took its name before either, then names the new pair, so a reader checking it with
+// sha256sum is told that the pair is not whole. The next export makes it whole again.
+TEST_F(CsvExport, AnExportStoppedBetweenTheTwoNamesLeavesAPairThatIsToldNotWhole)
+{
+    fillSampleData(db);
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    const QString whole = "patients.csv: OK\nmeasurements.csv: OK\n";
+    EXPECT_EQ(sha256sum(out.path()), whole);
+    const QByteArray oldPatients = bytes(kPatientsCsvFile);
+    const QByteArray oldMeasurements = bytes(kMeasurementsCsvFile);
+
+    addPatientWithAMeasurement();
+    {
+        const CsvExportStoppedAfterFirstFile stopped;
+        EXPECT_FALSE(exportCsv(db, out.path(), options).error.isEmpty());
+    }
+    EXPECT_EQ(bytes(kPatientsCsvFile), oldPatients);
+    EXPECT_NE(bytes(kMeasurementsCsvFile), oldMeasurements);
+    EXPECT_EQ(sha256sum(out.path()), "patients.csv: FAILED\nmeasurements.csv: OK\n");
+
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    EXPECT_EQ(sha256sum(out.path()), whole);
+    EXPECT_TRUE(bytes(kPatientsCsvFile).contains("Extra"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile}));
 }
