@@ -13,7 +13,7 @@
 #include "drawing/report/printoptions.h"
 #include "ui/analysis/printtab.h"
 #include "ui/keyboard.h"
-#include "ui/modaldriver.h"
+#include "ui/reportbuttons.h"
 #include "ui/analysis/tkaany.h"
 #include "ui/report/abortbox.h"
 #include "ui/report/reportoutput.h"
@@ -325,46 +325,22 @@ TEST_F(PrintTabTest, CancelEscapeOrCloseOfTheCancelBoxLeavesNoDocument)
 TEST_F(PrintTabTest, EveryButtonDoesItsOwnWork)
 {
     storeOptions(PrintOptions::defaults());
-    const QString printed = out.filePath("printed.pdf");
-    const QString saved = out.filePath("saved.pdf");
-    int fileQuestions = 0;
-    ReportOutput::setFileNameQuestion([&](QWidget*, const QString&) {
-        ++fileQuestions;
-        return saved;
-    });
     const struct {
         QString button;
         const char* opens;  // the window it opens, or nullptr
-        bool prints;
-        bool saves;
+        ReportButtonEffect effect;
     } rows[] = {
-        {"Print", nullptr, true, false},
-        {"Preview", "QPrintPreviewDialog", false, false},
-        {QString::fromUtf8("Save as PDF\u2026"), nullptr, false, true},
-        {"Printer Setup", "QPrintDialog", false, false},
+        {"Print", nullptr, {"", true, false, 0}},
+        {"Preview", "QPrintPreviewDialog", {"QPrintPreviewDialog", false, false, 0}},
+        {QString::fromUtf8("Save as PDF\u2026"), nullptr, {"", false, true, 1}},
+        {"Printer Setup", "QPrintDialog", {"QPrintDialog", false, false, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button.toStdString());
-        QFile::remove(printed);
-        QFile::remove(saved);
-        fileQuestions = 0;
         messages.clear();
-        ReportOutput::printer().setOutputFileName(printed);
-        QStringList opened;
-        runOnPrintTab([&](TKaany&, PrintTab& tab) {
-            ModalDriver driver;
-            if (row.opens)
-                driver.onNext(row.opens, [&](QDialog& dialog) {
-                    opened << QString::fromLatin1(row.opens);
-                    QTest::keyClick(&dialog, Qt::Key_Escape);
-                });
-            click(tab.button(row.button));
-            EXPECT_TRUE(driver.allDone());
-        });
-        EXPECT_EQ(opened, row.opens ? QStringList{QString::fromLatin1(row.opens)} : QStringList());
-        EXPECT_EQ(QFile::exists(printed), row.prints);
-        EXPECT_EQ(QFile::exists(saved), row.saves);
-        EXPECT_EQ(fileQuestions, row.saves ? 1 : 0);
+        EXPECT_EQ(reportButtonEffect(out.path(), row.opens,
+                                     [&] { runOnPrintTab([&](TKaany&, PrintTab& tab) { click(tab.button(row.button)); }); }),
+                  row.effect);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/pdftext.h"
 #include "ui/keyboard.h"
 #include "ui/modaldriver.h"
+#include "ui/reportbuttons.h"
 
 #include "core/app/formats.h"
 #include "core/app/settings.h"
@@ -284,49 +285,25 @@ TEST_F(ComparisonWindow, PrintedReportHasTheComparisonBlockOnlyOnceOneIsLoadedIn
 TEST_F(ComparisonWindow, EveryToolButtonDoesItsOwnWork)
 {
     using charts::ComparisonStyle;
-    const QString printed = out.filePath("printed.pdf");
-    const QString saved = out.filePath("saved.pdf");
-    int fileQuestions = 0;
-    ReportOutput::setFileNameQuestion([&](QWidget*, const QString&) {
-        ++fileQuestions;
-        return saved;
-    });
     const struct {
         TKaCmp::Button button;
         const char* name;
         const char* opens;  // the window it opens, or nullptr
-        bool prints;
-        bool saves;
+        ReportButtonEffect effect;
         ComparisonStyle style;
     } rows[] = {
-        {TKaCmp::Button::LineDiagram, "Line Diagram", nullptr, false, false, ComparisonStyle::Line},
-        {TKaCmp::Button::BarDiagram, "Bar Diagram", nullptr, false, false, ComparisonStyle::Bar},
-        {TKaCmp::Button::Print, "Print", nullptr, true, false, ComparisonStyle::Bar},
-        {TKaCmp::Button::Preview, "Preview", "QPrintPreviewDialog", false, false, ComparisonStyle::Bar},
-        {TKaCmp::Button::SaveAsPdf, "Save as PDF", nullptr, false, true, ComparisonStyle::Bar},
-        {TKaCmp::Button::PrinterSetup, "Printer Setup", "QPrintDialog", false, false, ComparisonStyle::Bar},
+        {TKaCmp::Button::LineDiagram, "Line Diagram", nullptr, {}, ComparisonStyle::Line},
+        {TKaCmp::Button::BarDiagram, "Bar Diagram", nullptr, {}, ComparisonStyle::Bar},
+        {TKaCmp::Button::Print, "Print", nullptr, {"", true, false, 0}, ComparisonStyle::Bar},
+        {TKaCmp::Button::Preview, "Preview", "QPrintPreviewDialog", {"QPrintPreviewDialog", false, false, 0}, ComparisonStyle::Bar},
+        {TKaCmp::Button::SaveAsPdf, "Save as PDF", nullptr, {"", false, true, 1}, ComparisonStyle::Bar},
+        {TKaCmp::Button::PrinterSetup, "Printer Setup", "QPrintDialog", {"QPrintDialog", false, false, 0}, ComparisonStyle::Bar},
     };
     bool closedByExit = false;
     run([&](TKaCmp& window) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.name);
-            QFile::remove(printed);
-            QFile::remove(saved);
-            fileQuestions = 0;
-            ReportOutput::printer().setOutputFileName(printed);
-            QStringList opened;
-            ModalDriver driver;
-            if (row.opens)
-                driver.onNext(row.opens, [&](QDialog& dialog) {
-                    opened << QString::fromLatin1(row.opens);
-                    QTest::keyClick(&dialog, Qt::Key_Escape);
-                });
-            click(window.button(row.button));
-            EXPECT_TRUE(driver.allDone());
-            EXPECT_EQ(opened, row.opens ? QStringList{QString::fromLatin1(row.opens)} : QStringList());
-            EXPECT_EQ(QFile::exists(printed), row.prints);
-            EXPECT_EQ(QFile::exists(saved), row.saves);
-            EXPECT_EQ(fileQuestions, row.saves ? 1 : 0);
+            EXPECT_EQ(reportButtonEffect(out.path(), row.opens, [&] { click(window.button(row.button)); }), row.effect);
             EXPECT_EQ(window.chartStyle(), row.style);
             EXPECT_TRUE(window.isVisible());
         }
