@@ -240,11 +240,6 @@ TEST_F(RecordsManual, ClearAsksFirst)
 TEST_F(RecordsManual, EveryToolButtonDoesItsOwnWork)
 {
     addPatient("A1");
-    const auto exitOf = [](TKamnu& window) {
-        for (QAction* action : window.findChildren<QAction*>())
-            if (action->text().remove(u'&').trimmed() == "Exit") return action;
-        return static_cast<QAction*>(nullptr);
-    };
     auto window = entry(ManualEntryMode::New);
     for (int column = 1; column <= 12; ++column)
         for (int row = 1; row <= 2; ++row) type(*window, row, column, "40");
@@ -267,7 +262,7 @@ TEST_F(RecordsManual, EveryToolButtonDoesItsOwnWork)
     EXPECT_DOUBLE_EQ(measurementsOf(db, "A1")->front().values[23], 40);
 
     auto untouched = entry(ManualEntryMode::New);
-    runWith(*untouched, {[&](QDialog&) { click(exitOf(*untouched)); }});
+    runWith(*untouched, {[&](QDialog&) { click(toolAction(*untouched, "Exit")); }});
     EXPECT_EQ(untouched->result(), QDialog::Rejected);
     EXPECT_EQ(measurementsOf(db, "A1")->size(), 1u);
     EXPECT_TRUE(messages.shown().isEmpty());

@@ -113,11 +113,6 @@ TEST_F(RecordsSave, EveryToolButtonDoesItsOwnWork)
 {
     addPatient("A1", "Anna");
     state.patient.number = "A1";
-    const auto exitOf = [](TKasave& window) {
-        for (QAction* action : window.findChildren<QAction*>())
-            if (action->text().remove(u'&').trimmed() == "Exit") return action;
-        return static_cast<QAction*>(nullptr);
-    };
     for (const bool save : {true, false}) {
         SCOPED_TRACE(save ? "ending with Save" : "ending with Exit");
         RecordsContext saving = context();
@@ -137,7 +132,7 @@ TEST_F(RecordsSave, EveryToolButtonDoesItsOwnWork)
                 EXPECT_EQ(storedRows(), before);
                 EXPECT_TRUE(window.isVisible());
             },
-            [&](QDialog&) { click(save ? window.saveButton() : exitOf(window)); },
+            [&](QDialog&) { click(save ? window.saveButton() : toolAction(window, "Exit")); },
         });
         const int result = window.exec();
         EXPECT_TRUE(driver.allDone());
