@@ -340,15 +340,21 @@ private:
 
 void appendCsvField(QByteArray& line, const QByteArray& utf8)
 {
-    if (utf8.contains(',') || utf8.contains('"') || utf8.contains('\n') || utf8.contains('\r')) {
+    // A spreadsheet takes a cell that starts like this for a formula, which may fetch or run
+    // something; the apostrophe makes it text there.
+    const bool formulaLike = !utf8.isEmpty() && QByteArrayLiteral("=+-@\t\r").contains(utf8.front());
+    // Some readers trim blanks at either end of a field unless it is quoted.
+    const bool edgeBlank = !utf8.isEmpty() && (utf8.front() == ' ' || utf8.back() == ' ');
+    const QByteArray text = formulaLike ? '\'' + utf8 : utf8;
+    if (edgeBlank || text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r')) {
         line.append('"');
-        for (char c : utf8) {
+        for (char c : text) {
             if (c == '"') line.append('"');
             line.append(c);
         }
         line.append('"');
     } else {
-        line.append(utf8);
+        line.append(text);
     }
 }
 

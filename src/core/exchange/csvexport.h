@@ -7,7 +7,8 @@
 //                     potential ("high" or "normal"), the 24 values in uA, their 24 qualities
 //                     (from STD, empty when it is), the memo, and with the analysis the derived
 //                     figures of every finished measurement.
-// Numbers are written in the shortest form that reads back as the same value. Both files are
+// Numbers are written in the shortest form that reads back as the same value; a text that a
+// spreadsheet would take for a formula is written with a leading apostrophe. Both files are
 // written beside their names and take them together at the end; csv-export.sha256 beside them
 // lists the SHA-256 of both as `sha256sum -c` checks it, so that a pair cut in two between the
 // two names (a kill, a pulled stick) is told from a whole one.
@@ -58,7 +59,10 @@ public:
     CsvExportStoppedAfterFirstFile& operator=(const CsvExportStoppedAfterFirstFile&) = delete;
 };
 
-// One field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break.
+// One text field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break or
+// begins or ends with a blank; one that begins with "=", "+", "-", "@", a tab or a carriage
+// return gets a leading apostrophe, so that a spreadsheet shows it as text instead of running
+// it as a formula.
 void appendCsvField(QByteArray& line, const QByteArray& utf8);
 
 }  // namespace tork

@@ -2,6 +2,7 @@
 
 #include "core/storage/columncopy.h"
 #include "core/storage/connection.h"
+#include "core/storage/databasefile.h"
 #include "core/storage/dialect.h"
 #include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
@@ -18,6 +19,8 @@ public:
 
     MigrationOutcome run()
     {
+        // A page that a cut-off write left half written still reads, with rows that are wrong.
+        if (QString e = integrityProblemOf(file_, IntegrityDepth::Quick); !e.isEmpty()) return failed(e);
         if (QString e = source_.open(file_, OpenMode::ReadOnly); !e.isEmpty()) return failed(e);
         QSqlDatabase source = source_.db();
         for (const TableSpec& table : mainDatabaseTables())

@@ -260,4 +260,45 @@ TEST(RecordsMigration, NumbersDifferingOnlyInLetterCaseAreListedAndNothingMoves)
     EXPECT_FALSE(tableExists(db, "KACUST"));
 }
 
+// A file whose pages are torn moves nothing; one whose index misses rows of its table moves
+// every row of the table, the ones the index misses too: the rows are read from the table.
+TEST(RecordsMigration, ATornFileMovesNothingAndAStaleIndexLosesNoRow)
+{
+    TORK_SERVER_DATABASE(server);
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        const char* refusal;  // empty: it moves
+        int patients;         // on the server afterwards
+    } cases[] = {
+        {"torn page", [](const QString& file) { damageTable(file, "KADATA", true); }, "is damaged", 0},
+        {"index that misses rows",
+         [](const QString& file) {
+             writePastIndex(file, "KACUST", {"INSERT INTO KACUST (CustNo, Name) VALUES ('X1', 'x'), ('X2', 'y')"});
+         },
+         "", 3 + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        const QString file = folder.file("tork6.mdb");
+        ASSERT_NO_FATAL_FAILURE(makeFileMain(file, [](QSqlDatabase& db) { fillSampleData(db); }));
+        ASSERT_NO_FATAL_FAILURE(c.damage(file));
+
+        Database target;
+        ASSERT_EQ(target.connect(server.address()), QString());
+        QSqlDatabase db = target.db();
+        const MigrationOutcome moved = migrateMainDatabase(file, db);
+        if (*c.refusal) {
+            EXPECT_TRUE(moved.error.contains(c.refusal)) << qPrintable(moved.error);
+            for (const char* table : {"KACUST", "KADATA"})
+                if (tableExists(db, table)) EXPECT_EQ(countRows(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0) << table;
+        } else {
+            ASSERT_EQ(moved.error, QString());
+            EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM KACUST"), c.patients);
+            EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM KACUST WHERE CustNo IN ('X1', 'X2')"), 2);
+        }
+    }
+}
+
 }  // namespace

@@ -497,6 +497,25 @@ INSTANTIATE_TEST_SUITE_P(
                         f.write(QByteArray(8192, '\x5a'));
                     },
                     false, "not a"},
+        // A page half written: its rows still read, wrong.
+        FailureCase{"TornPage",
+                    [](const QString& path) {
+                        QStringList s = oldLayoutTables();
+                        for (const char* n : {"1", "2", "3"}) s << insertOldPatient(n, "a");
+                        runSql(path, s);
+                        damageTable(path, "KaCust", true);
+                    },
+                    false, "damaged"},
+        // Sound pages and an index that misses two of the three patients: counted through the
+        // index the table holds one row, read through the table three.
+        FailureCase{"IndexThatDisagreesWithItsTable",
+                    [](const QString& path) {
+                        QStringList s = oldLayoutTables();
+                        s << "CREATE INDEX KaCustNo ON KaCust (CustNo)" << insertOldPatient("1", "a");
+                        runSql(path, s);
+                        writePastIndex(path, "KaCust", {insertOldPatient("2", "b"), insertOldPatient("3", "c")});
+                    },
+                    false, "were copied"},
         FailureCase{"MissingTable",
                     [](const QString& path) {
                         QStringList s = oldLayoutTables();
