@@ -57,6 +57,10 @@ int main(int argc, char** argv)
     QTemporaryDir userFolders;
     qputenv("XDG_DATA_HOME", QFile::encodeName(userFolders.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(userFolders.filePath(QStringLiteral("config"))));
+    // The tests read the program's English texts, whatever the machine's language: this process
+    // installs no translation, and the programs it starts find English in their environment.
+    qputenv("LC_MESSAGES", "C.UTF-8");
+    if (qEnvironmentVariableIsSet("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
     QLocale::setDefault(QLocale::c());
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -52,8 +52,8 @@ ConditionEditor::ConditionEditor(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildStateGroup(), 0, 0);
     layout->addWidget(buildAgeGroup(), 1, 0);
-    layout->addWidget(buildItemGroup(QStringLiteral(" Individual Meridian Condition  "), FirstMeridianItem, LastMeridianItem), 0, 1, 2, 1);
-    layout->addWidget(buildItemGroup(QStringLiteral(" Five Elements Condition  "), FirstElementItem, LastElementItem), 0, 2, 2, 1);
+    layout->addWidget(buildItemGroup(tr(" Individual Meridian Condition  "), FirstMeridianItem, LastMeridianItem), 0, 1, 2, 1);
+    layout->addWidget(buildItemGroup(tr(" Five Elements Condition  "), FirstElementItem, LastElementItem), 0, 2, 2, 1);
     setEditable(false);
 }
 
@@ -77,17 +77,17 @@ void ConditionEditor::addItemRow(QGridLayout* grid, int row, int item)
 
 QWidget* ConditionEditor::buildStateGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral(" Body Energy and Mental State Condition  "));
+    auto* group = new QGroupBox(tr(" Body Energy and Mental State Condition  "));
     auto* grid = new QGridLayout(group);
     for (int item = BodyEnergyItem; item <= AutonomicItem; ++item) addItemRow(grid, item - 1, item);
     auto* rangeRow = new QHBoxLayout;
-    range_ = new QCheckBox(QStringLiteral("Range"));
+    range_ = new QCheckBox(tr("Range"));
     comparison_ = new QComboBox;
-    comparison_->addItems({QStringLiteral("= Equal to"), QStringLiteral("> Greater then"), QStringLiteral("< Smaller then")});
+    comparison_->addItems({tr("= Equal to"), tr("> Greater then"), tr("< Smaller then")});
     comparison_->setCurrentIndex(-1);
     energy_ = spinner(200);
-    comparison_->setAccessibleName(QStringLiteral("Range comparison"));
-    energy_->setAccessibleName(QStringLiteral("Range value"));
+    comparison_->setAccessibleName(tr("Range comparison"));
+    energy_->setAccessibleName(tr("Range value"));
     rangeRow->addWidget(range_);
     rangeRow->addWidget(comparison_);
     rangeRow->addWidget(energy_);
@@ -107,20 +107,20 @@ QWidget* ConditionEditor::buildItemGroup(const QString& title, int firstItem, in
 
 QWidget* ConditionEditor::buildAgeGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral(" Age Condition  "));
+    auto* group = new QGroupBox(tr(" Age Condition  "));
     auto* grid = new QGridLayout(group);
     ageAtLeast_ = new QCheckBox(QStringLiteral("  >="));
     ageAtMost_ = new QCheckBox(QStringLiteral("  <="));
     ageLow_ = spinner(100);
     ageHigh_ = spinner(100);
-    gender_ = new QCheckBox(QStringLiteral("Gender"));
+    gender_ = new QCheckBox(tr("Gender"));
     genderList_ = new QComboBox;
-    genderList_->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
-    ageAtLeast_->setAccessibleName(QStringLiteral("Age >="));
-    ageAtMost_->setAccessibleName(QStringLiteral("Age <="));
-    ageLow_->setAccessibleName(QStringLiteral("Lowest age"));
-    ageHigh_->setAccessibleName(QStringLiteral("Highest age"));
-    genderList_->setAccessibleName(QStringLiteral("Gender choice"));
+    genderList_->addItems({tr("Male"), tr("Female")});
+    ageAtLeast_->setAccessibleName(tr("Age >="));
+    ageAtMost_->setAccessibleName(tr("Age <="));
+    ageLow_->setAccessibleName(tr("Lowest age"));
+    ageHigh_->setAccessibleName(tr("Highest age"));
+    genderList_->setAccessibleName(tr("Gender choice"));
     grid->addWidget(ageAtLeast_, 0, 0);
     grid->addWidget(ageLow_, 0, 1);
     grid->addWidget(ageAtMost_, 1, 0);

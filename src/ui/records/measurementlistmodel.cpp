@@ -7,6 +7,7 @@
 
 #include "ui/records/gridheading.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -42,7 +43,7 @@ QString MeasurementListModel::cellText(int row, int column) const
     case Time: return m->dateTime > 0 ? shortTime(m->dateTime) : QString();
     case Energy: return formatFixed(energyAverageOf(m->values), 3, 1);
     case Age: return birthDate_ > 4000 ? formatFixed(ageInYears(birthDate_, m->dateTime), 3, 1) : QString();
-    case Potential: return m->highPotential ? QStringLiteral("HI") : QStringLiteral("NRM");
+    case Potential: return m->highPotential ? tr("HI") : tr("NRM");
     default: break;
     }
     if (column >= FirstPoint && column < ColumnCount) return pointValueText(m->values[column - FirstPoint]);
@@ -105,7 +106,7 @@ QTableView* makeMeasurementGrid(MeasurementListModel* model, QWidget* parent)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setTabKeyNavigation(false);
-    grid->setAccessibleName(QStringLiteral("Measurements"));
+    grid->setAccessibleName(QCoreApplication::translate("tork::MeasurementListModel", "Measurements"));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->horizontalHeader()->setDefaultSectionSize(48);

@@ -68,7 +68,7 @@ QString PatientListModel::cellText(int row, int column) const
     case Index: return QString::number(row + 1);
     case Number: return p.number;
     case Name: return p.name;
-    case Gender: return p.male ? QStringLiteral("Male") : QStringLiteral("Female");
+    case Gender: return p.male ? tr("Male") : tr("Female");
     case BirthDate: return p.birthDate > kUnknownDateLimit ? shortDate(p.birthDate) : QString();
     case Age: return p.birthDate > kUnknownDateLimit ? formatFixed(ageInYears(p.birthDate, now_), 3, 1) : QString();
     case Latest: return p.latestMeasurement > latestThreshold_ ? shortDateTime(p.latestMeasurement) : QString();

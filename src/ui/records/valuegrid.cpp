@@ -1,5 +1,6 @@
 #include "ui/records/valuegrid.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ int pointOfCell(const MeridianTables& tables, int column, int row)
 
 QString cellCaption(const MeridianTables& tables, int column, int row)
 {
-    return meridianInfo(tables.meridianOrder(column)).abbreviation + (row == 1 ? QStringLiteral(" Left") : QStringLiteral(" Right"));
+    return meridianInfo(tables.meridianOrder(column)).abbreviation + (row == 1 ? QCoreApplication::translate("tork::ValueGrid", " Left") : QCoreApplication::translate("tork::ValueGrid", " Right"));
 }
 
 void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideLabels)
@@ -38,8 +39,8 @@ void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideL
         return item;
     };
     grid->setItem(0, 0, fixedCell(QString()));
-    grid->setItem(1, 0, fixedCell(sideLabels ? QStringLiteral("Left") : QString()));
-    grid->setItem(2, 0, fixedCell(sideLabels ? QStringLiteral("Right") : QString()));
+    grid->setItem(1, 0, fixedCell(sideLabels ? QCoreApplication::translate("tork::ValueGrid", "Left") : QString()));
+    grid->setItem(2, 0, fixedCell(sideLabels ? QCoreApplication::translate("tork::ValueGrid", "Right") : QString()));
     for (int column = 1; column <= 12; ++column) {
         grid->setItem(0, column, fixedCell(meridianInfo(tables.meridianOrder(column)).abbreviation));
         for (int row = 1; row <= 2; ++row) {
