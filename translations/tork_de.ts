@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Mo.Fire</source>
-        <translation>Ks.-Feuer</translation>
+        <translation>Ks.Feuer</translation>
     </message>
     <message>
         <source>Earth</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Mi.Fire</source>
-        <translation>Min.-Feuer</translation>
+        <translation>Mi.Feuer</translation>
     </message>
     <message>
         <source>Five Elements Analysis By Yin-Zang</source>
@@ -764,6 +764,30 @@
         <source>Measurements</source>
         <translation>Messungen</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>M.Age</source>
+        <translation>Alter b. M.</translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation>Potential</translation>
+    </message>
 </context>
 <context>
     <name>tork::Meridians</name>
@@ -789,7 +813,7 @@
     </message>
     <message>
         <source>Mi.Fire</source>
-        <translation>Min.-Feuer</translation>
+        <translation>Mi.Feuer</translation>
     </message>
     <message>
         <source>Heart Meridian</source>
@@ -801,7 +825,7 @@
     </message>
     <message>
         <source>Mo.Fire</source>
-        <translation>Ks.-Feuer</translation>
+        <translation>Ks.Feuer</translation>
     </message>
     <message>
         <source>Small Intestine Meridian</source>
@@ -919,6 +943,54 @@
     <message>
         <source>Female</source>
         <translation>weiblich</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Patient No</source>
+        <translation>Patienten-Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>D.O.B.</source>
+        <translation>Geb.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Latest Measurement Date</source>
+        <translation>Letzte Messung</translation>
+    </message>
+    <message>
+        <source>Tel No.</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Mobile No.</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Fax No.</source>
+        <translation>Fax</translation>
     </message>
 </context>
 <context>
@@ -3472,11 +3544,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Data Q&amp;uality Score</source>
-        <translation>Q&amp;ualität der Werte</translation>
+        <translation>Q&amp;ualität</translation>
     </message>
     <message>
         <source>Meridian Energy Val&amp;ues</source>
-        <translation>Meridian-Energie&amp;werte</translation>
+        <translation>Energie&amp;werte</translation>
     </message>
     <message>
         <source>: not measured</source>
@@ -3940,6 +4012,14 @@ Bitte einen Wert zwischen 0,1 und 200,0 eingeben.</translation>
     <message>
         <source>Right</source>
         <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>Fuß</translation>
     </message>
 </context>
 </TS>

@@ -764,6 +764,30 @@
         <source>Measurements</source>
         <translation>量測</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>M.Age</source>
+        <translation>量測年齡</translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation>電位</translation>
+    </message>
 </context>
 <context>
     <name>tork::Meridians</name>
@@ -919,6 +943,54 @@
     <message>
         <source>Female</source>
         <translation>女</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Patient No</source>
+        <translation>病患編號</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>D.O.B.</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年齡</translation>
+    </message>
+    <message>
+        <source>Latest Measurement Date</source>
+        <translation>最近量測日期</translation>
+    </message>
+    <message>
+        <source>Tel No.</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Mobile No.</source>
+        <translation>行動電話</translation>
+    </message>
+    <message>
+        <source>Fax No.</source>
+        <translation>傳真</translation>
     </message>
 </context>
 <context>
@@ -1309,7 +1381,7 @@ exists already. Replace it?</source>
     </message>
     <message>
         <source>D.O.B:  %1</source>
-        <translation>出生日期：  %1</translation>
+        <translation>生日：%1</translation>
     </message>
     <message>
         <source>Address:  %1</source>
@@ -3905,7 +3977,7 @@ Please input a value between 0.1 and 200.0.</source>
     </message>
     <message>
         <source>D.O.B:  %1</source>
-        <translation>出生日期：  %1</translation>
+        <translation>生日：%1</translation>
     </message>
     <message>
         <source>N.A.</source>
@@ -3941,6 +4013,14 @@ Please input a value between 0.1 and 200.0.</source>
     <message>
         <source>Right</source>
         <translation>右</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>足</translation>
     </message>
 </context>
 </TS>

@@ -63,10 +63,17 @@ QString translationsPath() { return QDir(deliveredDataPath()).filePath(QStringLi
 QString installLanguage(const QString& code)
 {
     auto* app = QCoreApplication::instance();
-    const QLocale wanted(code == QLatin1String("en") ? QStringLiteral("en_GB") : code);
-    // A desktop of the same language keeps its own region's formats (de_AT, de_CH).
-    if (QLocale::system().language() != wanted.language()) QLocale::setDefault(wanted);
-    if (code == QLatin1String("en") || !app) return {};
+    // Dates and numbers in the language's formats. A desktop of the same language keeps its own
+    // region's (de_AT, de_CH, en_US); English on a desktop of another language takes the
+    // neutral formats ("13 Dec 2026").
+    const QLocale::Language desktop = QLocale::system().language();
+    if (code == QLatin1String("en")) {
+        if (desktop != QLocale::English && desktop != QLocale::C) QLocale::setDefault(QLocale::c());
+        return {};
+    }
+    const QLocale wanted(code);
+    if (desktop != wanted.language()) QLocale::setDefault(wanted);
+    if (!app) return {};
 
     auto* program = new QTranslator(app);
     if (!program->load(QStringLiteral("tork_") + code, translationsPath())) {

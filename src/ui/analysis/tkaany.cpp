@@ -570,7 +570,7 @@ void TKaany::loadHistory()
             const QString number = (isFinished(m) ? QString() : QStringLiteral("*")) + QString::number(row + 1);
             grid->setItem(row, 0, new QTableWidgetItem(number));
             grid->setItem(row, 1, new QTableWidgetItem(shortDate(m.dateTime)));
-            grid->setItem(row, 2, new QTableWidgetItem(QLocale().toString(fromDayCount(m.dateTime).time(), QLocale::ShortFormat)));
+            grid->setItem(row, 2, new QTableWidgetItem(shortTime(m.dateTime)));
         }
         grid->setEnabled(!historyRows_.empty());
     }

@@ -78,8 +78,9 @@ QVariant MeasurementListModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
     const int me = section - FirstPoint + 1;   // ME number of a point column
     if (role == Qt::DisplayRole) {
-        static const char* fixed[] = {"Index", "Date", "Time", "Energy", "M.Age", "Potential"};
-        if (section < FirstPoint) return QString::fromLatin1(fixed[section]);
+        static const char* fixed[] = {QT_TR_NOOP("Index"), QT_TR_NOOP("Date"),  QT_TR_NOOP("Time"),
+                                      QT_TR_NOOP("Energy"), QT_TR_NOOP("M.Age"), QT_TR_NOOP("Potential")};
+        if (section < FirstPoint) return tr(fixed[section]);
         const QString abbreviation = meridianInfo(meridianOfPoint(me)).abbreviation;
         if (me == 1) return QStringLiteral("L-") + abbreviation;
         if (me == 7) return QStringLiteral("R-") + abbreviation;

@@ -69,8 +69,8 @@ QHBoxLayout* handAndFootCaptions(QTableWidget* grid, int sideWidth, int cellWidt
     auto* captions = new QHBoxLayout;
     captions->setSpacing(0);
     captions->addSpacing(sideWidth + grid->frameWidth());
-    for (const char* group : {"Hand", "Foot"}) {
-        auto* label = new QLabel(QString::fromLatin1(group), grid->parentWidget());
+    for (const char* group : {QT_TRANSLATE_NOOP("tork::ValueGrid", "Hand"), QT_TRANSLATE_NOOP("tork::ValueGrid", "Foot")}) {
+        auto* label = new QLabel(QCoreApplication::translate("tork::ValueGrid", group), grid->parentWidget());
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(6 * cellWidth);
         captions->addWidget(label);
