@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Up/Dn : </source>
-        <translation>Oben/Unten : </translation>
+        <translation>O/U : </translation>
     </message>
     <message>
         <source>L/R: </source>
@@ -614,6 +614,126 @@
         <source>Gender choice</source>
         <translation>Geschlechtswahl</translation>
     </message>
+    <message>
+        <source>Lung</source>
+        <translation>Lunge</translation>
+    </message>
+    <message>
+        <source>Large Intestine</source>
+        <translation>Dickdarm</translation>
+    </message>
+    <message>
+        <source>Pericardium</source>
+        <translation>Perikard</translation>
+    </message>
+    <message>
+        <source>Sanjiao</source>
+        <translation>Dreifacher Erwärmer</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Small Intestine </source>
+        <translation>Dünndarm </translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Milz-Pankreas</translation>
+    </message>
+    <message>
+        <source>Stomach</source>
+        <translation>Magen</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Leber</translation>
+    </message>
+    <message>
+        <source>Gallbladder</source>
+        <translation>Gallenblase</translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation>Niere</translation>
+    </message>
+    <message>
+        <source>Bladder</source>
+        <translation>Blase</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Atypical</source>
+        <translation>Auffällig</translation>
+    </message>
+    <message>
+        <source>Body Energy</source>
+        <translation>Körperenergie</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Mental Condition</source>
+        <translation>Psyche</translation>
+    </message>
+    <message>
+        <source>Fragile</source>
+        <translation>Labil</translation>
+    </message>
+    <message>
+        <source>Bone &amp;&amp; Muscle</source>
+        <translation>Knochen &amp;&amp; Muskeln</translation>
+    </message>
+    <message>
+        <source>Metabolism</source>
+        <translation>Stoffwechsel</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Auto. Nervous</source>
+        <translation>Veg. Nerven</translation>
+    </message>
+    <message>
+        <source>Hypo</source>
+        <translation>Leere</translation>
+    </message>
+    <message>
+        <source>Hyper</source>
+        <translation>Fülle</translation>
+    </message>
 </context>
 <context>
     <name>tork::DataGroupPanel</name>
@@ -958,7 +1078,7 @@
     </message>
     <message>
         <source>Gender</source>
-        <translation>Geschlecht</translation>
+        <translation>Geschl.</translation>
     </message>
     <message>
         <source>D.O.B.</source>
@@ -2672,6 +2792,78 @@ Fortfahren?</translation>
 </source>
         <translation>Das Protokoll konnte nicht gelöscht werden:
 </translation>
+    </message>
+    <message>
+        <source>&amp;Add PTC</source>
+        <translation>Prot. &amp;neu</translation>
+    </message>
+    <message>
+        <source>Add new protocol</source>
+        <translation>Neues Protokoll anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit PTC</source>
+        <translation>Prot. &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit selected protocol</source>
+        <translation>Gewähltes Protokoll bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete PTC</source>
+        <translation>Prot. &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Delete selected protocol</source>
+        <translation>Gewähltes Protokoll löschen</translation>
+    </message>
+    <message>
+        <source>Add &amp;CND</source>
+        <translation>Bed. ne&amp;u</translation>
+    </message>
+    <message>
+        <source>Add new condition</source>
+        <translation>Neue Bedingung anlegen</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it CND</source>
+        <translation>Bed. bearbe&amp;iten</translation>
+    </message>
+    <message>
+        <source>Edit selected condition</source>
+        <translation>Gewählte Bedingung bearbeiten</translation>
+    </message>
+    <message>
+        <source>De&amp;lete CND</source>
+        <translation>Bed. lösc&amp;hen</translation>
+    </message>
+    <message>
+        <source>Delete selected condition</source>
+        <translation>Gewählte Bedingung löschen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirm addition/change</source>
+        <translation>Anlegen oder Ändern bestätigen</translation>
+    </message>
+    <message>
+        <source>A&amp;bort</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>Abort action</source>
+        <translation>Vorgang abbrechen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source>Exit this menu</source>
+        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,126 @@
         <source>Gender choice</source>
         <translation>性別選擇</translation>
     </message>
+    <message>
+        <source>Lung</source>
+        <translation>肺</translation>
+    </message>
+    <message>
+        <source>Large Intestine</source>
+        <translation>大腸</translation>
+    </message>
+    <message>
+        <source>Pericardium</source>
+        <translation>心包</translation>
+    </message>
+    <message>
+        <source>Sanjiao</source>
+        <translation>三焦</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>心</translation>
+    </message>
+    <message>
+        <source>Small Intestine </source>
+        <translation>小腸 </translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>脾</translation>
+    </message>
+    <message>
+        <source>Stomach</source>
+        <translation>胃</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>肝</translation>
+    </message>
+    <message>
+        <source>Gallbladder</source>
+        <translation>膽</translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation>腎</translation>
+    </message>
+    <message>
+        <source>Bladder</source>
+        <translation>膀胱</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>Atypical</source>
+        <translation>異常</translation>
+    </message>
+    <message>
+        <source>Body Energy</source>
+        <translation>身體能量</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Mental Condition</source>
+        <translation>精神狀態</translation>
+    </message>
+    <message>
+        <source>Fragile</source>
+        <translation>脆弱</translation>
+    </message>
+    <message>
+        <source>Bone &amp;&amp; Muscle</source>
+        <translation>筋骨</translation>
+    </message>
+    <message>
+        <source>Metabolism</source>
+        <translation>新陳代謝</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Auto. Nervous</source>
+        <translation>自律神經</translation>
+    </message>
+    <message>
+        <source>Hypo</source>
+        <translation>虛</translation>
+    </message>
+    <message>
+        <source>Hyper</source>
+        <translation>實</translation>
+    </message>
 </context>
 <context>
     <name>tork::DataGroupPanel</name>
@@ -2673,6 +2793,78 @@ Proceed?</source>
 </source>
         <translation>無法刪除處方：
 </translation>
+    </message>
+    <message>
+        <source>&amp;Add PTC</source>
+        <translation>新增處方(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add new protocol</source>
+        <translation>新增處方</translation>
+    </message>
+    <message>
+        <source>&amp;Edit PTC</source>
+        <translation>編輯處方(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit selected protocol</source>
+        <translation>編輯選取的處方</translation>
+    </message>
+    <message>
+        <source>&amp;Delete PTC</source>
+        <translation>刪除處方(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete selected protocol</source>
+        <translation>刪除選取的處方</translation>
+    </message>
+    <message>
+        <source>Add &amp;CND</source>
+        <translation>新增條件(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Add new condition</source>
+        <translation>新增條件</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it CND</source>
+        <translation>編輯條件(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Edit selected condition</source>
+        <translation>編輯選取的條件</translation>
+    </message>
+    <message>
+        <source>De&amp;lete CND</source>
+        <translation>刪除條件(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Delete selected condition</source>
+        <translation>刪除選取的條件</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Confirm addition/change</source>
+        <translation>確認新增或修改</translation>
+    </message>
+    <message>
+        <source>A&amp;bort</source>
+        <translation>放棄(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Abort action</source>
+        <translation>放棄動作</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>離開(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit this menu</source>
+        <translation>離開此畫面</translation>
     </message>
 </context>
 <context>

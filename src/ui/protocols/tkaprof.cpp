@@ -72,18 +72,18 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
         QStyle::StandardPixmap icon;
         void (TKaProf::*handler)();
     } entries[] = {
-        {"&Add PTC", "Add new protocol", QStyle::SP_FileDialogNewFolder, &TKaProf::AddProtocolClick},
-        {"&Edit PTC", "Edit selected protocol", QStyle::SP_FileDialogDetailedView, &TKaProf::EditProtocolClick},
-        {"&Delete PTC", "Delete selected protocol", QStyle::SP_TrashIcon, &TKaProf::DeleteProtocolClick},
-        {"Add &CND", "Add new condition", QStyle::SP_FileIcon, &TKaProf::AddConditionClick},
-        {"Ed&it CND", "Edit selected condition", QStyle::SP_FileDialogContentsView, &TKaProf::EditConditionClick},
-        {"De&lete CND", "Delete selected condition", QStyle::SP_DialogDiscardButton, &TKaProf::DeleteConditionClick},
-        {"&OK", "Confirm addition/change", QStyle::SP_DialogApplyButton, &TKaProf::OkClick},
-        {"A&bort", "Abort action", QStyle::SP_DialogCancelButton, &TKaProf::AbortClick},
-        {"E&xit", "Exit this menu", QStyle::SP_DialogCloseButton, &TKaProf::ExitClick},
+        {QT_TR_NOOP("&Add PTC"), QT_TR_NOOP("Add new protocol"), QStyle::SP_FileDialogNewFolder, &TKaProf::AddProtocolClick},
+        {QT_TR_NOOP("&Edit PTC"), QT_TR_NOOP("Edit selected protocol"), QStyle::SP_FileDialogDetailedView, &TKaProf::EditProtocolClick},
+        {QT_TR_NOOP("&Delete PTC"), QT_TR_NOOP("Delete selected protocol"), QStyle::SP_TrashIcon, &TKaProf::DeleteProtocolClick},
+        {QT_TR_NOOP("Add &CND"), QT_TR_NOOP("Add new condition"), QStyle::SP_FileIcon, &TKaProf::AddConditionClick},
+        {QT_TR_NOOP("Ed&it CND"), QT_TR_NOOP("Edit selected condition"), QStyle::SP_FileDialogContentsView, &TKaProf::EditConditionClick},
+        {QT_TR_NOOP("De&lete CND"), QT_TR_NOOP("Delete selected condition"), QStyle::SP_DialogDiscardButton, &TKaProf::DeleteConditionClick},
+        {QT_TR_NOOP("&OK"), QT_TR_NOOP("Confirm addition/change"), QStyle::SP_DialogApplyButton, &TKaProf::OkClick},
+        {QT_TR_NOOP("A&bort"), QT_TR_NOOP("Abort action"), QStyle::SP_DialogCancelButton, &TKaProf::AbortClick},
+        {QT_TR_NOOP("E&xit"), QT_TR_NOOP("Exit this menu"), QStyle::SP_DialogCloseButton, &TKaProf::ExitClick},
     };
     for (const auto& e : entries) {
-        QAction* action = addToolButton(tools, QString::fromLatin1(e.caption), e.icon, QString::fromLatin1(e.hint));
+        QAction* action = addToolButton(tools, tr(e.caption), e.icon, tr(e.hint));
         connect(action, &QAction::triggered, this, e.handler);
         tools_[QString::fromLatin1(e.caption).remove(u'&')] = action;
     }
