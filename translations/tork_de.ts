@@ -44,6 +44,57 @@
     </message>
 </context>
 <context>
+    <name>tork::CalibrationRun</name>
+    <message>
+        <source>The last calibration, on %1 at %2, failed. Check the cotton&apos;s moisture and the salt water, then calibrate again.</source>
+        <translation>Die letzte Kalibrierung am %1 um %2 ist fehlgeschlagen. Prüfen Sie die Feuchte der Watte und das Salzwasser und kalibrieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Please touch the cotton end of the probe with the metal end of the clamp. The system will automatically start calibration.</source>
+        <translation>Berühren Sie das Wattende der Sonde mit dem Metallende der Klemme. Die Kalibrierung beginnt selbsttätig.</translation>
+    </message>
+    <message>
+        <source>Please touch the Electrode on Channel 1 with the metal end of the clamp. The system will automatically start calibration.</source>
+        <translation>Berühren Sie die Elektrode an Kanal 1 mit dem Metallende der Klemme. Die Kalibrierung beginnt selbsttätig.</translation>
+    </message>
+    <message>
+        <source>Do not move until calibration is completed!</source>
+        <translation>Bis zum Ende der Kalibrierung nicht bewegen!</translation>
+    </message>
+    <message>
+        <source>Calibration failure</source>
+        <translation>Kalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Calibration error! Please try again.</source>
+        <translation>Kalibrierfehler! Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Calibration completed! Remove the probe/electrode now.</source>
+        <translation>Kalibrierung abgeschlossen! Nehmen Sie jetzt Sonde bzw. Elektrode ab.</translation>
+    </message>
+    <message>
+        <source>Low electric conductivity. Please check: 1.NIC Cotton installation and moisture, and 2.salt water density.</source>
+        <translation>Geringe elektrische Leitfähigkeit. Bitte prüfen: 1. Sitz und Feuchte der NIC-Watte, 2. Salzgehalt des Wassers.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>failure</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source> Sec</source>
+        <translation> s</translation>
+    </message>
+</context>
+<context>
     <name>tork::ChartView</name>
     <message>
         <source>Chart</source>
@@ -907,6 +958,49 @@
     <message>
         <source>Potential</source>
         <translation>Potential</translation>
+    </message>
+</context>
+<context>
+    <name>tork::MeasuringRun</name>
+    <message>
+        <source>%1 is off-line! Please reconnect the device.</source>
+        <translation>%1 ist nicht verbunden! Bitte das Gerät wieder anschließen.</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the values first?</source>
+        <translation>Sollen die Werte zuerst gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>You have selected High Potential Measurement. Please confirm!</source>
+        <translation>Sie haben die Messung mit Hochpotential gewählt. Bitte bestätigen!</translation>
+    </message>
+    <message>
+        <source>Time out! Do you wish to continue measurements?</source>
+        <translation>Zeit abgelaufen! Möchten Sie weitermessen?</translation>
+    </message>
+    <message>
+        <source>Begin measurement with the measurement point shown in the graph. Or choose your own starting point.</source>
+        <translation>Beginnen Sie mit dem im Bild gezeigten Messpunkt oder wählen Sie einen eigenen Startpunkt.</translation>
+    </message>
+    <message>
+        <source>Press [Start] to measurement.</source>
+        <translation>Drücken Sie [Start], um zu messen.</translation>
+    </message>
+    <message>
+        <source>Keep the probe stable while taking measurements.</source>
+        <translation>Halten Sie die Sonde während der Messung ruhig.</translation>
+    </message>
+    <message>
+        <source>Taking measurements, Please wait..</source>
+        <translation>Messung läuft, bitte warten..</translation>
+    </message>
+    <message>
+        <source>Measurement complete. Proceed to the next point.</source>
+        <translation>Messung abgeschlossen. Weiter zum nächsten Punkt.</translation>
+    </message>
+    <message>
+        <source>Measurement complete. Please wait..</source>
+        <translation>Messung abgeschlossen. Bitte warten..</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,57 @@
     </message>
 </context>
 <context>
+    <name>tork::CalibrationRun</name>
+    <message>
+        <source>The last calibration, on %1 at %2, failed. Check the cotton&apos;s moisture and the salt water, then calibrate again.</source>
+        <translation>%1 %2 的上次校正失敗。請檢查棉花濕度與鹽水後再校正一次。</translation>
+    </message>
+    <message>
+        <source>Please touch the cotton end of the probe with the metal end of the clamp. The system will automatically start calibration.</source>
+        <translation>請以夾子的金屬端接觸探棒的棉花端，系統將自動開始校正。</translation>
+    </message>
+    <message>
+        <source>Please touch the Electrode on Channel 1 with the metal end of the clamp. The system will automatically start calibration.</source>
+        <translation>請以夾子的金屬端接觸通道 1 的電極，系統將自動開始校正。</translation>
+    </message>
+    <message>
+        <source>Do not move until calibration is completed!</source>
+        <translation>校正完成前請勿移動！</translation>
+    </message>
+    <message>
+        <source>Calibration failure</source>
+        <translation>校正失敗</translation>
+    </message>
+    <message>
+        <source>Calibration error! Please try again.</source>
+        <translation>校正錯誤！請再試一次。</translation>
+    </message>
+    <message>
+        <source>Calibration completed! Remove the probe/electrode now.</source>
+        <translation>校正完成！請移開探棒／電極。</translation>
+    </message>
+    <message>
+        <source>Low electric conductivity. Please check: 1.NIC Cotton installation and moisture, and 2.salt water density.</source>
+        <translation>導電性偏低。請檢查：1. NIC 棉花的安裝與濕度，2. 鹽水濃度。</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>通過</translation>
+    </message>
+    <message>
+        <source>failure</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source> Sec</source>
+        <translation> 秒</translation>
+    </message>
+</context>
+<context>
     <name>tork::ChartView</name>
     <message>
         <source>Chart</source>
@@ -907,6 +958,49 @@
     <message>
         <source>Potential</source>
         <translation>電位</translation>
+    </message>
+</context>
+<context>
+    <name>tork::MeasuringRun</name>
+    <message>
+        <source>%1 is off-line! Please reconnect the device.</source>
+        <translation>%1 未連線！請重新連接儀器。</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the values first?</source>
+        <translation>要先清除數值嗎？</translation>
+    </message>
+    <message>
+        <source>You have selected High Potential Measurement. Please confirm!</source>
+        <translation>您已選擇高電位量測，請確認！</translation>
+    </message>
+    <message>
+        <source>Time out! Do you wish to continue measurements?</source>
+        <translation>逾時！是否繼續量測？</translation>
+    </message>
+    <message>
+        <source>Begin measurement with the measurement point shown in the graph. Or choose your own starting point.</source>
+        <translation>請從圖中所示的量測點開始量測，或自行選擇起始點。</translation>
+    </message>
+    <message>
+        <source>Press [Start] to measurement.</source>
+        <translation>請按 [開始] 進行量測。</translation>
+    </message>
+    <message>
+        <source>Keep the probe stable while taking measurements.</source>
+        <translation>量測時請保持探棒穩定。</translation>
+    </message>
+    <message>
+        <source>Taking measurements, Please wait..</source>
+        <translation>量測中，請稍候..</translation>
+    </message>
+    <message>
+        <source>Measurement complete. Proceed to the next point.</source>
+        <translation>量測完成，請進行下一點。</translation>
+    </message>
+    <message>
+        <source>Measurement complete. Please wait..</source>
+        <translation>量測完成，請稍候..</translation>
     </message>
 </context>
 <context>
