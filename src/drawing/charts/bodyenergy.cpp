@@ -1,5 +1,6 @@
 #include "drawing/charts/bodyenergy.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <algorithm>
@@ -139,11 +140,11 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
 
     canvas.setFont(8);
     canvas.setTextColour(colour::blue);
-    room.label(rnd(30 + fx / 2 - 9), rnd(PH - 20), QStringLiteral("-Down-"));
-    room.label(rnd(30 + fx / 2 - 9), 10, QStringLiteral("-Up-"));
+    room.label(rnd(30 + fx / 2 - 9), rnd(PH - 20), ChartText::tr("-Down-"));
+    room.label(rnd(30 + fx / 2 - 9), 10, ChartText::tr("-Up-"));
     const bool paper = canvas.onPaper();
-    room.label(5, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("L") : QStringLiteral("-L-"));
-    room.label(rnd(PW) - 25, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("R") : QStringLiteral("-R-"));
+    room.label(5, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("L") : ChartText::tr("-L-"));
+    room.label(rnd(PW) - 25, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("R") : ChartText::tr("-R-"));
     canvas.setFont(18);
     canvas.setTextColour(colour::green);
     canvas.text(rnd(PW) - 36, 30, QStringLiteral("I"));
@@ -207,8 +208,8 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.line(X(c), stripTop, X(c), stripBottom);
     }
     canvas.setTextColour(colour::blue);
-    room.label(7, rnd(PH + 15), QStringLiteral("Yin"));
-    room.label(rnd(PW) - 18, rnd(PH + 15), QStringLiteral("Yang"));
+    room.label(7, rnd(PH + 15), ChartText::tr("Yin"));
+    room.label(rnd(PW) - 18, rnd(PH + 15), ChartText::tr("Yang"));
 
     canvas.setPen(colour::black, 2);
     canvas.line(30, rnd(PH + 45), rnd(PW - 30), rnd(PH + 45));
@@ -253,7 +254,7 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
         }
         canvas.text(rnd(PW + 60), y - 6, formatInteger(10 * i, 3));
     }
-    canvas.text(rnd(PW + 10), rnd(PH - 20), QStringLiteral("Body Energy"));
+    canvas.text(rnd(PW + 10), rnd(PH - 20), ChartText::tr("Body Energy"));
     drawScaleMarker(canvas, PW, 10, 1, g.energyMarker(r), stateMarkerColour(r.bodyEnergyState));
 
     // Autonomic scale.
@@ -277,19 +278,18 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
     canvas.setBrush(colour::grey);
     canvas.rectangle(rnd(PW + 145), rnd(g.autonomicY(1.0)), rnd(PW + 150), rnd(PH - 30 + 1));
     canvas.setNoBrush();
-    canvas.text(rnd(PW + 110), rnd(PH - 20), QStringLiteral("Auto.Nervous"));
+    canvas.text(rnd(PW + 110), rnd(PH - 20), ChartText::tr("Auto.Nervous"));
     drawScaleMarker(canvas, PW, 110, 102, g.autonomicMarker(r), stateMarkerColour(r.autonomicState));
 
     canvas.setFont(8);
     canvas.setTextColour(colour::navy);
-    auto caption = [paper](const char* screen, const char* printed) { return QString::fromLatin1(paper ? printed : screen); };
-    canvas.text(rnd(PW + 20), rnd(PH + 15), caption("Up/Dn : ", "Up/Dn: ") + formatFixed(r.upperMean / r.lowerMean, 1, 2));
-    canvas.text(rnd(PW + 20), rnd(PH + 32), caption("L/R : ", "L/R: ") + formatFixed(r.leftMean / r.rightMean, 1, 2));
-    canvas.text(rnd(PW + 20), rnd(PH + 49), caption("Yin/Yang : ", "Yi/Ya: ") + formatFixed(r.yinMean / r.yangMean, 1, 2));
-    canvas.text(rnd(PW + 100), rnd(PH + 15), caption("Energy : ", "Energy: ") + formatFixed(r.energyAverage, 3, 1));
-    canvas.text(rnd(PW + 100), rnd(PH + 32), caption("A.Nervous : ", "A.Nerv: ") + formatFixed(r.tripleMax / r.tripleMin, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 15), (paper ? ChartText::tr("Up/Dn: ") : ChartText::tr("Up/Dn : ")) + formatFixed(r.upperMean / r.lowerMean, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 32), (paper ? ChartText::tr("L/R: ") : ChartText::tr("L/R : ")) + formatFixed(r.leftMean / r.rightMean, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 49), (paper ? ChartText::tr("Yi/Ya: ") : ChartText::tr("Yin/Yang : ")) + formatFixed(r.yinMean / r.yangMean, 1, 2));
+    canvas.text(rnd(PW + 100), rnd(PH + 15), (paper ? ChartText::tr("Energy: ") : ChartText::tr("Energy : ")) + formatFixed(r.energyAverage, 3, 1));
+    canvas.text(rnd(PW + 100), rnd(PH + 32), (paper ? ChartText::tr("A.Nerv: ") : ChartText::tr("A.Nervous : ")) + formatFixed(r.tripleMax / r.tripleMin, 1, 2));
 
-    return QStringLiteral("Diagram of Body Energy Balance");
+    return ChartText::tr("Diagram of Body Energy Balance");
 }
 
 }  // namespace tork::charts

@@ -1,5 +1,7 @@
 #include "drawing/charts/ryodoraku.h"
 
+#include "core/app/meridiannames.h"
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 #include "drawing/charts/deviationframe.h"
 #include "drawing/charts/meridiandiagrams.h"
@@ -71,16 +73,16 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.setTextColour(colour::green);
         canvas.centredText(g.slotCentre(k), Hp + 4, info.abbreviation);
         canvas.setTextColour(colour::blue);
-        canvas.centredText(g.slotCentre(k), Hp + 20, info.element);
+        canvas.centredText(g.slotCentre(k), Hp + 20, elementDisplayName(data.tables.meridianOrder(k)));
     }
     canvas.setTextColour(colour::red);
     canvas.centredText(g.slotCentre(1), Hp + 35, sideCaption(canvas));
     canvas.centredText(g.slotCentre(7), Hp + 35, sideCaption(canvas));
-    canvas.centredText(g.slotCentre(4), Hp + 35, QStringLiteral("Hand"));
-    canvas.centredText(g.slotCentre(10), Hp + 35, QStringLiteral("Foot"));
+    canvas.centredText(g.slotCentre(4), Hp + 35, ChartText::tr("Hand"));
+    canvas.centredText(g.slotCentre(10), Hp + 35, ChartText::tr("Foot"));
 
     if (!canvas.onPaper()) {  // paper has its own legend above the box
-        static const char* const words[] = {"Normal", "Tolerable", "Poor"};
+        static const char* const words[] = {QT_TRANSLATE_NOOP("tork::Charts", "Normal"), QT_TRANSLATE_NOOP("tork::Charts", "Tolerable"), QT_TRANSLATE_NOOP("tork::Charts", "Poor")};
         canvas.setPen(colour::black, 1);
         for (int entry = 0; entry < 3; ++entry) {
             const int n = 15 + 3 * entry;
@@ -90,7 +92,7 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.setNoBrush();
         canvas.setTextColour(colour::blue);
         for (int entry = 0; entry < 3; ++entry)
-            canvas.text(50 + rnd(W / 24.0 * (15 + 3 * entry) + 32), 4, QString::fromLatin1(words[entry]));
+            canvas.text(50 + rnd(W / 24.0 * (15 + 3 * entry) + 32), 4, ChartText::tr(words[entry]));
     }
 
     const Thresholds& t = r.thresholds;
@@ -120,7 +122,7 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     for (int k = 1; k <= 12; ++k)
         drawSideArrow(canvas, g.slotCentre(k), r.sideLevel[data.tables.meridianOrder(k) - 1], colour::gold, colour::red);
 
-    return QStringLiteral("Ryodoraku Analysis Diagram");
+    return ChartText::tr("Ryodoraku Analysis Diagram");
 }
 
 }  // namespace tork::charts

@@ -24,6 +24,7 @@
 #include "ui/records/recordswindows.h"
 #include "ui/report/tkacmp.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 
@@ -130,7 +131,7 @@ void Program::followRecords()
     QObject::connect(&notifier_, &RecordsNotifier::changed, window_.get(), [this](const RecordChange& change) {
         QSqlDatabase db = mainDatabase();
         if (const QString error = followRecordChange(db, change, state_, measurement_); !error.isEmpty())
-            showMessage(MessageKind::CautionNotice, QStringLiteral("The current measurement could not be read again:\n") + error);
+            showMessage(MessageKind::CautionNotice, QCoreApplication::translate("tork::Program", "The current measurement could not be read again:\n") + error);
     });
 }
 
