@@ -228,7 +228,10 @@ QString databaseFilePath(const QSqlDatabase& db)
 
 QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
 {
-    return QStringLiteral("%1: %2").arg(databaseFilePath(db), query.lastError().text());
+    // A query on a connection the server ended is refused without a cause of its own.
+    QString cause = query.lastError().text().trimmed();
+    if (cause.isEmpty() && !db.isOpen()) cause = QStringLiteral("the connection to it was lost");
+    return QStringLiteral("%1: %2").arg(databaseFilePath(db), cause);
 }
 
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
