@@ -100,6 +100,11 @@ QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment mome
         return writing.heldElsewhere() ? QString("%1 is being written by another backup.").arg(destination)
                                        : QString("%1 cannot be written.").arg(destination);
     QFile::remove(partial);
+    // What a backup into this folder left when it was stopped goes now: the start-up step tidies
+    // only the program's own folders. Files of other programs, which carry no lock of ours, stay.
+    for (const QString& removed :
+         tidyWorkingFiles({QFileInfo(destination).absolutePath()}, {QStringLiteral(".partial")}, Unlocked::Keep))
+        qCWarning(lcRecords).noquote() << "removed" << removed << ", left by a backup that was stopped";
     QString error = copyToFile(db, partial, moment, watch);
     if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, watch.explain(error));
     if (error.isEmpty()) error = syncToDisk(partial);

@@ -582,3 +582,32 @@ TEST(CliDb, BackupAndRestoreOnAServerThatDoesNotAnswerEndNamingTheStep)
     EXPECT_EQ(QDir(folder.path()).entryList({"*replaced*"}, QDir::Files), QStringList());
     EXPECT_EQ(serverRows(server.address()), (QList<qint64>{1, 0, 0, 0}));
 }
+
+// A backup stopped half-way into a folder outside the program folder left its ".partial" file
+// there, which no start-up step looks at: the next backup into that folder removes it. A
+// ".partial" file of another program (no lock of ours beside it) and one a live backup is
+// writing stay.
+TEST(CliDb, ABackupRemovesWhatAStoppedBackupLeftInItsFolder)
+{
+    TempProgramFolder folder;
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    QTemporaryDir place;
+    const auto leave = [&](const QString& name) {
+        QFile file(QDir(place.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
+        file.write("half a snapshot");
+    };
+    leave("monday.mdb.partial");
+    leaveLockOfEndedProcess(QDir(place.path()).filePath("monday.mdb.partial.lock"));
+    leave("download.partial");
+    leave("tuesday.mdb.partial");
+    QLockFile live(QDir(place.path()).filePath("tuesday.mdb.partial.lock"));
+    ASSERT_TRUE(live.tryLock(0));
+
+    ASSERT_EQ(runTool({"db", "backup", QDir(place.path()).filePath("friday.mdb"), "--program-folder", folder.path()}, &out, &err), 0)
+        << qPrintable(err);
+    QStringList left = QDir(place.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"download.partial", "friday.mdb", "tuesday.mdb.partial", "tuesday.mdb.partial.lock"}));
+}
