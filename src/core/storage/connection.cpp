@@ -116,7 +116,10 @@ QString Database::connect(const ServerAddress& server, OpenMode mode)
             db.setPort(server.port);
             db.setUserName(server.user);
             db.setDatabaseName(server.database);
-            db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=tork"));
+            // Keepalives notice a server machine that went away within about a minute; a server
+            // whose processes stopped is noticed by the watch of the long commands instead.
+            db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=tork;keepalives=1;keepalives_idle=30;"
+                                                "keepalives_interval=10;keepalives_count=3"));
             if (!db.open()) {
                 error = db.lastError().databaseText().trimmed();
                 if (error.isEmpty()) error = db.lastError().text();
@@ -225,7 +228,10 @@ QString databaseFilePath(const QSqlDatabase& db)
 
 QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
 {
-    return QStringLiteral("%1: %2").arg(databaseFilePath(db), query.lastError().text());
+    // A query on a connection the server ended is refused without a cause of its own.
+    QString cause = query.lastError().text().trimmed();
+    if (cause.isEmpty() && !db.isOpen()) cause = QStringLiteral("the connection to it was lost");
+    return QStringLiteral("%1: %2").arg(databaseFilePath(db), cause);
 }
 
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)

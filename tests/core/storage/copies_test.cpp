@@ -5,6 +5,7 @@
 #include "core/protocols/protocolstore.h"
 #include "core/records/patients.h"
 #include "core/storage/backup.h"
+#include "core/storage/columncopy.h"
 #include "core/storage/databaseserver.h"
 #include "core/storage/maindatabase.h"
 #include "core/storage/migration.h"
@@ -302,3 +303,31 @@ TEST(RecordsMigration, ATornFileMovesNothingAndAStaleIndexLosesNoRow)
 }
 
 }  // namespace
+
+// A server that ended the connection (stopped, or the session ended by its administrator) is
+// said as such; its tables are never taken for tables that lack their columns.
+TEST(RecordsServerCopy, AConnectionTheServerEndedIsSaidAsSuchNotAsMissingColumns)
+{
+    TORK_SERVER_DATABASE(server);
+    TempProgramFolder folder;
+    Database main;
+    ASSERT_EQ(main.connect(server.address()), QString());
+    QSqlDatabase db = main.db();
+    ASSERT_EQ(createTables(db, mainDatabaseTables()), QString());
+    {
+        Database administrator;
+        ASSERT_EQ(administrator.connect(server.address()), QString());
+        QSqlDatabase admin = administrator.db();
+        ASSERT_EQ(countRows(admin, "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = current_database() "
+                                   "AND pid <> pg_backend_pid()"),
+                  1);
+    }
+    Database copy;
+    ASSERT_EQ(copy.open(folder.file("copy.mdb"), OpenMode::Create), QString());
+    QSqlDatabase target = copy.db();
+    ASSERT_EQ(createTables(target, mainDatabaseTables()), QString());
+
+    const QString url = server.address().url();
+    const MainDatabaseCopy copied = copyMainDatabase({db, "main", url}, {target, "main", folder.file("copy.mdb")});
+    EXPECT_EQ(copied.error, "The table KACUST cannot be read: " + url + ": the connection to it was lost");
+}

@@ -776,6 +776,8 @@ TEST(RecordsStartupOnServer, AServerThatCannotBeReachedIsNamedAndTheProgramGoesO
         EXPECT_TRUE(messages.shown()[0].text.startsWith("T.O.R.K. start-up error!\n")) << qPrintable(messages.shown()[0].text);
         EXPECT_TRUE(messages.shown()[0].text.contains(c.shown)) << qPrintable(messages.shown()[0].text);
         EXPECT_TRUE(messages.shown()[0].text.contains("tork-tool db connect --local")) << qPrintable(messages.shown()[0].text);
+        // Advice about drivers of another system is no help on this one.
+        EXPECT_FALSE(messages.shown()[0].text.contains("Windows")) << qPrintable(messages.shown()[0].text);
         EXPECT_EQ(run.display.lights[2], StepLight::Failed);
         EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb")));
     }
