@@ -116,7 +116,7 @@ QString Database::connect(const ServerAddress& server, OpenMode mode)
             db.setPort(server.port);
             db.setUserName(server.user);
             db.setDatabaseName(server.database);
-            db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=tork"));
+            db.setConnectOptions(serverConnectOptions(server).join(u';'));
             if (!db.open()) {
                 error = db.lastError().databaseText().trimmed();
                 if (error.isEmpty()) error = db.lastError().text();
@@ -226,6 +226,30 @@ QString databaseFilePath(const QSqlDatabase& db)
 QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
 {
     return QStringLiteral("%1: %2").arg(databaseFilePath(db), query.lastError().text());
+}
+
+QString connectionProtection(QSqlDatabase& db, const ServerAddress& server)
+{
+    // The address's own choice, else the client library's environment, else its default.
+    QString mode = server.parameters.value(QStringLiteral("sslmode"), qEnvironmentVariable("PGSSLMODE"));
+    if (mode.isEmpty()) mode = QStringLiteral("prefer");
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT ssl, version FROM pg_stat_ssl WHERE pid = pg_backend_pid()")) || !query.next())
+        return QString("Whether the connection is encrypted cannot be told: %1").arg(query.lastError().text());
+    if (!query.value(0).toBool())
+        return QString("The connection is NOT encrypted (sslmode=%1): anyone on the network between this desk and the server "
+                       "can read and change the patient records on their way. Use sslmode=verify-full with the practice's "
+                       "certificate authority (sslrootcert).").arg(mode);
+    const QString version = query.value(1).toString();
+    if (mode == QLatin1String("verify-full"))
+        return QString("The connection is encrypted (%1) and the server is verified: its certificate is signed by the trusted "
+                       "authority and names the host %2 (sslmode=verify-full).").arg(version, server.host);
+    if (mode == QLatin1String("verify-ca"))
+        return QString("The connection is encrypted (%1) and the server's certificate is signed by the trusted authority, but "
+                       "the host name in it is not checked (sslmode=verify-ca).").arg(version);
+    return QString("The connection is encrypted (%1) but the server is NOT verified (sslmode=%2): a machine that poses as the "
+                   "server is not noticed. Use sslmode=verify-full with the practice's certificate authority (sslrootcert).")
+        .arg(version, mode);
 }
 
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
