@@ -1,6 +1,7 @@
 #include "core/storage/connection.h"
 
 #include "core/app/diagnostics.h"
+#include "core/app/privatefiles.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/dialect.h"
 
@@ -20,6 +21,14 @@ QString nextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("tork-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// A failed statement as the log keeps it: the first line of the engine's message, without the
+// detail lines in which a server repeats the values of the row (a patient's name among them).
+QString loggedError(const QSqlError& error)
+{
+    const QString first = error.databaseText().section(u'\n', 0, 0).trimmed();
+    return first.isEmpty() ? error.driverText() : first;
 }
 
 // The file's header says it was left in write-ahead-log mode.
@@ -66,6 +75,11 @@ QString Database::open(const QString& path, OpenMode mode)
 {
     close();
     const QFileInfo info(path);
+    if (mode == OpenMode::Create)
+        if (QString refusal = symbolicLinkRefusal(path); !refusal.isEmpty()) {
+            qCWarning(lcRecords).noquote() << refusal;
+            return refusal;
+        }
     if (mode != OpenMode::Create && !info.isFile()) {
         qCWarning(lcRecords).noquote() << "no database at" << path;
         return QString("The database %1 does not exist.").arg(path);
@@ -206,7 +220,7 @@ QString execute(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query(db);
     if (query.exec(sql)) return {};
-    qCWarning(lcRecords).noquote() << databaseFilePath(db) << ": statement failed:" << query.lastError().text() << "|" << sql;
+    qCWarning(lcRecords).noquote() << databaseFilePath(db) << ": statement failed:" << loggedError(query.lastError()) << "|" << sql;
     return query.lastError().text();
 }
 
@@ -258,7 +272,7 @@ bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
         for (const QVariant& v : values) query.addBindValue(v);
         return query.exec();
     }();
-    if (!ok) qCWarning(lcRecords).noquote() << "query failed:" << query.lastError().text() << "|" << sql;
+    if (!ok) qCWarning(lcRecords).noquote() << "query failed:" << loggedError(query.lastError()) << "|" << sql;
     return ok;
 }
 
