@@ -30,9 +30,10 @@ packages=(
   poppler-utils sqlite3 xvfb xauth xdg-utils openbox x11-utils
   help2man man-db dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )
-# The tests run the records against a throwaway database server of their own, and read the CSV
-# exports back with Python's csv module.
-if [ "$mode" = test ] || [ "$mode" = sanitize ]; then packages+=(postgresql-15 python3); fi
+# The tests run the records against a throwaway database server of their own, check the
+# verified connection to it with certificates of a test authority that openssl makes, and read
+# the CSV exports back with Python's csv module.
+if [ "$mode" = test ] || [ "$mode" = sanitize ]; then packages+=(postgresql-15 openssl python3); fi
 # They check the FHIR bundles with a validator that runs on Node.js (any Node.js with npm will do).
 if { [ "$mode" = test ] || [ "$mode" = sanitize ]; } && ! { command -v node && command -v npm; } >/dev/null; then
   packages+=(nodejs npm)

@@ -4,6 +4,7 @@
 
 #include "core/app/diagnostics.h"
 #include "core/app/language.h"
+#include "core/app/privatefiles.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +12,8 @@ using namespace tork::cli;
 
 int main(int argc, char* argv[])
 {
+    // Patient records: whatever the umask, what this process writes is its owner's alone.
+    tork::makeNewFilesPrivate();
     // Charts are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

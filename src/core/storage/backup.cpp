@@ -2,6 +2,7 @@
 
 #include "core/app/diagnostics.h"
 #include "core/app/leftovers.h"
+#include "core/app/privatefiles.h"
 #include "core/storage/columncopy.h"
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
@@ -94,6 +95,7 @@ QString copyToFile(QSqlDatabase& db, const QString& path, ReadMoment moment, Ser
 QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment moment, ServerWatch& watch)
 {
     if (QFileInfo::exists(destination)) return QString("%1 exists already; choose another name.").arg(destination);
+    if (QString refusal = symbolicLinkRefusal(destination); !refusal.isEmpty()) return refusal;
     const QString partial = destination + QStringLiteral(".partial");
     const WorkingFileLock writing(partial);
     if (!writing.isHeld())

@@ -1,7 +1,7 @@
 #include "ui/analysis/applicationstab.h"
 
-#include "core/app/launch.h"
 #include "core/app/messages.h"
+#include "core/protocols/programconsent.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/widgets/textselection.h"
 
@@ -133,7 +133,7 @@ void ApplicationsTab::showProtocol(std::optional<ProtocolRecord> protocol)
 void ApplicationsTab::FunctionButtonClick(int n)
 {
     if (!shown_ || n < 1 || n > 4 || !functionButtons_[n - 1]->isEnabled()) return;
-    launch(shown_->programs[n - 1].trimmed(), shown_->parameters[n - 1]);
+    launchProtocolFunction(*shown_, n, db_);
 }
 
 void ApplicationsTab::AllClick()

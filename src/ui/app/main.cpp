@@ -1,6 +1,7 @@
 #include "core/app/clock.h"
 #include "core/app/diagnostics.h"
 #include "core/app/language.h"
+#include "core/app/privatefiles.h"
 #include "core/app/messages.h"
 #include "core/app/settings.h"
 #include "core/delivered/deliveredfiles.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Patient records: whatever the umask, what this process writes is its owner's alone.
+    tork::makeNewFilesPrivate();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvan Ka-240"));
     QApplication::setApplicationVersion(QStringLiteral(TORK_VERSION));
@@ -72,6 +75,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     tork::logWarningsToFolder(folder.path());
+    if (const QString open = tork::folderOpenToOthersCaution(folder.path()); !open.isEmpty())
+        tork::showMessage(tork::MessageKind::CautionNotice, open);
 
     // What the installation delivers (templates, reference texts, pictures) and the folder lacks.
     const tork::DeliveredCopyResult delivered = tork::refreshDeliveredFiles(folder);

@@ -1,7 +1,7 @@
 #include "ui/protocols/tkaprof.h"
 
-#include "core/app/launch.h"
 #include "core/app/messages.h"
+#include "core/protocols/programconsent.h"
 #include "core/storage/connection.h"
 #include "ui/protocols/conditioneditor.h"
 #include "ui/protocols/tkaprom.h"
@@ -504,7 +504,7 @@ void TKaProf::EditProtocolClick()
 void TKaProf::FunctionButtonClick(int n)
 {
     if (!protocol_ || n < 1 || n > 4 || !functionButtons_[n - 1]->isEnabled()) return;
-    launch(protocol_->programs[n - 1], protocol_->parameters[n - 1]);
+    launchProtocolFunction(*protocol_, n, context_.db);
 }
 
 void TKaProf::PictureEditClick()

@@ -327,8 +327,10 @@ TEST_F(CliDbFolder, ReadOnlyCommandsWorkInAReadOnlyFolderAndLeaveNoSideFiles)
     {
         FolderAccess readOnly(folder.path(), FolderAccess::ReadOnly);
         QString out, err;
-        EXPECT_EQ(runToolAsVisitor({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+        // A folder that another account can read is sound, but its records are not private.
+        EXPECT_EQ(runToolAsVisitor({"db", "check", "--program-folder", folder.path()}, &out, &err), 3) << qPrintable(out + err);
         EXPECT_TRUE(out.contains("KACUST: 1 rows")) << qPrintable(out);
+        EXPECT_TRUE(out.contains("can be read by other accounts of this computer")) << qPrintable(out);
         EXPECT_EQ(runToolAsVisitor({"analyze", "--stored", "1", "--compact", "--program-folder", folder.path()}, &out, &err), 0)
             << qPrintable(err);
         EXPECT_TRUE(out.contains("\"energyAverage\":40")) << qPrintable(out);

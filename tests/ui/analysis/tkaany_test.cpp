@@ -752,10 +752,14 @@ TEST_F(RecommendedProtocolsTest, TheApplicationsTabShowsTheUserProtocolsAndTheir
             EXPECT_EQ(tab->functionButton(n)->toolTip(), QStringLiteral("Button %1 of %2").arg(n).arg(tab->list()->item(e.row)->text()));
         }
     }
+    // A program from the database starts only after the desk agreed to it.
+    messages.planAnswers({true});
     click(tab->functionButton(2));
     ASSERT_EQ(launched.size(), 1);
     EXPECT_EQ(launched[0].program, "true");  // trimmed
     EXPECT_EQ(launched[0].target, "--2");
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_TRUE(messages.shown().back().text.contains("The protocol \"")) << qPrintable(messages.shown().back().text);
 
     // The report takes the window's list rather than matching again.
     const ReportInput input = window->printTab()->reportInput();
