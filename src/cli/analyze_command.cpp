@@ -156,8 +156,7 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
     if (!stored.patientFound)
         err() << "tork-tool: "
               << Tool::tr("the patient \"%1\" of measurement %2 is not in the database; analysed as a male patient of unknown age.")
-                     .arg(stored.record.patientNo)
-                     .arg(key)
+                     .arg(stored.record.patientNo, QString::number(key))
               << Qt::endl;
     const std::optional<std::array<double, kMeridianCount>> factors = settingsCompensationFactors(folder);
     if (!factors) return 1;

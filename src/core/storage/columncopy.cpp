@@ -171,7 +171,7 @@ void copyWithinConnection(const TablePlan& plan, const TableCopy& how, const Cho
             !e.isEmpty())
             return fail(StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, e));
         driving = kOrderTable;
-        from = StorageText::tr("%1 AS o JOIN %2 AS s ON s.rowid = o.src").arg(kOrderTable, table);
+        from = QString("%1 AS o JOIN %2 AS s ON s.rowid = o.src").arg(kOrderTable, table);
         drivingRowId = QStringLiteral("o.rowid");
     }
 
