@@ -53,7 +53,7 @@ void refreshDatabase(const QString& source, const QString& target, DeliveredCopy
         result.failures << QCoreApplication::translate("tork::Delivered", "%1 cannot be brought up to data version %2: %3").arg(name).arg(*delivered).arg(error);
         return;
     }
-    result.replaced << (present ? QString("%1 (version %2 by %3)").arg(name).arg(*present).arg(*delivered)
+    result.replaced << (present ? QCoreApplication::translate("tork::Delivered", "%1 (version %2 by %3)").arg(name).arg(*present).arg(*delivered)
                                 : QCoreApplication::translate("tork::Delivered", "%1 (an unreadable copy by version %2)").arg(name).arg(*delivered));
 }
 

@@ -165,8 +165,8 @@ public:
         if (!measurements.commit()) return failed(measurements.errorString());
         if (stopAfterFirstRename) return failed(ExchangeText::tr("The export was stopped after %1.").arg(QLatin1String(kMeasurementsCsvFile)));
         if (!patients.commit())
-            return failed(patients.errorString() + QStringLiteral(". %1 is already the new one: the pair is not whole; export again.")
-                                                       .arg(QLatin1String(kMeasurementsCsvFile)));
+            return failed(ExchangeText::tr("%1. %2 is already the new one: the pair is not whole; export again.")
+                              .arg(patients.errorString(), QLatin1String(kMeasurementsCsvFile)));
         if (progress_) progress_(done_, total_);
         return outcome_;
     }
