@@ -989,6 +989,10 @@
         <source>The delivered file %1 is missing.</source>
         <translation>Die mitgelieferte Datei %1 fehlt.</translation>
     </message>
+    <message>
+        <source>%1 (version %2 by %3)</source>
+        <translation>%1 (Version %2 durch %3)</translation>
+    </message>
 </context>
 <context>
     <name>tork::Device</name>
@@ -1340,6 +1344,10 @@ Datei: %2</translation>
     <message>
         <source>The file is not an ordinary file (a folder, a device or a pipe); only an ordinary file is read.</source>
         <translation>Die Datei ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe); gelesen wird nur eine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1. %2 is already the new one: the pair is not whole; export again.</source>
+        <translation>%1. %2 ist bereits die neue Datei: Das Paar ist nicht vollständig; exportieren Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -2150,6 +2158,17 @@ Please input a new number.</source>
         <translation>Die Patientennummer ist bereits vergeben, und zwar an<byte value="xd"/>
  [ %1 ] ! <byte value="xd"/>
 Bitte geben Sie eine neue Nummer ein.</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Report</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The document for %1 could not be made.</source>
+        <translation>Das Dokument für %1 konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>

@@ -989,6 +989,10 @@
         <source>The delivered file %1 is missing.</source>
         <translation>缺少隨附檔案 %1。</translation>
     </message>
+    <message>
+        <source>%1 (version %2 by %3)</source>
+        <translation>%1（版本 %2 由 %3 取代）</translation>
+    </message>
 </context>
 <context>
     <name>tork::Device</name>
@@ -1340,6 +1344,10 @@ File: %2</source>
     <message>
         <source>The file is not an ordinary file (a folder, a device or a pipe); only an ordinary file is read.</source>
         <translation>此檔案不是一般檔案（而是資料夾、裝置或管道）；只會讀取一般檔案。</translation>
+    </message>
+    <message>
+        <source>%1. %2 is already the new one: the pair is not whole; export again.</source>
+        <translation>%1。%2 已是新檔：這組檔案不完整；請重新匯出。</translation>
     </message>
 </context>
 <context>
@@ -2149,6 +2157,17 @@ Please input a new number.</source>
         <translation>病患編號已被使用，使用者為<byte value="xd"/>
  [ %1 ] ！<byte value="xd"/>
 請輸入新的編號。</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Report</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The document for %1 could not be made.</source>
+        <translation>無法製作 %1 的文件。</translation>
     </message>
 </context>
 <context>
