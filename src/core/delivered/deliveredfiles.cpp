@@ -6,6 +6,7 @@
 #include "core/storage/databasefile.h"
 #include "core/storage/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ void copyIfMissing(const QString& source, const QString& targetDir, const QStrin
     if (QFileInfo::exists(findFileIgnoringCase(targetDir, name))) return;
     const QString target = QDir(targetDir).filePath(name);
     if (!QFile::copy(source, target)) {
-        result.failures << QString("%1 cannot be copied to %2.").arg(source, target);
+        result.failures << QCoreApplication::translate("tork::Delivered", "%1 cannot be copied to %2.").arg(source, target);
         return;
     }
     makeFilePrivate(target);
@@ -32,9 +33,9 @@ QString replaceDatabase(const QString& source, const QString& target)
 {
     const QString partial = target + QStringLiteral(".partial");
     const WorkingFileLock writing(partial);
-    if (!writing.isHeld()) return QString("%1 is being copied by another process.").arg(target);
+    if (!writing.isHeld()) return QCoreApplication::translate("tork::Delivered", "%1 is being copied by another process.").arg(target);
     QFile::remove(partial);
-    if (!QFile::copy(source, partial)) return QString("%1 cannot be copied to %2.").arg(source, partial);
+    if (!QFile::copy(source, partial)) return QCoreApplication::translate("tork::Delivered", "%1 cannot be copied to %2.").arg(source, partial);
     makeFilePrivate(partial);
     const QString error = moveDatabase(partial, target);
     if (!error.isEmpty()) QFile::remove(partial);
@@ -49,11 +50,11 @@ void refreshDatabase(const QString& source, const QString& target, DeliveredCopy
     if (!delivered || (present && *present >= *delivered)) return;
     const QString name = QFileInfo(target).fileName();
     if (const QString error = replaceDatabase(source, target); !error.isEmpty()) {
-        result.failures << QString("%1 cannot be brought up to data version %2: %3").arg(name).arg(*delivered).arg(error);
+        result.failures << QCoreApplication::translate("tork::Delivered", "%1 cannot be brought up to data version %2: %3").arg(name).arg(*delivered).arg(error);
         return;
     }
-    result.replaced << (present ? QString("%1 (version %2 by %3)").arg(name).arg(*present).arg(*delivered)
-                                : QString("%1 (an unreadable copy by version %2)").arg(name).arg(*delivered));
+    result.replaced << (present ? QCoreApplication::translate("tork::Delivered", "%1 (version %2 by %3)").arg(name).arg(*present).arg(*delivered)
+                                : QCoreApplication::translate("tork::Delivered", "%1 (an unreadable copy by version %2)").arg(name).arg(*delivered));
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ DeliveredCopyResult refreshDeliveredFiles(const ProgramFolder& folder, const QSt
         const QString source = QDir(delivered).filePath(QString::fromLatin1(name));
         const QString present = folder.filePath(QString::fromLatin1(name));
         if (!QFileInfo(source).isFile()) {
-            if (!QFileInfo::exists(present)) result.failures << QString("The delivered file %1 is missing.").arg(source);
+            if (!QFileInfo::exists(present)) result.failures << QCoreApplication::translate("tork::Delivered", "The delivered file %1 is missing.").arg(source);
             continue;
         }
         if (QFileInfo::exists(present))
