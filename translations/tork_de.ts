@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Printer Set&amp;up</source>
-        <translation>Drucker&amp;einrichtung</translation>
+        <translation>Druckereinrich&amp;tung</translation>
     </message>
     <message>
         <source>These parts of the report cannot be read and are left out:
@@ -3289,7 +3289,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Charts</source>
-        <translation>&amp;Diagramme</translation>
+        <translation>Dia&amp;gramme</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
@@ -3301,11 +3301,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Dietary</source>
-        <translation>&amp;Ernährung</translation>
+        <translation>Ernä&amp;hrung</translation>
     </message>
     <message>
         <source>Applicati&amp;ons</source>
-        <translation>&amp;Anwendungen</translation>
+        <translation>An&amp;wendungen</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
@@ -3313,7 +3313,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Pr&amp;int    </source>
-        <translation>&amp;Drucken    </translation>
+        <translation>Dru&amp;cken    </translation>
     </message>
     <message>
         <source>Print preferences</source>
@@ -3321,7 +3321,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Be&amp;enden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>No</source>
@@ -3566,7 +3566,7 @@ Fortfahren?</translation>
     <name>tork::TKadec</name>
     <message>
         <source>Sou&amp;nd Effect</source>
-        <translation>&amp;Ton</translation>
+        <translation>T&amp;on</translation>
     </message>
     <message>
         <source>Measurement P&amp;otential</source>
@@ -3574,11 +3574,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Measurement location &amp;Graphic</source>
-        <translation>&amp;Bild der Messstelle</translation>
+        <translation>Bil&amp;d der Messstelle</translation>
     </message>
     <message>
         <source>Met&amp;hod of Measurement</source>
-        <translation>Mess&amp;methode</translation>
+        <translation>Messmet&amp;hode</translation>
     </message>
     <message>
         <source>Measurement channe&amp;l</source>
@@ -3726,7 +3726,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation>&amp;Abrufen</translation>
+        <translation>Abr&amp;ufen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -3734,7 +3734,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation>&amp;Manuell</translation>
+        <translation>Ma&amp;nuell</translation>
     </message>
     <message>
         <source>Com&amp;pare</source>
@@ -3830,11 +3830,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Data Q&amp;uality Score</source>
-        <translation>Q&amp;ualität</translation>
+        <translation>&amp;Qualität</translation>
     </message>
     <message>
         <source>Meridian Energy Val&amp;ues</source>
-        <translation>Energie&amp;werte</translation>
+        <translation>&amp;Energiewerte</translation>
     </message>
     <message>
         <source>: not measured</source>
