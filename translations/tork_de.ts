@@ -2012,7 +2012,7 @@ Datei: %2</translation>
     </message>
     <message>
         <source>Printer Set&amp;up</source>
-        <translation>Drucker&amp;einrichtung</translation>
+        <translation>Druckereinrich&amp;tung</translation>
     </message>
     <message>
         <source>These parts of the report cannot be read and are left out:
@@ -3154,6 +3154,10 @@ Geben Sie die Datei diesem Benutzer zurück (etwa mit „chmod u+rw“ darauf) u
     <message>
         <source>The transferred rows cannot be stored in the main database: %1</source>
         <translation>Die übernommenen Zeilen können in der Hauptdatenbank nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, its texts are shown in English: %2</source>
+        <translation>%1 kann nicht gelesen werden, die Texte werden auf Englisch angezeigt: %2</translation>
     </message>
 </context>
 <context>
@@ -4459,7 +4463,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Charts</source>
-        <translation>&amp;Diagramme</translation>
+        <translation>Dia&amp;gramme</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
@@ -4471,11 +4475,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Dietary</source>
-        <translation>&amp;Ernährung</translation>
+        <translation>Ernä&amp;hrung</translation>
     </message>
     <message>
         <source>Applicati&amp;ons</source>
-        <translation>&amp;Anwendungen</translation>
+        <translation>An&amp;wendungen</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
@@ -4483,7 +4487,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Pr&amp;int    </source>
-        <translation>&amp;Drucken    </translation>
+        <translation>Dru&amp;cken    </translation>
     </message>
     <message>
         <source>Print preferences</source>
@@ -4491,7 +4495,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Be&amp;enden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>No</source>
@@ -4736,7 +4740,7 @@ Fortfahren?</translation>
     <name>tork::TKadec</name>
     <message>
         <source>Sou&amp;nd Effect</source>
-        <translation>&amp;Ton</translation>
+        <translation>T&amp;on</translation>
     </message>
     <message>
         <source>Measurement P&amp;otential</source>
@@ -4744,11 +4748,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Measurement location &amp;Graphic</source>
-        <translation>&amp;Bild der Messstelle</translation>
+        <translation>Bil&amp;d der Messstelle</translation>
     </message>
     <message>
         <source>Met&amp;hod of Measurement</source>
-        <translation>Mess&amp;methode</translation>
+        <translation>Messmet&amp;hode</translation>
     </message>
     <message>
         <source>Measurement channe&amp;l</source>
@@ -4896,7 +4900,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation>&amp;Abrufen</translation>
+        <translation>Abr&amp;ufen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -4904,7 +4908,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation>&amp;Manuell</translation>
+        <translation>Ma&amp;nuell</translation>
     </message>
     <message>
         <source>Com&amp;pare</source>
@@ -5000,11 +5004,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Data Q&amp;uality Score</source>
-        <translation>Q&amp;ualität</translation>
+        <translation>&amp;Qualität</translation>
     </message>
     <message>
         <source>Meridian Energy Val&amp;ues</source>
-        <translation>Energie&amp;werte</translation>
+        <translation>&amp;Energiewerte</translation>
     </message>
     <message>
         <source>: not measured</source>

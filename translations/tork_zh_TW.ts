@@ -3154,6 +3154,10 @@ Give the file back to this user (for example with &quot;chmod u+rw&quot; on it) 
         <source>The transferred rows cannot be stored in the main database: %1</source>
         <translation>無法將轉移的資料列儲存到主資料庫：%1</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, its texts are shown in English: %2</source>
+        <translation>無法讀取 %1，文字以英文顯示：%2</translation>
+    </message>
 </context>
 <context>
     <name>tork::TAbortBox</name>

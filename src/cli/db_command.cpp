@@ -2,6 +2,7 @@
 
 #include "commands.h"
 
+#include "core/app/language.h"
 #include "core/app/privatefiles.h"
 #include "core/app/programstate.h"
 #include "core/delivered/deliveredfiles.h"
@@ -197,6 +198,12 @@ int check(const ProgramFolder& folder)
     for (const CheckedFile& file : files)
         if ((!choice.server && clash.isEmpty()) || QLatin1String(file.name) != QLatin1String(kMainDatabaseFile))
             filesSound = checkFile(folder, file) && filesSound;
+    // The translated texts, where the folder holds them.
+    for (const auto& [english, tables] : {std::pair{kReferenceDatabaseFile, &referenceDatabaseTables()},
+                                          std::pair{kSystemProtocolDatabaseFile, &systemProtocolDatabaseTables()}})
+        for (const ProgramLanguage& language : programLanguages())
+            if (const QByteArray name = translatedDatabaseFile(english, language.code).toLatin1(); !name.isEmpty())
+                filesSound = checkFile(folder, {name.constData(), tables, false, true}) && filesSound;
     // A server that cannot be reached says nothing about damage.
     if (!reached)
         err() << "tork-tool: "

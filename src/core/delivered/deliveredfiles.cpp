@@ -1,5 +1,6 @@
 #include "core/delivered/deliveredfiles.h"
 
+#include "core/app/language.h"
 #include "core/app/leftovers.h"
 #include "core/app/privatefiles.h"
 #include "core/storage/connection.h"
@@ -76,17 +77,26 @@ DeliveredCopyResult refreshDeliveredFiles(const ProgramFolder& folder, const QSt
         result.failures << error;
         return result;
     }
-    for (const char* name : {kTemplateDatabaseFile, kReferenceDatabaseFile, kSystemProtocolDatabaseFile}) {
-        const QString source = QDir(delivered).filePath(QString::fromLatin1(name));
-        const QString present = folder.filePath(QString::fromLatin1(name));
+    QStringList databases;
+    for (const char* name : {kTemplateDatabaseFile, kReferenceDatabaseFile, kSystemProtocolDatabaseFile}) databases << QString::fromLatin1(name);
+    // The translated texts of every language, not only of this start's: another choice of
+    // language finds them in place. A language without translations has no such file.
+    QStringList translated;
+    for (const char* name : {kReferenceDatabaseFile, kSystemProtocolDatabaseFile})
+        for (const ProgramLanguage& language : programLanguages())
+            if (const QString file = translatedDatabaseFile(name, language.code); !file.isEmpty()) translated << file;
+    for (const QString& name : databases + translated) {
+        const QString source = QDir(delivered).filePath(name);
+        const QString present = folder.filePath(name);
         if (!QFileInfo(source).isFile()) {
-            if (!QFileInfo::exists(present)) result.failures << QCoreApplication::translate("tork::Delivered", "The delivered file %1 is missing.").arg(source);
+            if (!QFileInfo::exists(present) && databases.contains(name))
+                result.failures << QCoreApplication::translate("tork::Delivered", "The delivered file %1 is missing.").arg(source);
             continue;
         }
         if (QFileInfo::exists(present))
             refreshDatabase(source, present, result);
         else
-            copyIfMissing(source, folder.path(), QString::fromLatin1(name), result);
+            copyIfMissing(source, folder.path(), name, result);
     }
     const QDir pictures(findFileIgnoringCase(delivered, QStringLiteral("Data")));
     if (pictures.exists())

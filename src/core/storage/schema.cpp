@@ -1,8 +1,11 @@
 #include "core/storage/schema.h"
 #include "core/storage/storagetext.h"
 
+#include "core/app/language.h"
+#include "core/app/programfolder.h"
 #include "core/storage/dialect.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -119,6 +122,21 @@ QString indexStatement(const SqlDialect& dialect, const TableSpec& table, const 
 }  // namespace
 
 QString backupFileName(const QDate& day) { return QStringLiteral("tork_%1_BAK.mdb").arg(day.toString(QStringLiteral("yyyyMMdd"))); }
+
+QString translatedDatabaseFile(const char* name, const QString& language)
+{
+    if (language.isEmpty() || language == QLatin1String("en")) return {};
+    QString file = QString::fromLatin1(name);
+    return file.insert(file.lastIndexOf(u'.'), u'_' + language);
+}
+
+QString deliveredDatabaseIn(const QString& dir, const char* name)
+{
+    const QString translated = translatedDatabaseFile(name, programLanguage());
+    if (!translated.isEmpty())
+        if (const QString path = findFileIgnoringCase(dir, translated); QFileInfo::exists(path)) return path;
+    return findFileIgnoringCase(dir, QString::fromLatin1(name));
+}
 
 QString quotedName(const QString& name)
 {

@@ -209,9 +209,9 @@ private:
             report_.actions << StorageText::tr("Removed the older backup %1.").arg(QDir(folder_.path()).relativeFilePath(removed));
     }
 
-    QString openChecked(Database& database, const char* name, OpenMode mode, const std::vector<TableSpec>& tables)
+    QString openChecked(Database& database, const QString& name, OpenMode mode, const std::vector<TableSpec>& tables)
     {
-        const QString path = folder_.filePath(QString::fromLatin1(name));
+        const QString path = folder_.filePath(name);
         if (QString e = database.open(path, mode); !e.isEmpty()) return e;
         QSqlDatabase db = database.db();
         if (mode == OpenMode::Shared) {
@@ -221,6 +221,21 @@ private:
         for (const TableSpec& table : tables)
             if (!tableExists(db, table.name)) return StorageText::tr("%1 has no table %2.").arg(path, table.name);
         return {};
+    }
+
+    // A delivered database in the program's language where the folder holds it translated; a
+    // translated file that does not open gives way to the English one, which the texts fall back on.
+    QString openDelivered(Database& database, const char* name, const std::vector<TableSpec>& tables)
+    {
+        const QString path = deliveredDatabaseIn(folder_.path(), name);
+        const QString file = QFileInfo(path).fileName();
+        if (file.compare(QLatin1String(name), Qt::CaseInsensitive) != 0) {
+            const QString error = openChecked(database, file, OpenMode::ReadOnly, tables);
+            if (error.isEmpty()) return {};
+            database.close();
+            report_.actions << StorageText::tr("%1 cannot be read, its texts are shown in English: %2").arg(file, error);
+        }
+        return openChecked(database, QString::fromLatin1(name), OpenMode::ReadOnly, tables);
     }
 
     // The main database on the practice's server: made there on the first connection, brought
@@ -246,15 +261,14 @@ private:
         const bool onServer = choice_.server || !choice_.error.isEmpty();
         const char* failed = kMainDatabaseFile;
         QString error = onServer ? connectToServer(connections->main)
-                                 : openChecked(connections->main, kMainDatabaseFile, OpenMode::Shared, mainDatabaseTables());
+                                 : openChecked(connections->main, QString::fromLatin1(kMainDatabaseFile), OpenMode::Shared, mainDatabaseTables());
         if (error.isEmpty()) {
             failed = kReferenceDatabaseFile;
-            error = openChecked(connections->reference, kReferenceDatabaseFile, OpenMode::ReadOnly, referenceDatabaseTables());
+            error = openDelivered(connections->reference, kReferenceDatabaseFile, referenceDatabaseTables());
         }
         if (error.isEmpty()) {
             failed = kSystemProtocolDatabaseFile;
-            error = openChecked(connections->systemProtocols, kSystemProtocolDatabaseFile, OpenMode::ReadOnly,
-                                systemProtocolDatabaseTables());
+            error = openDelivered(connections->systemProtocols, kSystemProtocolDatabaseFile, systemProtocolDatabaseTables());
         }
         if (error.isEmpty()) {
             report_.actions << (choice_.server ? StorageText::tr("Connected to the main database on %1 and opened the reference and system "
