@@ -1385,7 +1385,7 @@ Datei: %2</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Ordner</translation>
+        <translation>Ordnerbaum</translation>
     </message>
 </context>
 <context>

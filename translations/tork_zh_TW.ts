@@ -1385,7 +1385,7 @@ File: %2</source>
     </message>
     <message>
         <source>Folders</source>
-        <translation>資料夾</translation>
+        <translation>資料夾清單</translation>
     </message>
 </context>
 <context>
