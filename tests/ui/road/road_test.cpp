@@ -147,7 +147,10 @@ TEST_F(RoadTest, AnInstrumentPluggedInWhileTheStartupCheckIsOpenIsAnnounced)
         },
         [&](QDialog& check) {
             sim.plug();
-            EXPECT_EQ(main().noticeText(), "T.O.R.K. Information: T.O.R.K. is on-line.");
+            // "T.O.R.K. Information: T.O.R.K. is on-line." in the program's language.
+            const QString product = displayString(DisplayString::ProductName);
+            EXPECT_EQ(main().noticeText(), QCoreApplication::translate("tork::Device", "%1 Information").arg(product) + ": " +
+                                               QCoreApplication::translate("tork::Device", "%1 is on-line.").arg(product));
             click(static_cast<TKaStatu&>(check).exitButton());
         },
     });
