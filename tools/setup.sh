@@ -119,7 +119,12 @@ else
 fi
 
 step="building"
-cmake --build "$build" -j "$(nproc)"
+if [ "$mode" = run ]; then
+  # A first start needs the program, the tool and the delivered data, not the tests and benchmarks.
+  cmake --build "$build" -j "$(nproc)" --target tork_program
+else
+  cmake --build "$build" -j "$(nproc)"
+fi
 
 if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
   step="installing the FHIR validator of the tests (npm ci in tests/fhir-validator)"
