@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace tork;
 using tork::bench::check;
@@ -206,25 +207,16 @@ void registerAt(int patients)
         ->Unit(benchmark::kMillisecond)
         ->ArgNames({"engine", "order"})
         ->ArgsProduct({{0, 1}, {1, -1, 2, -2, 3, -3, 4, -4, 6, -6, 7, 8, 9, 10, 11}});
-    benchmark::RegisterBenchmark(named("BM_PatientListMiddleScreen").c_str(), BM_PatientListMiddleScreen, patients)
-        ->Unit(benchmark::kMillisecond)
-        ->ArgName("engine")
-        ->Arg(0)
-        ->Arg(1);
     benchmark::RegisterBenchmark(named("BM_PrefixSearch").c_str(), BM_PrefixSearch, patients)
         ->Unit(benchmark::kMillisecond)
         ->ArgNames({"engine", "order"})
         ->ArgsProduct({{0, 1}, {1, -1, 2, -2}});
-    benchmark::RegisterBenchmark(named("BM_PatientMeasurementsNewestFirst").c_str(), BM_PatientMeasurementsNewestFirst, patients)
-        ->Unit(benchmark::kMillisecond)
-        ->ArgName("engine")
-        ->Arg(0)
-        ->Arg(1);
-    benchmark::RegisterBenchmark(named("BM_SaveMeasurement").c_str(), BM_SaveMeasurement, patients)
-        ->Unit(benchmark::kMillisecond)
-        ->ArgName("engine")
-        ->Arg(0)
-        ->Arg(1);
+    using Figure = void (*)(benchmark::State&, int);
+    const std::pair<const char*, Figure> onEachEngine[] = {{"BM_PatientListMiddleScreen", BM_PatientListMiddleScreen},
+                                                           {"BM_PatientMeasurementsNewestFirst", BM_PatientMeasurementsNewestFirst},
+                                                           {"BM_SaveMeasurement", BM_SaveMeasurement}};
+    for (const auto& [name, figure] : onEachEngine)
+        benchmark::RegisterBenchmark(named(name).c_str(), figure, patients)->Unit(benchmark::kMillisecond)->ArgName("engine")->Arg(0)->Arg(1);
     benchmark::RegisterBenchmark(named("BM_TransferOldDatabase").c_str(), BM_TransferOldDatabase, patients)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
