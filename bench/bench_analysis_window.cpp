@@ -3,17 +3,17 @@
 // and 1 000 user protocols of three conditions each) and everything shown again, alternating
 // between two measurements that recommend different protocols.
 
+#include "benchmain.h"
 #include "core/app/programfolder.h"
 #include "core/app/programstate.h"
-#include "core/measure/currentmeasurement.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
-#include "core/records/patients.h"
 #include "core/delivered/referencetexts.h"
+#include "core/measure/currentmeasurement.h"
+#include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "core/storage/schema.h"
-#include "ui/analysis/tkaany.h"
-#include "benchmain.h"
 #include "practicedata.h"
+#include "ui/analysis/tkaany.h"
 
 #include <QApplication>
 #include <QDir>

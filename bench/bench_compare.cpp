@@ -12,10 +12,10 @@
 
 #include "core/analysis/trend.h"
 #include "core/app/programstate.h"
-#include "core/measure/currentmeasurement.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
+#include "core/measure/currentmeasurement.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/charts/trendchart.h"
 #include "ui/report/tkacmp.h"

@@ -7,14 +7,14 @@
 // sampled as the work goes on: once a tenth of the rows is done and at its end, so that memory
 // flat in the number of rows shows as two equal figures.
 
+#include "benchmain.h"
+#include "core/delivered/deliveredbuild.h"
 #include "core/exchange/csvexport.h"
 #include "core/exchange/exchange.h"
 #include "core/exchange/fhirexport.h"
 #include "core/exchange/fhirsystems.h"
 #include "core/storage/connection.h"
-#include "core/delivered/deliveredbuild.h"
 #include "core/storage/schema.h"
-#include "benchmain.h"
 #include "practicedata.h"
 
 #include <QDir>

@@ -2,12 +2,12 @@
 // over a main database holding many user protocols (the analysis window runs it each time
 // another measurement is selected).
 
+#include "benchmain.h"
 #include "core/analysis/analysis.h"
 #include "core/protocols/conditioncode.h"
 #include "core/protocols/matching.h"
 #include "core/storage/connection.h"
 #include "core/storage/schema.h"
-#include "benchmain.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

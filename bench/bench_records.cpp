@@ -8,14 +8,15 @@
 // The practices are made once and kept (bench/practicedata.h): a second run starts at once. The
 // server is TORK_BENCH_SERVER or the benchmarks' own (see practicedata.h).
 
+#include "benchmain.h"
 #include "core/app/programfolder.h"
 #include "core/app/startupdisplay.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
 #include "core/storage/transfer.h"
-#include "benchmain.h"
 #include "practicedata.h"
 
 #include <QCoreApplication>

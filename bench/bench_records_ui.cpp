@@ -5,14 +5,14 @@
 //
 // The database is generated once in a temporary folder (one transaction, prepared inserts).
 
+#include "benchmain.h"
 #include "core/app/programstate.h"
+#include "core/delivered/deliveredbuild.h"
 #include "core/measure/currentmeasurement.h"
 #include "core/storage/connection.h"
-#include "core/delivered/deliveredbuild.h"
+#include "practicedata.h"
 #include "ui/records/patientlistpanel.h"
 #include "ui/records/tkaread.h"
-#include "benchmain.h"
-#include "practicedata.h"
 
 #include <QApplication>
 #include <QLineEdit>

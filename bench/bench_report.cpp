@@ -3,6 +3,7 @@
 // drawn on a paper that keeps nothing (drawing without PDF writing), the charts, the text
 // sections and the fixed sections each alone, and the line breaking of the text sections.
 
+#include "benchmain.h"
 #include "core/app/programfolder.h"
 #include "core/app/settings.h"
 #include "core/delivered/referencetexts.h"
@@ -11,7 +12,6 @@
 #include "drawing/report/analysisreport.h"
 #include "drawing/report/pdfpaper.h"
 #include "drawing/report/wrappingbox.h"
-#include "benchmain.h"
 
 #include <QDir>
 #include <QFileInfo>

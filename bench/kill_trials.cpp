@@ -15,11 +15,11 @@
 
 #include "core/app/programfolder.h"
 #include "core/app/settings.h"
-#include "core/storage/connection.h"
-#include "core/storage/databasefile.h"
 #include "core/delivered/deliveredbuild.h"
 #include "core/delivered/deliveredfiles.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
+#include "core/storage/databasefile.h"
 #include "core/storage/schema.h"
 #include "practicedata.h"
 

@@ -33,7 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # a practice's database server are recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation, fonts-dejavu-core, xdg-utils, udev, libqt6sql6-psql")
+# Qt's own dialog texts in the program's languages, and a font with the Chinese characters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wine, fonts-liberation, fonts-dejavu-core, xdg-utils, udev, libqt6sql6-psql, qt6-translations-l10n, fonts-arphic-uming | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${CMAKE_SOURCE_DIR}/packaging/debian/postinst;${CMAKE_SOURCE_DIR}/packaging/debian/postrm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -4,8 +4,8 @@
 // input's rows never change how the next one runs.
 
 #include "core/app/programfolder.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
+#include "core/storage/connection.h"
 #include "core/storage/schema.h"
 #include "fuzzsupport.h"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file includes a layer above its own: Qt Widgets outside src/ui,
-# Qt Gui (or Qt Print Support) inside src/core.
+# Qt Gui (or Qt Print Support) inside src/core, or a room of src/core above its own room.
 set -u
 root="${1:-.}"
 cd "$root" || exit 2
@@ -18,4 +18,27 @@ fi
 if grep -rEn "$widgets" --include='*.h' --include='*.cpp' src/cli >/dev/null 2>&1; then
   echo "tork-tool must not use Qt Widgets"; status=1
 fi
+# The rooms of src/core from the bottom up; a room may include its own files and those of the
+# rooms below it. Each room's README.md says what it holds.
+core_rooms=(app device storage records measure delivered analysis protocols exchange)
+rank_of() {
+  local i
+  for i in "${!core_rooms[@]}"; do [ "${core_rooms[$i]}" = "$1" ] && { echo "$i"; return; }; done
+  echo -1
+}
+for dir in src/core/*/; do
+  room=$(basename "$dir")
+  rank=$(rank_of "$room")
+  if [ "$rank" -lt 0 ]; then
+    echo "src/core/$room is not in the order of the rooms in tools/check-layers.sh"; status=1; continue
+  fi
+  while IFS= read -r hit; do
+    [ -n "$hit" ] || continue
+    other=$(printf '%s\n' "$hit" | sed -E 's#.*"core/([a-z]+)/.*#\1#')
+    other_rank=$(rank_of "$other")
+    if [ "$other_rank" -lt 0 ] || [ "$other_rank" -gt "$rank" ]; then
+      echo "src/core/$room includes a room above it ($other): $hit"; status=1
+    fi
+  done < <(grep -rEn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"core/[a-z]+/' --include='*.h' --include='*.cpp' "$dir" 2>/dev/null)
+done
 exit $status

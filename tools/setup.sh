@@ -22,16 +22,18 @@ esac
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libpq-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libpq-dev qt6-qpa-plugins libgl-dev
   libhidapi-dev libudev-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   umockdev libumockdev-dev
-  fonts-liberation fonts-wine fonts-dejavu-core fonts-droid-fallback
+  fonts-liberation fonts-wine fonts-dejavu-core fonts-droid-fallback fonts-arphic-uming
   poppler-utils sqlite3 xvfb xauth xdg-utils openbox x11-utils
   help2man man-db dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )
-# The tests run the records against a throwaway database server of their own.
-if [ "$mode" = test ] || [ "$mode" = sanitize ]; then packages+=(postgresql-15); fi
+# The tests run the records against a throwaway database server of their own, check the
+# verified connection to it with certificates of a test authority that openssl makes, and read
+# the CSV exports back with Python's csv module.
+if [ "$mode" = test ] || [ "$mode" = sanitize ]; then packages+=(postgresql-15 openssl python3); fi
 # They check the FHIR bundles with a validator that runs on Node.js (any Node.js with npm will do).
 if { [ "$mode" = test ] || [ "$mode" = sanitize ]; } && ! { command -v node && command -v npm; } >/dev/null; then
   packages+=(nodejs npm)

@@ -7,6 +7,8 @@
 #                                               (made the first time), for the benchmarks' practices
 #   bash tools/test-server.sh pause STATE_DIR   stops that cluster and keeps its files
 # The server refuses to run as root, so under root it runs as "nobody".
+# With TORK_TEST_SERVER_TLS naming a folder that holds server.crt and server.key, the server
+# also offers TLS with that certificate.
 set -euo pipefail
 
 action="${1:-}"
@@ -62,11 +64,20 @@ if [ ! -f "$cluster/data/PG_VERSION" ]; then
   as_owner "$bin/initdb" -D "$cluster/data" -U tork -A trust -E UTF8 --locale=C.UTF-8 --no-sync >"$cluster/initdb.log" 2>&1 || {
     cat "$cluster/initdb.log" >&2; exit 1; }
 fi
+
+tls_options=""
+if [ -n "${TORK_TEST_SERVER_TLS:-}" ]; then
+  # The server takes a key only when its own user alone can read it.
+  install -m 600 "$TORK_TEST_SERVER_TLS/server.crt" "$TORK_TEST_SERVER_TLS/server.key" "$cluster/"
+  if [ "$(id -u)" -eq 0 ]; then chown nobody "$cluster/server.crt" "$cluster/server.key"; fi
+  tls_options="-c ssl=on -c ssl_cert_file=$cluster/server.crt -c ssl_key_file=$cluster/server.key"
+fi
+
 # A port nobody listens on: the server refuses to start on a taken one, so try another.
 for attempt in $(seq 1 20); do
   port=$(( 20000 + (RANDOM % 20000) ))
   if as_owner "$bin/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 30 \
-       -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -F -c full_page_writes=off -c synchronous_commit=off -c max_connections=200" \
+       -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -F -c full_page_writes=off -c synchronous_commit=off -c max_connections=200 $tls_options" \
        start >/dev/null 2>&1; then
     echo "postgresql://tork@127.0.0.1:$port/postgres" > "$state/url"
     echo "test server: postgresql://tork@127.0.0.1:$port"

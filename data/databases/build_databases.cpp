@@ -4,6 +4,7 @@
 //   tork-build-databases --reference DIR --protocols DIR [--pictures DIR] --versions FILE --output DIR
 
 #include "core/delivered/deliveredbuild.h"
+#include "core/protocols/protocolsources.h"
 #include "core/storage/schema.h"
 
 #include <QCommandLineParser>

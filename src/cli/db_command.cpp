@@ -2,16 +2,17 @@
 
 #include "commands.h"
 
+#include "core/app/privatefiles.h"
 #include "core/app/programstate.h"
+#include "core/delivered/deliveredfiles.h"
 #include "core/exchange/exchange.h"
+#include "core/records/patients.h"
 #include "core/storage/backup.h"
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/databaseserver.h"
-#include "core/delivered/deliveredfiles.h"
 #include "core/storage/maindatabase.h"
 #include "core/storage/migration.h"
-#include "core/records/patients.h"
 #include "core/storage/schema.h"
 #include "core/storage/startup.h"
 
@@ -202,7 +203,13 @@ int check(const ProgramFolder& folder)
               << (filesSound ? QStringLiteral("; the files of the folder are sound.") : QStringLiteral(".")) << Qt::endl;
     if (!filesSound || (reached && !sound))
         err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
-    return sound && filesSound ? 0 : 1;
+    if (!(sound && filesSound)) return 1;
+    // Sound, but readable by others: a caution, the folder's modes are the operator's to change.
+    if (const QString open = folderOpenToOthersCaution(folder.path()); !open.isEmpty()) {
+        out() << "Caution: " << open << Qt::endl;
+        return kExitDoneWithCaution;
+    }
+    return 0;
 }
 
 int backup(const ProgramFolder& folder, const QString& destination)
@@ -273,6 +280,7 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
     }
     out() << "The main database of " << folder.path() << " is now on " << server->url() << " (" << *patients << " patients, "
           << *measurements << " measurements)." << Qt::endl;
+    out() << connectionProtection(db, *server) << Qt::endl;
     return 0;
 }
 

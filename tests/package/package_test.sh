@@ -53,6 +53,9 @@ done
 # What Qt only loads at run time.
 check "Depends names the SQLite driver of Qt" contains "$depends" "libqt6sql6-sqlite"
 check "Depends names the platform plugins of Qt" contains "$depends" "qt6-qpa-plugins"
+recommends=$(field Recommends)
+check "Recommends names Qt's own translations" contains "$recommends" "qt6-translations-l10n"
+check "Recommends names a font with the Chinese characters" contains "$recommends" "fonts-arphic-uming | fonts-noto-cjk"
 check "dpkg-deb -I describes the package" contains "$(dpkg-deb -I "$deb")" "Description: meridian energy analysis"
 
 # The maintainer scripts reload the udev rules after install and removal.
@@ -72,6 +75,7 @@ for path in \
     ./usr/share/tork/KaSpa_60.mdb ./usr/share/tork/torkE.mdb ./usr/share/tork/torkKA.mdb \
     ./usr/share/tork/Data/PLh1.bmp ./usr/share/tork/Data/CRf6.bmp ./usr/share/tork/Data/kabkmg.msi \
     ./usr/share/tork/icons/tork-logo.png ./usr/share/tork/profiles/balanced.json \
+    ./usr/share/tork/translations/tork_de.qm ./usr/share/tork/translations/tork_zh_TW.qm \
     ./usr/lib/udev/rules.d/70-tork.rules \
     ./usr/share/applications/tork.desktop \
     ./usr/share/man/man1/tork.1.gz ./usr/share/man/man1/tork-tool.1.gz \
@@ -140,6 +144,10 @@ check "db upgrade copies all 77 pictures" equals "$(find "$folder/Data" -type f 
 check "db upgrade makes the main database" equals "$(find "$folder" -maxdepth 1 -iname tork6.mdb -size +0 | wc -l)" 1
 check "the program folder passes db check" quiet "$tool" db check --program-folder "$folder"
 check "nothing was written into the unpacked /usr" cmp -s "$work/before" <(snapshot)
+# The unpacked tool finds the translations beside its delivered data.
+"$tool" report --language de --out "$work/bericht.pdf" --program-folder "$folder" \
+    "$source/tests/fixtures/golden/profile-balanced.input.json" >/dev/null 2>&1
+check "the unpacked tork-tool prints a German report" contains "$(pdftotext "$work/bericht.pdf" - 2>/dev/null)" "Körperenergie"
 
 # --- lintian -------------------------------------------------------------------------------
 lintian --allow-root --fail-on error --info "$deb" >"$work/lintian.log" 2>&1

@@ -4,10 +4,10 @@
 
 #include "support/tempfolder.h"
 
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
-#include "core/records/patients.h"
 #include "core/protocols/protocolstore.h"
+#include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "core/storage/schema.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,13 @@
 // old main databases of older layouts, and a display that records what the start-up showed.
 
 #include "core/app/startupdisplay.h"
+#include "core/delivered/deliveredbuild.h"
+#include "core/protocols/protocolsources.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
+#include "core/storage/schema.h"
 #include "support/tempfolder.h"
 #include "support/testserver.h"
-#include "core/delivered/deliveredbuild.h"
-#include "core/storage/schema.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +117,10 @@ inline void crashAfterCommitting(const QString& path, const QStringList& stateme
 }
 
 // Overwrites the first page of TABLE in the database file PATH with zeros, as a failing disk
-// or an interrupted copy leaves it: reading the table fails.
-inline void damageTable(const QString& path, const QString& table)
+// or an interrupted copy leaves it: reading the table fails. TORN zeroes only the page's second
+// half, as a write cut off half way leaves it: the table still reads, with rows that are wrong,
+// and only the engine's check of its pages tells.
+inline void damageTable(const QString& path, const QString& table, bool torn = false)
 {
     qint64 page = 0;
     qint64 pageSize = 0;
@@ -133,8 +136,36 @@ inline void damageTable(const QString& path, const QString& table)
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek((page - 1) * pageSize));
-    file.write(QByteArray(pageSize, '\0'));
+    const qint64 kept = torn ? pageSize / 2 : 0;
+    ASSERT_TRUE(file.seek((page - 1) * pageSize + kept));
+    file.write(QByteArray(pageSize - kept, '\0'));
+}
+
+// Runs STATEMENTS on PATH while the first index of TABLE takes none of their rows, and then
+// gives the index back its definition: every page reads soundly and a search through the
+// index misses those rows; only a comparison of the index with its table shows it.
+inline void writePastIndex(const QString& path, const QString& table, const QStringList& statements)
+{
+    QString index;
+    QString definition;
+    {
+        Database database;
+        ASSERT_EQ(database.open(path, OpenMode::FileOnly), QString());
+        QSqlDatabase db = database.db();
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' "
+                                          "AND sql IS NOT NULL ORDER BY name LIMIT 1").arg(table)) && q.next())
+            << "TABLE needs an index";
+        index = q.value(0).toString();
+        definition = q.value(1).toString();
+    }
+    const auto setDefinition = [&](const QString& sql) {
+        runSql(path, {QStringLiteral("PRAGMA writable_schema = ON"),
+                      QStringLiteral("UPDATE sqlite_master SET sql = '%1' WHERE name = '%2'").arg(QString(sql).replace("'", "''"), index)});
+    };
+    setDefinition(definition + QStringLiteral(" WHERE 0"));
+    runSql(path, statements);
+    setDefinition(definition);
 }
 
 // The delivered files a complete installation has: template, reference and protocol databases.

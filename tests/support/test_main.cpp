@@ -1,6 +1,7 @@
 // Test entry: makes the application object the layer needs, on the offscreen platform unless
 // another is asked for, before any test runs (and before test discovery lists the tests).
 
+#include "core/app/language.h"
 #include "core/app/programfolder.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,24 @@ int main(int argc, char** argv)
     QTemporaryDir userFolders;
     qputenv("XDG_DATA_HOME", QFile::encodeName(userFolders.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(userFolders.filePath(QStringLiteral("config"))));
+    // The tests read the program's English texts, whatever the machine's language: this process
+    // installs no translation, and the programs it starts find English in their environment.
+    qputenv("LC_MESSAGES", "C.UTF-8");
+    if (qEnvironmentVariableIsSet("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
     QLocale::setDefault(QLocale::c());
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // --language=CODE runs the tests in another language: the window-fit tests once per language.
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(QLatin1String("--language="))) continue;
+        const QString code = tork::spokenLanguage(arg.section(u'=', 1));
+        const QString error = code.isEmpty() ? tork::unknownLanguageMessage(arg.section(u'=', 1)) : tork::installLanguage(code);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 2;
+        }
+    }
     auto* watch = new DefaultFolderWatch;
     ::testing::UnitTest::GetInstance()->listeners().Append(watch);  // owned by gtest
     const int result = RUN_ALL_TESTS();

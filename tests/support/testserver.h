@@ -5,7 +5,9 @@
 #include "core/storage/connection.h"
 #include "core/storage/databaseserver.h"
 
+#include <QList>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -28,6 +30,32 @@ public:
 private:
     ServerAddress address_;
     QString error_;
+};
+
+// A database server of one test's own (tools/test-server.sh in a temporary folder), whose
+// processes the test can stop and let go on: a server that stops answering while its
+// connections stay open.
+class FreezableTestServer {
+public:
+    FreezableTestServer();
+    ~FreezableTestServer();   // lets it go on, stops it and removes it
+    FreezableTestServer(const FreezableTestServer&) = delete;
+    FreezableTestServer& operator=(const FreezableTestServer&) = delete;
+
+    // Why it did not start; empty when it runs.
+    const QString& error() const { return error_; }
+    const ServerAddress& address() const { return address_; }
+    // Stops (SIGSTOP) the server's main process and every process it started.
+    void freeze();
+    // Lets the stopped processes go on.
+    void thaw();
+
+private:
+    QTemporaryDir state_;
+    ServerAddress address_;
+    QString error_;
+    QString cluster_;
+    QList<qint64> stopped_;
 };
 
 }  // namespace tork::test

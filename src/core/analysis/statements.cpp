@@ -1,65 +1,68 @@
 #include "core/analysis/statements.h"
 
+#include "core/app/meridiannames.h"
 #include "core/delivered/referencetexts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace tork {
 namespace {
 
-using StateSentences = std::array<QString, 7>;  // values -3..3
+// The sentences are marked for translation here and translated where they are handed out.
+using StateSentences = std::array<const char*, 7>;  // values -3..3
 
 const std::array<StateSentences, 4>& signedStateSentences()
 {
     static const std::array<StateSentences, 4> sentences{{
         {
-            QStringLiteral("Low body energy. Primordial Qi is deficient."),
-            QStringLiteral("Body energy and primordial energy are slightly weak."),
-            QStringLiteral("Body energy and primordial Qi are marginally deficient, but still normal."),
-            QStringLiteral("Body energy and primordial Qi are normal."),
-            QStringLiteral("Body energy and primordial Qi are marginally heightened, but still normal."),
-            QStringLiteral("Body energy is slightly excessive."),
-            QStringLiteral("Body energy is excessive, and full of vigor."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Low body energy. Primordial Qi is deficient."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Body energy and primordial energy are slightly weak."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Body energy and primordial Qi are marginally deficient, but still normal."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Body energy and primordial Qi are normal."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Body energy and primordial Qi are marginally heightened, but still normal."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Body energy is slightly excessive."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Body energy is excessive, and full of vigor."),
         },
         {
-            QStringLiteral("Qi-Blood is excessive in lower-jiao and psychasthenia is obvious."),
-            QStringLiteral("Qi-Blood is deficient in upper-jiao; There is a moderate tendency for psychasthenia."),
-            QStringLiteral("Qi-blood is slightly deficient in upper-jiao and spiritual activity is slightly low."),
-            QStringLiteral("Qi-Blood is balanced in upper-jiao and lower-jiao, and the spiritual activity is normal."),
-            QStringLiteral("Qi-Blood is slightly excessive in upper-jiao; There is a slight mental stress."),
-            QStringLiteral("The upper-jiao is excessive while the lower-jiao is deficient, which shows a moderate mental stress."),
-            QStringLiteral("Qi-Blood is excessive in upper-jiao and mental stress is obvious."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is excessive in lower-jiao and psychasthenia is obvious."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is deficient in upper-jiao; There is a moderate tendency for psychasthenia."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-blood is slightly deficient in upper-jiao and spiritual activity is slightly low."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is balanced in upper-jiao and lower-jiao, and the spiritual activity is normal."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is slightly excessive in upper-jiao; There is a slight mental stress."),
+            QT_TRANSLATE_NOOP("tork::Statements", "The upper-jiao is excessive while the lower-jiao is deficient, which shows a moderate mental stress."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is excessive in upper-jiao and mental stress is obvious."),
         },
         {
-            QStringLiteral("Qi-Blood is deficient on the left side and complications of the musculoskeletal system are obvious."),
-            QStringLiteral("Qi-Blood is excessive on the right side and musculoskeletal system complications are likely."),
-            QStringLiteral("Qi-Blood is slightly excessive on the right side and musculoskeletal system is slightly imbalanced."),
-            QStringLiteral("Qi-Blood is balanced and the musculoskeletal system is functioning normally."),
-            QStringLiteral("There are slight imbalance and complications in the msculoskeletal system."),
-            QStringLiteral("Left side is excessive while right side is deficient and musculoskeletal system is not functioning properly."),
-            QStringLiteral("Qi-Blood on the right side is deficient and the musculoskeletal system has obvious complications."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is deficient on the left side and complications of the musculoskeletal system are obvious."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is excessive on the right side and musculoskeletal system complications are likely."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is slightly excessive on the right side and musculoskeletal system is slightly imbalanced."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood is balanced and the musculoskeletal system is functioning normally."),
+            QT_TRANSLATE_NOOP("tork::Statements", "There are slight imbalance and complications in the msculoskeletal system."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Left side is excessive while right side is deficient and musculoskeletal system is not functioning properly."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Qi-Blood on the right side is deficient and the musculoskeletal system has obvious complications."),
         },
         {
-            QStringLiteral("Yang-Fu(Organs) are greater than Yin-Zang(Viscera); Metabolic function exhibits anomalous increase."),
-            QStringLiteral("Yang is greater than Yin and there is an increase in metabolic function."),
-            QStringLiteral("Yang is greater than Yin and body metabolism is moderately fast."),
-            QStringLiteral("Yin and Yang are balanced and body metabolism is normal."),
-            QStringLiteral("Yin is greater than Yang and body metabolism is slightly slow."),
-            QStringLiteral("Yin is greater than Yang and metabolic fuction decreases."),
-            QStringLiteral("Yin-Zang(Viscera) are greater than Yang-Fu(Organs) and metabolism is markedly deficient."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Yang-Fu(Organs) are greater than Yin-Zang(Viscera); Metabolic function exhibits anomalous increase."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Yang is greater than Yin and there is an increase in metabolic function."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Yang is greater than Yin and body metabolism is moderately fast."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Yin and Yang are balanced and body metabolism is normal."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Yin is greater than Yang and body metabolism is slightly slow."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Yin is greater than Yang and metabolic fuction decreases."),
+            QT_TRANSLATE_NOOP("tork::Statements", "Yin-Zang(Viscera) are greater than Yang-Fu(Organs) and metabolism is markedly deficient."),
         },
     }};
     return sentences;
 }
 
-const std::array<QString, 4>& autonomicSentences()
+const std::array<const char*, 4>& autonomicSentences()
 {
-    static const std::array<QString, 4> sentences{
-        QStringLiteral("Autonomic nervous system is normal."),
-        QStringLiteral("Autonomic nervous system is slightly imbalanced."),
-        QStringLiteral("Autonomic nervous system is moderately imbalanced."),
-        QStringLiteral("Autonomic nervous system is obviously imbalanced."),
+    static const std::array<const char*, 4> sentences{
+        QT_TRANSLATE_NOOP("tork::Statements", "Autonomic nervous system is normal."),
+        QT_TRANSLATE_NOOP("tork::Statements", "Autonomic nervous system is slightly imbalanced."),
+        QT_TRANSLATE_NOOP("tork::Statements", "Autonomic nervous system is moderately imbalanced."),
+        QT_TRANSLATE_NOOP("tork::Statements", "Autonomic nervous system is obviously imbalanced."),
     };
     return sentences;
 }
@@ -86,33 +89,34 @@ void addField(QStringList& lines, const QString& field)
 
 void addBlank(QStringList& lines) { lines << QString(); }
 
-const QString& bodyEnergyWarning()
+QString translated(const char* sentence) { return QCoreApplication::translate("tork::Statements", sentence); }
+
+QString bodyEnergyWarning()
 {
-    static const QString text =
-        QStringLiteral("Due to low body energy, beware of possible complications in body functions and meridians.");
-    return text;
+    return QCoreApplication::translate("tork::Statements",
+                                       "Due to low body energy, beware of possible complications in body functions and meridians.");
 }
 
 }  // namespace
 
 QString stateStatement(int stateKey, int value)
 {
-    if (stateKey == AutonomicKey) return autonomicSentences()[std::clamp(value, 0, 3)];
-    return signedStateSentences()[stateKey - BodyEnergyKey][std::clamp(value, -3, 3) + 3];
+    if (stateKey == AutonomicKey) return translated(autonomicSentences()[std::clamp(value, 0, 3)]);
+    return translated(signedStateSentences()[stateKey - BodyEnergyKey][std::clamp(value, -3, 3) + 3]);
 }
 
 QString stateEntryText(int stateKey)
 {
-    static const std::array<QString, 5> texts{
-        QStringLiteral("State of body energy"), QStringLiteral("State of mental stress"),
-        QStringLiteral("Musculoskeletal system"), QStringLiteral("Metabolism of the body"),
-        QStringLiteral("Function of autonomic nerve")};
-    return texts[stateKey - BodyEnergyKey];
+    static const std::array<const char*, 5> texts{
+        QT_TRANSLATE_NOOP("tork::Statements", "State of body energy"), QT_TRANSLATE_NOOP("tork::Statements", "State of mental stress"),
+        QT_TRANSLATE_NOOP("tork::Statements", "Musculoskeletal system"), QT_TRANSLATE_NOOP("tork::Statements", "Metabolism of the body"),
+        QT_TRANSLATE_NOOP("tork::Statements", "Function of autonomic nerve")};
+    return translated(texts[stateKey - BodyEnergyKey]);
 }
 
 QString atypicalEntryText(int meridian)
 {
-    return QStringLiteral("[%1 Atypical]").arg(meridianInfo(meridian).name);
+    return QCoreApplication::translate("tork::Statements", "[%1 Atypical]").arg(meridianDisplayName(meridian));
 }
 
 bool isAtypicalBothSides(const AnalysisResult& result, int meridian)
@@ -151,7 +155,7 @@ Explanation composeExplanation(ListKind kind, int key, const AnalysisResult& res
     const Lookup<ReferenceEntry> entry = texts.entry(key);
     if (entry.failed()) {
         // Said where the texts would stand, never shown as an entry without texts.
-        explanation.lines << QStringLiteral("The reference texts cannot be read: ") + entry.error();
+        explanation.lines << QCoreApplication::translate("tork::Statements", "The reference texts cannot be read: ") + entry.error();
         return explanation;
     }
     if (!entry.found()) return explanation;

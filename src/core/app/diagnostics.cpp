@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tork {
 
 Q_LOGGING_CATEGORY(lcDevice, "tork.device", QtInfoMsg)
@@ -36,8 +39,14 @@ void writeToFile(QtMsgType type, const QMessageLogContext& context, const QStrin
     const QMutexLocker lock(&logMutex);
     if (logFilePath.isEmpty()) return;
     rotateLogFile(logFilePath, kLogFileLimit, kLogFilesKept);
-    QFile file(logFilePath);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) return;
+    // Owner-only, and never through a link planted in the log's place.
+    const int fd = ::open(QFile::encodeName(logFilePath).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    QFile file;
+    if (!file.open(fd, QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     const QString line = QStringLiteral("%1 %2 %3: %4\n")
                              .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), QLatin1String(levelName(type)),
                                   QLatin1String(context.category ? context.category : "default"), text);

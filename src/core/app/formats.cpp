@@ -77,18 +77,38 @@ QDateTime fromDayCount(double days)
 
 QDate dateFromDayCount(double days) { return fromDayCount(days).date(); }
 
+namespace {
+
+// Qt's locale data for some languages (Traditional Chinese) marks the time of day with the
+// pattern letter 'B', which Qt does not know and would print as it stands: Qt's AM/PM takes
+// its place, which those languages write as a word before the hour.
+QString shownTimeFormat(QString format)
+{
+    static const QRegularExpression dayPeriod(QStringLiteral("\\bB(?=h)"));
+    return format.replace(dayPeriod, QStringLiteral("AP"));
+}
+
+}  // namespace
+
 QString shortDate(double days) { return QLocale().toString(dateFromDayCount(days), QLocale::ShortFormat); }
 
-QString shortDateTime(double days) { return QLocale().toString(fromDayCount(days), QLocale::ShortFormat); }
+QString shortDateTime(double days)
+{
+    return QLocale().toString(fromDayCount(days), shownTimeFormat(QLocale().dateTimeFormat(QLocale::ShortFormat)));
+}
 
-QString shortTime(double days) { return QLocale().toString(fromDayCount(days).time(), QLocale::ShortFormat); }
+QString shortTime(double days)
+{
+    return QLocale().toString(fromDayCount(days).time(), shownTimeFormat(QLocale().timeFormat(QLocale::ShortFormat)));
+}
 
 QString longDate(double days) { return QLocale().toString(dateFromDayCount(days), QLocale::LongFormat); }
 
 QString longTime(double days)
 {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
+    QString format = shownTimeFormat(QLocale().timeFormat(QLocale::LongFormat));
+    // The zone, bracketed in some languages ("[t]").
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\[?\\bt+\\b\\]?\\s*")));
     return QLocale().toString(fromDayCount(days).time(), format.trimmed());
 }
 

@@ -136,19 +136,26 @@ QString missingHandlerMessage(const LaunchAction& action, const std::function<QS
                                 : QStringLiteral("No program is installed that opens \"%1\".").arg(target);
 }
 
-void launch(const QString& program, const QString& parameters)
+bool planLaunchOnDesk(const QString& program, const QString& parameters, LaunchAction* action)
 {
     const auto exists = [](const QString& p) { return QFileInfo::exists(p); };
-    LaunchAction action;
-    const bool planned = planLaunch(program, parameters, exists, &action);
+    const bool planned = planLaunch(program, parameters, exists, action);
     // A stored drive-letter path that exists on no drive is missing as well.
-    if (!planned) action = {program.trimmed(), QString()};
-    const QString missing = missingProgramMessage(action, exists, [](const QString& p) { return QStandardPaths::findExecutable(p); });
+    if (!planned) *action = {program.trimmed(), QString()};
+    const QString missing = missingProgramMessage(*action, exists, [](const QString& p) { return QStandardPaths::findExecutable(p); });
     if (!missing.isEmpty()) {
         showMessage(MessageKind::CautionNotice, missing);
-        return;
+        return false;
     }
-    if (planned) currentOpener()(action);
+    return planned;
+}
+
+void openLaunch(const LaunchAction& action) { currentOpener()(action); }
+
+void launch(const QString& program, const QString& parameters)
+{
+    LaunchAction action;
+    if (planLaunchOnDesk(program, parameters, &action)) openLaunch(action);
 }
 
 }  // namespace tork

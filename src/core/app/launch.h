@@ -40,6 +40,12 @@ QString missingProgramMessage(const LaunchAction& action, const std::function<bo
 QString missingHandlerMessage(const LaunchAction& action, const std::function<QString(const QString&)>& findExecutable,
                               const std::function<QString(const QString&)>& defaultHandler);
 
+// Plans with the real file system; a program that cannot be found is named in a message and
+// gives false, as does a request with nothing to launch.
+bool planLaunchOnDesk(const QString& program, const QString& parameters, LaunchAction* action);
+// Carries out a planned launch through the installed opener.
+void openLaunch(const LaunchAction& action);
+
 // Plans with the real file system and opens through the installed opener. A program that
 // cannot be found is not started, and a message names it.
 void launch(const QString& program, const QString& parameters);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tork {
 
@@ -23,7 +24,7 @@ QStringList removeUnderFreeLock(const QString& lockPath, const std::function<QSt
     return remove();
 }
 
-QStringList tidyWorkingFiles(const QStringList& folders, const QStringList& suffixes)
+QStringList tidyWorkingFiles(const QStringList& folders, const QStringList& suffixes, Unlocked unlocked)
 {
     QStringList patterns;
     for (const QString& suffix : suffixes) patterns << QStringLiteral("*") + suffix;
@@ -32,6 +33,7 @@ QStringList tidyWorkingFiles(const QStringList& folders, const QStringList& suff
         const QDir dir(folder);
         for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {
             const QString path = dir.filePath(name);
+            if (unlocked == Unlocked::Keep && !QFileInfo::exists(lockPathOf(path))) continue;
             // What cannot be removed now is tried again at the next start.
             removed << removeUnderFreeLock(lockPathOf(path), [&path]() -> QStringList {
                 return QFile::remove(path) ? QStringList{path} : QStringList{};

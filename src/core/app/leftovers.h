@@ -32,8 +32,12 @@ private:
 // lock of an ended process is taken over). Returns what REMOVE removed.
 QStringList removeUnderFreeLock(const QString& lockPath, const std::function<QStringList()>& remove);
 
+// Whether a file without a lock beside it is a leftover too: in the program's own folders it is
+// (an older release wrote none); in a folder of the practitioner's it may be another program's.
+enum class Unlocked { Remove, Keep };
+
 // Removes the files in each of FOLDERS whose names end in one of SUFFIXES and whose writer
 // (the holder of NAME.lock) has ended, with that lock. Returns the files removed.
-QStringList tidyWorkingFiles(const QStringList& folders, const QStringList& suffixes);
+QStringList tidyWorkingFiles(const QStringList& folders, const QStringList& suffixes, Unlocked unlocked = Unlocked::Remove);
 
 }  // namespace tork

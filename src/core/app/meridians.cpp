@@ -1,24 +1,28 @@
 #include "core/app/meridians.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tork {
 
 const std::array<MeridianInfo, kMeridianCount>& meridianTable()
 {
+    // Names, channels and elements are the English data texts; meridiannames.h gives them as a
+    // person reads them in the program's language.
     static const std::array<MeridianInfo, kMeridianCount> table{{
-        {"Lung Meridian", "LU", "Hand-TaiYin", "Metal", "TaiYuan  LU9", "Lung Meridian(LU)", "3am-5am"},
-        {"Pericardium Meridian", "PC", "Hand-JueYin", "Mi.Fire", "DaLing   PC7", "Pericardium Meridian(PC)", "7pm-9pm"},
-        {"Heart Meridian", "HT", "Hand-Shaoyin", "Mo.Fire", "ShenMen  HT7", "Heart Meridian(HT)", "11am-1pm"},
-        {"Small Intestine Meridian", "SI", "Hand-TaiYang", "Mo.Fire", "WanGu    SI4", "Small Intestine Meridian(SI)", "1pm-3pm"},
-        {"Triple Energizer Meridian", "TE", "Hand-Shaoyang", "Mi.Fire", "YangChi  TE4", "Triple Energizer Meridian(TE)", "9pm-11pm"},
-        {"Large Intestine Meridian", "LI", "Hand-YangMin", "Metal", "YangXi   LI5", "Large Intestine Meridian(LI)", "5am-7am"},
-        {"Spleen Meridian", "SP", "Foot-TaiYin", "Earth", "TaiBai   SP3", "Spleen Meridian(SP)", "9am-11am"},
-        {"Liver Meridian", "LR", "Foot-JueYin", "Wood", "TaiChong LR3", "Liver Meridian(LR)", "1am-3am"},
-        {"Kidney Meridian", "KI", "Foot-ShaoYin", "Water", "DaZhong  KI4", "Kidney Meridian(KI)", "5pm-7pm"},
-        {"Bladder Meridian", "BL", "Foot-TaiYang", "Water", "ShuGu    BL65", "Bladder Meridian(BL)", "3pm-5pm"},
-        {"Gallbladder Meridian", "GB", "Foot-ShaoYang", "Wood", "QiuXu    GB40", "Gallbladder Meridian(GB)", "11pm-1am"},
-        {"Stomach Meridian", "ST", "Foot-YangMing", "Earth", "ChongYang ST42", "Stomach Meridian(ST)", "7am-9am"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Lung Meridian"), "LU", QT_TRANSLATE_NOOP("tork::Meridians", "Hand-TaiYin"), QT_TRANSLATE_NOOP("tork::Meridians", "Metal"), "TaiYuan  LU9", "Lung Meridian(LU)", "3am-5am"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Pericardium Meridian"), "PC", QT_TRANSLATE_NOOP("tork::Meridians", "Hand-JueYin"), QT_TRANSLATE_NOOP("tork::Meridians", "Mi.Fire"), "DaLing   PC7", "Pericardium Meridian(PC)", "7pm-9pm"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Heart Meridian"), "HT", QT_TRANSLATE_NOOP("tork::Meridians", "Hand-Shaoyin"), QT_TRANSLATE_NOOP("tork::Meridians", "Mo.Fire"), "ShenMen  HT7", "Heart Meridian(HT)", "11am-1pm"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Small Intestine Meridian"), "SI", QT_TRANSLATE_NOOP("tork::Meridians", "Hand-TaiYang"), QT_TRANSLATE_NOOP("tork::Meridians", "Mo.Fire"), "WanGu    SI4", "Small Intestine Meridian(SI)", "1pm-3pm"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Triple Energizer Meridian"), "TE", QT_TRANSLATE_NOOP("tork::Meridians", "Hand-Shaoyang"), QT_TRANSLATE_NOOP("tork::Meridians", "Mi.Fire"), "YangChi  TE4", "Triple Energizer Meridian(TE)", "9pm-11pm"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Large Intestine Meridian"), "LI", QT_TRANSLATE_NOOP("tork::Meridians", "Hand-YangMin"), QT_TRANSLATE_NOOP("tork::Meridians", "Metal"), "YangXi   LI5", "Large Intestine Meridian(LI)", "5am-7am"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Spleen Meridian"), "SP", QT_TRANSLATE_NOOP("tork::Meridians", "Foot-TaiYin"), QT_TRANSLATE_NOOP("tork::Meridians", "Earth"), "TaiBai   SP3", "Spleen Meridian(SP)", "9am-11am"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Liver Meridian"), "LR", QT_TRANSLATE_NOOP("tork::Meridians", "Foot-JueYin"), QT_TRANSLATE_NOOP("tork::Meridians", "Wood"), "TaiChong LR3", "Liver Meridian(LR)", "1am-3am"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Kidney Meridian"), "KI", QT_TRANSLATE_NOOP("tork::Meridians", "Foot-ShaoYin"), QT_TRANSLATE_NOOP("tork::Meridians", "Water"), "DaZhong  KI4", "Kidney Meridian(KI)", "5pm-7pm"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Bladder Meridian"), "BL", QT_TRANSLATE_NOOP("tork::Meridians", "Foot-TaiYang"), QT_TRANSLATE_NOOP("tork::Meridians", "Water"), "ShuGu    BL65", "Bladder Meridian(BL)", "3pm-5pm"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Gallbladder Meridian"), "GB", QT_TRANSLATE_NOOP("tork::Meridians", "Foot-ShaoYang"), QT_TRANSLATE_NOOP("tork::Meridians", "Wood"), "QiuXu    GB40", "Gallbladder Meridian(GB)", "11pm-1am"},
+        {QT_TRANSLATE_NOOP("tork::Meridians", "Stomach Meridian"), "ST", QT_TRANSLATE_NOOP("tork::Meridians", "Foot-YangMing"), QT_TRANSLATE_NOOP("tork::Meridians", "Earth"), "ChongYang ST42", "Stomach Meridian(ST)", "7am-9am"},
     }};
     return table;
 }

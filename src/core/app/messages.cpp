@@ -1,5 +1,7 @@
 #include "core/app/messages.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace tork {
@@ -31,10 +33,10 @@ QString messageTitle(int kind)
 {
     switch (kind) {
     case MessageKind::InformationQuestion:
-    case MessageKind::InformationNotice: return QStringLiteral("Information");
+    case MessageKind::InformationNotice: return QCoreApplication::translate("tork::Messages", "Information");
     case MessageKind::CautionQuestion:
-    case MessageKind::CautionNotice: return QStringLiteral("Caution");
-    default: return QStringLiteral("Important");
+    case MessageKind::CautionNotice: return QCoreApplication::translate("tork::Messages", "Caution");
+    default: return QCoreApplication::translate("tork::Messages", "Important");
     }
 }
 

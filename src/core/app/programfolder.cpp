@@ -1,5 +1,6 @@
 #include "core/app/programfolder.h"
 
+#include "core/app/privatefiles.h"
 #include "core/app/settings.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,8 @@ QString ProgramFolder::defaultPath()
 
 QString ProgramFolder::ensureExists() const
 {
-    QDir dir;
-    if (!dir.mkpath(path_)) return QString("The program folder %1 cannot be created.").arg(path_);
-    if (!QFileInfo(dataPath()).isDir() && !dir.mkpath(dataPath()))
+    if (!makePrivatePath(path_)) return QString("The program folder %1 cannot be created.").arg(path_);
+    if (!QFileInfo(dataPath()).isDir() && !makePrivatePath(dataPath()))
         return QString("The picture folder %1 cannot be created.").arg(dataPath());
     return {};
 }

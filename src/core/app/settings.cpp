@@ -2,6 +2,7 @@
 
 #include "core/app/displaystrings.h"
 #include "core/app/formats.h"
+#include "core/app/language.h"
 #include "core/app/meridians.h"
 #include "core/app/scramble.h"
 
@@ -248,8 +249,14 @@ SettingsLoadResult Settings::load(const QString& filePath)
                         .arg(filePath)};
         assignFromFile(line, unscramble(raw, 5));
     }
+    // A language line that is damaged or names no spoken language is no choice: the desktop's
+    // language serves, and the settings themselves were read whole.
+    const QString raw = lines.size() >= kLanguageSettingLine ? QString::fromLatin1(lines[kLanguageSettingLine - 1]).trimmed() : QString();
+    language_ = !raw.isEmpty() && isScrambledText(raw) ? spokenLanguage(unscramble(raw, 5)) : QString();
     return {};
 }
+
+void Settings::setLanguage(const QString& code) { language_ = spokenLanguage(code); }
 
 QString Settings::save(const QString& filePath) const
 {
@@ -262,6 +269,7 @@ QString Settings::save(const QString& filePath) const
         out += scramble(fileText(line), 5).toLatin1();
         out += "\r\n";
     }
+    if (!language_.isEmpty()) out += scramble(language_, 5).toLatin1() + "\r\n";
     // Without commit() the temporary file is discarded and the old file stays as it was.
     if (file.write(out) != out.size())
         return QString("The settings file %1 cannot be written (is the disk full?): %2").arg(filePath, file.errorString());

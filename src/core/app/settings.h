@@ -11,6 +11,10 @@
 namespace tork {
 
 constexpr int kSettingsLineCount = 78;
+// The program's own line after the 78: the language chosen in the user setup, written only
+// when one is chosen, so that the file of a program that never chose one stays as it was.
+// Readers that know 78 lines pass over it.
+constexpr int kLanguageSettingLine = 79;
 inline const QString kSettingsFileName = QStringLiteral("KaDefE6c.ini");
 
 // Line numbers of the settings file.
@@ -75,15 +79,20 @@ public:
     // The value as it is written to the file (before scrambling).
     QString fileText(int line) const;
 
+    // The chosen language's code ("de", "zh_TW", "en"), or empty to follow the desktop.
+    QString language() const { return language_; }
+    void setLanguage(const QString& code);
+
     // Named access for the settings most windows read.
     std::array<int, 12> customOrder() const;
     std::array<double, 12> customFactors() const;
 
-    bool operator==(const Settings& other) const { return values_ == other.values_; }
+    bool operator==(const Settings& other) const { return values_ == other.values_ && language_ == other.language_; }
 
 private:
     void assignFromFile(int line, const QString& plain);
     std::array<QString, kSettingsLineCount> values_;  // canonical text of each line
+    QString language_;
 };
 
 // The settings file held by one writer at a time, from reading it to writing it back: two

@@ -1,6 +1,7 @@
 #include "core/delivered/deliveredfiles.h"
 
 #include "core/app/leftovers.h"
+#include "core/app/privatefiles.h"
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/schema.h"
@@ -12,8 +13,6 @@
 namespace tork {
 namespace {
 
-void makeWritable(const QString& path) { QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner); }
-
 void copyIfMissing(const QString& source, const QString& targetDir, const QString& shownName, DeliveredCopyResult& result)
 {
     const QString name = QFileInfo(source).fileName();
@@ -23,7 +22,7 @@ void copyIfMissing(const QString& source, const QString& targetDir, const QStrin
         result.failures << QString("%1 cannot be copied to %2.").arg(source, target);
         return;
     }
-    makeWritable(target);
+    makeFilePrivate(target);
     result.copied << shownName;
 }
 
@@ -36,7 +35,7 @@ QString replaceDatabase(const QString& source, const QString& target)
     if (!writing.isHeld()) return QString("%1 is being copied by another process.").arg(target);
     QFile::remove(partial);
     if (!QFile::copy(source, partial)) return QString("%1 cannot be copied to %2.").arg(source, partial);
-    makeWritable(partial);
+    makeFilePrivate(partial);
     const QString error = moveDatabase(partial, target);
     if (!error.isEmpty()) QFile::remove(partial);
     return error;

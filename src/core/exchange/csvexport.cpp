@@ -3,13 +3,16 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/storedmeasurement.h"
 #include "core/app/formats.h"
+#include "core/app/leftovers.h"
 #include "core/exchange/filecopy.h"
+#include "core/records/stdlayout.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
 #include "core/storage/schema.h"
-#include "core/records/stdlayout.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -21,6 +24,14 @@ namespace {
 
 constexpr qsizetype kFlushSize = 1 << 20;
 constexpr int kRowsPerProgress = 4096;
+
+bool stopAfterFirstRename = false;
+
+// What stopped a file, in the system's own words ("No space left on device") unless it has its own.
+QString reasonOf(const FileFailure& failure)
+{
+    return failure.reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(failure.code)) : failure.reason;
+}
 
 // One CSV file written through a buffer into a file beside its final name, which it takes only
 // when the export is complete.
@@ -48,13 +59,14 @@ public:
     // Writes what is left and flushes it to the disk; the file keeps its own name until commit().
     bool finish() { return flush() && step(file_.finish()); }
     bool commit() { return step(file_.commit()); }
+    // The SHA-256 of everything written, in hexadecimal.
+    QByteArray sha256() const { return hash_.result().toHex(); }
 
 private:
     bool step(const std::optional<FileFailure>& failure)
     {
         if (!failure) return true;
-        if (error_.isEmpty())
-            error_ = failure->reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(failure->code)) : failure->reason;
+        if (error_.isEmpty()) error_ = reasonOf(*failure);
         return false;
     }
     QByteArray& field()
@@ -65,6 +77,7 @@ private:
     }
     bool flush()
     {
+        hash_.addData(buffer_);
         const bool written = step(file_.write(buffer_.constData(), buffer_.size()));
         buffer_.resize(0);
         return written;
@@ -73,8 +86,12 @@ private:
     FileBeside file_;
     QString error_;
     QByteArray buffer_;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
     bool first_ = true;
 };
+
+// The line of a file in a checksum list as sha256sum writes and checks it.
+QByteArray checksumLine(const QByteArray& sha256, const char* name) { return sha256 + "  " + name + "\n"; }
 
 // The heading of a patient column, in words.
 QString patientHeading(const QString& column)
@@ -119,6 +136,12 @@ public:
     CsvExportOutcome run()
     {
         if (!QDir().mkpath(directory_)) return failed(QString("The folder %1 cannot be made.").arg(directory_));
+        const QDir folder(directory_);
+        const WorkingFileLock writing(folder.filePath(QString::fromLatin1(kCsvChecksumsFile)));
+        if (!writing.isHeld())
+            return failed(writing.heldElsewhere() ? QString("Another CSV export is writing into %1.").arg(directory_)
+                                                  : QString("The folder %1 cannot be written.").arg(directory_));
+        removeKilledExportFiles(folder);
         // Both files hold the rows of one moment, while other desks may be writing.
         if (QString e = execute(main_, SqlDialect::of(main_).beginReading()); !e.isEmpty())
             return failed(QStringLiteral("The main database cannot be read: ") + e);
@@ -129,16 +152,45 @@ public:
         (void)execute(main_, QStringLiteral("ROLLBACK"));  // it only read; logged
         if (!written) return outcome_;
         // Both files take their names last, one right after the other, once both are whole on
-        // the disk: a failure before leaves the old pair as it was.
+        // the disk: a failure before leaves the old pair as it was. The checksum list of the
+        // new pair takes its name first, so that whatever stops the export between the two
+        // names, the list tells a reader that the pair is not whole.
         for (CsvWriter* csv : {&patients, &measurements})
             if (!csv->finish()) return failed(csv->errorString());
-        for (CsvWriter* csv : {&measurements, &patients})
-            if (!csv->commit()) return failed(csv->errorString());
+        if (QString e = writeChecksums(checksumLine(patients.sha256(), kPatientsCsvFile) +
+                                       checksumLine(measurements.sha256(), kMeasurementsCsvFile));
+            !e.isEmpty())
+            return failed(e);
+        if (!measurements.commit()) return failed(measurements.errorString());
+        if (stopAfterFirstRename) return failed(QStringLiteral("The export was stopped after %1.").arg(QLatin1String(kMeasurementsCsvFile)));
+        if (!patients.commit())
+            return failed(patients.errorString() + QStringLiteral(". %1 is already the new one: the pair is not whole; export again.")
+                                                       .arg(QLatin1String(kMeasurementsCsvFile)));
         if (progress_) progress_(done_, total_);
         return outcome_;
     }
 
 private:
+    // The files an export that was killed left beside the pair's names; no export is writing
+    // them while this one holds the folder's lock.
+    static void removeKilledExportFiles(const QDir& folder)
+    {
+        for (const char* name : {kPatientsCsvFile, kMeasurementsCsvFile, kCsvChecksumsFile})
+            for (const QString& left : folder.entryList({QString::fromLatin1(name) + QStringLiteral(".partial-??????")}, QDir::Files | QDir::Hidden))
+                QFile::remove(folder.filePath(left));
+    }
+
+    QString writeChecksums(const QByteArray& list)
+    {
+        FileBeside file(QDir(directory_).filePath(QString::fromLatin1(kCsvChecksumsFile)));
+        std::optional<FileFailure> failure = file.open();
+        if (!failure) failure = file.write(list.constData(), list.size());
+        if (!failure) failure = file.finish();
+        if (!failure) failure = file.commit();
+        if (!failure) return {};
+        return file.target() + QStringLiteral(": ") + reasonOf(*failure);
+    }
+
     CsvExportOutcome failed(const QString& error)
     {
         outcome_.error = error;
@@ -288,15 +340,21 @@ private:
 
 void appendCsvField(QByteArray& line, const QByteArray& utf8)
 {
-    if (utf8.contains(',') || utf8.contains('"') || utf8.contains('\n') || utf8.contains('\r')) {
+    // A spreadsheet takes a cell that starts like this for a formula, which may fetch or run
+    // something; the apostrophe makes it text there.
+    const bool formulaLike = !utf8.isEmpty() && QByteArrayLiteral("=+-@\t\r").contains(utf8.front());
+    // Some readers trim blanks at either end of a field unless it is quoted.
+    const bool edgeBlank = !utf8.isEmpty() && (utf8.front() == ' ' || utf8.back() == ' ');
+    const QByteArray text = formulaLike ? '\'' + utf8 : utf8;
+    if (edgeBlank || text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r')) {
         line.append('"');
-        for (char c : utf8) {
+        for (char c : text) {
             if (c == '"') line.append('"');
             line.append(c);
         }
         line.append('"');
     } else {
-        line.append(utf8);
+        line.append(text);
     }
 }
 
@@ -304,5 +362,8 @@ CsvExportOutcome exportCsv(QSqlDatabase& main, const QString& directory, const C
 {
     return CsvExport(main, directory, options, progress).run();
 }
+
+CsvExportStoppedAfterFirstFile::CsvExportStoppedAfterFirstFile() { stopAfterFirstRename = true; }
+CsvExportStoppedAfterFirstFile::~CsvExportStoppedAfterFirstFile() { stopAfterFirstRename = false; }
 
 }  // namespace tork

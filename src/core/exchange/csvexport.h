@@ -7,8 +7,11 @@
 //                     potential ("high" or "normal"), the 24 values in uA, their 24 qualities
 //                     (from STD, empty when it is), the memo, and with the analysis the derived
 //                     figures of every finished measurement.
-// Numbers are written in the shortest form that reads back as the same value. Both files are
-// written beside their names and take them together at the end.
+// Numbers are written in the shortest form that reads back as the same value; a text that a
+// spreadsheet would take for a formula is written with a leading apostrophe. Both files are
+// written beside their names and take them together at the end; csv-export.sha256 beside them
+// lists the SHA-256 of both as `sha256sum -c` checks it, so that a pair cut in two between the
+// two names (a kill, a pulled stick) is told from a whole one.
 // The rows are streamed: the memory needed does not grow with the number of rows.
 
 #include "core/app/meridians.h"
@@ -22,6 +25,7 @@ namespace tork {
 
 inline constexpr char kPatientsCsvFile[] = "patients.csv";
 inline constexpr char kMeasurementsCsvFile[] = "measurements.csv";
+inline constexpr char kCsvChecksumsFile[] = "csv-export.sha256";
 
 struct CsvExportOptions {
     bool analysis = false;
@@ -39,12 +43,26 @@ struct CsvExportOutcome {
 // Rows written so far and the rows of both tables.
 using CsvProgress = std::function<void(qint64 done, qint64 total)>;
 
-// Writes both files into DIRECTORY (made when missing), replacing files of those names. The
-// pair appears whole or not at all: a failure keeps the files that were there.
+// Writes both files and their checksum list into DIRECTORY (made when missing), replacing files
+// of those names. A failure before the files take their names keeps the files that were there;
+// one stopped between the two names leaves a list that the pair does not match.
 CsvExportOutcome exportCsv(QSqlDatabase& main, const QString& directory, const CsvExportOptions& options,
                            const CsvProgress& progress = {});
 
-// One field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break.
+// Stops every CSV export right after its first file took its name, as a kill there would,
+// while the object lives: the way to show what a reader then finds.
+class CsvExportStoppedAfterFirstFile {
+public:
+    CsvExportStoppedAfterFirstFile();
+    ~CsvExportStoppedAfterFirstFile();
+    CsvExportStoppedAfterFirstFile(const CsvExportStoppedAfterFirstFile&) = delete;
+    CsvExportStoppedAfterFirstFile& operator=(const CsvExportStoppedAfterFirstFile&) = delete;
+};
+
+// One text field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break or
+// begins or ends with a blank; one that begins with "=", "+", "-", "@", a tab or a carriage
+// return gets a leading apostrophe, so that a spreadsheet shows it as text instead of running
+// it as a formula.
 void appendCsvField(QByteArray& line, const QByteArray& utf8);
 
 }  // namespace tork

@@ -5,9 +5,9 @@
 #include "core/app/formats.h"
 #include "core/exchange/bufferedsavefile.h"
 #include "core/exchange/fhirsystems.h"
-#include "core/storage/connection.h"
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
+#include "core/storage/connection.h"
 
 #include <QHash>
 #include <QSqlError>

@@ -1,8 +1,8 @@
 #include "core/exchange/fhirimport.h"
 
 #include "core/app/formats.h"
-#include "core/storage/connection.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "core/storage/schema.h"
 
 #include <QJsonArray>

@@ -53,8 +53,8 @@ QString microampText(double microamps) { return formatFixed(microamps, 3, 0) + Q
 
 QString lastCalibrationFailedText(const QDateTime& when)
 {
-    return QString("The last calibration, on %1 at %2, failed. Check the cotton's moisture and the salt water, then "
-                   "calibrate again.")
+    return CalibrationRun::tr("The last calibration, on %1 at %2, failed. Check the cotton's moisture and the salt water, "
+                              "then calibrate again.")
         .arg(QLocale().toString(when.date(), QLocale::ShortFormat), when.time().toString(QStringLiteral("HH:mm")));
 }
 
@@ -70,20 +70,20 @@ CalibrationRun::CalibrationRun(ProgramState& state, DeviceLink& link, Clock& clo
 QString CalibrationRun::contactPrompt(CalibrationMode mode)
 {
     return mode == CalibrationMode::Cpdm
-               ? QStringLiteral("Please touch the cotton end of the probe with the metal end of the clamp. "
+               ? tr("Please touch the cotton end of the probe with the metal end of the clamp. "
                                 "The system will automatically start calibration.")
-               : QStringLiteral("Please touch the Electrode on Channel 1 with the metal end of the clamp. "
+               : tr("Please touch the Electrode on Channel 1 with the metal end of the clamp. "
                                 "The system will automatically start calibration.");
 }
 
-QString CalibrationRun::holdText() { return QStringLiteral("Do not move until calibration is completed!"); }
-QString CalibrationRun::failureStatus() { return QStringLiteral("Calibration failure"); }
-QString CalibrationRun::errorMessage() { return QStringLiteral("Calibration error! Please try again."); }
-QString CalibrationRun::completedText() { return QStringLiteral("Calibration completed! Remove the probe/electrode now."); }
+QString CalibrationRun::holdText() { return tr("Do not move until calibration is completed!"); }
+QString CalibrationRun::failureStatus() { return tr("Calibration failure"); }
+QString CalibrationRun::errorMessage() { return tr("Calibration error! Please try again."); }
+QString CalibrationRun::completedText() { return tr("Calibration completed! Remove the probe/electrode now."); }
 
 QString CalibrationRun::lowConductivityText()
 {
-    return QStringLiteral("Low electric conductivity. Please check: 1.NIC Cotton installation and moisture, "
+    return tr("Low electric conductivity. Please check: 1.NIC Cotton installation and moisture, "
                           "and 2.salt water density.");
 }
 
@@ -134,7 +134,7 @@ void CalibrationRun::showCounts()
 void CalibrationRun::clearDisplays(bool ledsOff)
 {
     for (bool high : {false, true}) {
-        if (ledsOff) emit ledChanged(high, QStringLiteral("off"), Indicator::Yellow);
+        if (ledsOff) emit ledChanged(high, tr("off"), Indicator::Yellow);
         emit barChanged(high, 0);
     }
     for (int lamp = 1; lamp <= kLastLamp; ++lamp) setLamp(lamp, Indicator::Off);
@@ -465,11 +465,11 @@ void CalibrationRun::finishPhase(bool high, bool passed)
     emit barChanged(high, 100);
     if (passed) {
         setLamp(lamp, Indicator::Green);
-        emit ledChanged(high, QStringLiteral("pass"), Indicator::Green);
+        emit ledChanged(high, tr("pass"), Indicator::Green);
     } else {
         passed_ = false;
         setLamp(lamp, Indicator::Red);
-        emit ledChanged(high, QStringLiteral("failure"), Indicator::Red);
+        emit ledChanged(high, tr("failure"), Indicator::Red);
     }
 }
 
@@ -542,7 +542,7 @@ void CalibrationRun::waitForRemoval()
         if (stopRequested_ || !instrumentPresent()) return;
         const int elapsed = static_cast<int>(clock_.elapsedSince(start));
         if (elapsed >= kRemovalMs) return;
-        emit countdownChanged(formatFixed((kRemovalMs - elapsed) / 1000.0, 1, 1) + QStringLiteral(" Sec"));
+        emit countdownChanged(formatFixed((kRemovalMs - elapsed) / 1000.0, 1, 1) + tr(" Sec"));
         if (read() <= kContactCounts) return;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/app/messages.h"
 #include "core/device/link.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
@@ -85,17 +86,17 @@ MeasuringRun::MeasuringRun(ProgramState& state, CurrentMeasurement& measurement,
 
 QString MeasuringRun::offlineText()
 {
-    return displayString(DisplayString::ShortName) + QStringLiteral(" is off-line! Please reconnect the device.");
+    return QCoreApplication::translate("tork::MeasuringRun", "%1 is off-line! Please reconnect the device.").arg(displayString(DisplayString::ShortName));
 }
 
-QString MeasuringRun::clearFirstQuestion() { return QStringLiteral("Do you want to clear the values first?"); }
+QString MeasuringRun::clearFirstQuestion() { return QCoreApplication::translate("tork::MeasuringRun", "Do you want to clear the values first?"); }
 
 QString MeasuringRun::highPotentialQuestion()
 {
-    return QStringLiteral("You have selected High Potential Measurement. Please confirm!");
+    return QCoreApplication::translate("tork::MeasuringRun", "You have selected High Potential Measurement. Please confirm!");
 }
 
-QString MeasuringRun::timeOutQuestion() { return QStringLiteral("Time out! Do you wish to continue measurements?"); }
+QString MeasuringRun::timeOutQuestion() { return QCoreApplication::translate("tork::MeasuringRun", "Time out! Do you wish to continue measurements?"); }
 
 bool MeasuringRun::isAutomatic() const { return state_.settings.intValue(SettingLine::MeasuringMethod) != 0; }
 int MeasuringRun::channel() const { return state_.settings.intValue(SettingLine::MeasuringChannel); }
@@ -296,8 +297,8 @@ MeasuringRun::PointEnd MeasuringRun::measurePoint()
         threshold_ = sensitivity() * gain_;
         emit pointShown(position_);
         setClicksAllowed(true);
-        setStatus(QStringLiteral("Begin measurement with the measurement point shown in the graph. Or choose your own starting point."),
-                  QStringLiteral("Press [Start] to measurement."));
+        setStatus(QCoreApplication::translate("tork::MeasuringRun", "Begin measurement with the measurement point shown in the graph. Or choose your own starting point."),
+                  QCoreApplication::translate("tork::MeasuringRun", "Press [Start] to measurement."));
         setPhase(RunPhase::WaitingForContact);
         emit pointOpened(position_);
         send(QStringLiteral("F007F"));
@@ -360,8 +361,8 @@ MeasuringRun::PointEnd MeasuringRun::sample(double contact, double* mean, double
     double baseline = contact;
     setPhase(RunPhase::Sampling);
     if (sound() == MeasureSound::Single) playSound(13);
-    setStatus(QStringLiteral("Keep the probe stable while taking measurements."),
-              QStringLiteral("Taking measurements, Please wait.."));
+    setStatus(QCoreApplication::translate("tork::MeasuringRun", "Keep the probe stable while taking measurements."),
+              QCoreApplication::translate("tork::MeasuringRun", "Taking measurements, Please wait.."));
 
     int ticksLeft = kWindowMs / kTickMs;
     std::int64_t sum = 0;
@@ -439,8 +440,8 @@ void MeasuringRun::complete(double mean, double sd, Stability stability)
     measurement_.quality[me - 1] = 100 - sd;
     measurement_.hasData = true;
 
-    setStatus(QStringLiteral("Measurement complete. Proceed to the next point."),
-              QStringLiteral("Measurement complete. Please wait.."));
+    setStatus(QCoreApplication::translate("tork::MeasuringRun", "Measurement complete. Proceed to the next point."),
+              QCoreApplication::translate("tork::MeasuringRun", "Measurement complete. Please wait.."));
     ++state_.analysedPointsCounter;
     state_.measurementDateTime = dayCountNow_();
     setClicksAllowed(false);

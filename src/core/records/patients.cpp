@@ -1,10 +1,11 @@
 #include "core/records/patients.h"
 
+#include "core/records/recordedits.h"
+#include "core/records/stdlayout.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
-#include "core/records/recordedits.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
-#include "core/records/stdlayout.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -221,38 +222,6 @@ Lookup<std::vector<MeasurementRecord>> measurementsOf(QSqlDatabase& db, const QS
     return list;
 }
 
-Lookup<QStringList> numbersRepeatedInAnotherCase(QSqlDatabase& db)
-{
-    const SqlDialect& dialect = SqlDialect::of(db);
-    const QString folded = dialect.caseBlind(QStringLiteral("CustNo"));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QString("SELECT CustNo FROM KACUST WHERE %1 IN (SELECT %1 FROM KACUST GROUP BY %1 HAVING COUNT(DISTINCT CustNo) > 1) "
-                        "ORDER BY %1, CustNo")
-                    .arg(folded)))
-        return Lookup<QStringList>::failure(queryFailure(db, q));
-    // The engines fold the letters A to Z only.
-    const auto fold = [](QString text) {
-        for (QChar& c : text)
-            if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-        return text;
-    };
-    QStringList groups;
-    QStringList spellings;
-    const auto close = [&] {
-        if (!spellings.isEmpty()) groups << spellings.join(QStringLiteral(" = "));
-        spellings.clear();
-    };
-    while (q.next()) {
-        const QString number = q.value(0).toString();
-        if (!spellings.isEmpty() && fold(spellings.last()) != fold(number)) close();
-        if (!spellings.contains(number)) spellings << number;
-    }
-    if (q.lastError().isValid()) return Lookup<QStringList>::failure(queryFailure(db, q));
-    close();
-    return groups;
-}
-
 int measurementCount(QSqlDatabase& db, const QString& number)
 {
     return countRows(db, QStringLiteral("SELECT COUNT(*) FROM KADATA WHERE CustNo = ?"), {number});
@@ -318,46 +287,14 @@ QString deleteMeasurement(QSqlDatabase& db, qint64 key)
 
 // ---- PREMEA ----
 
-namespace {
-QString newestOwnMeasurement(const QSqlDatabase& db)
-{
-    return sqlDialect(db).greatest(QStringLiteral("0"),
-                                   QStringLiteral("coalesce((SELECT max(d.MeDate) FROM KADATA d WHERE d.CustNo = KACUST.CustNo), 0)"));
-}
-}  // namespace
-
 QString refreshLatestMeasurement(QSqlDatabase& db, const QString& number)
 {
-    return execute(db, QString("UPDATE KACUST SET PREMEA = %1 WHERE CustNo = ?").arg(newestOwnMeasurement(db)), {number});
+    return execute(db, QString("UPDATE KACUST SET PREMEA = %1 WHERE CustNo = ?").arg(latestOwnMeasurementExpression(db)), {number});
 }
 
 QString setLatestMeasurement(QSqlDatabase& db, const QString& number, double dateTime)
 {
     return execute(db, QStringLiteral("UPDATE KACUST SET PREMEA = ? WHERE CustNo = ?"), {dateTime, number});
-}
-
-QString rebuildLatestMeasurements(QSqlDatabase& db, const std::function<void(int, int)>& progress)
-{
-    const int total = patientCount(db);
-    QSqlQuery bounds(db);
-    if (!bounds.exec(QStringLiteral("SELECT min(rowid), max(rowid) FROM KACUST")) || !bounds.next()) return bounds.lastError().text();
-    if (bounds.value(0).isNull()) return {};
-    const qint64 lowest = bounds.value(0).toLongLong();
-    const qint64 highest = bounds.value(1).toLongLong();
-    constexpr qint64 kBatch = 2000;
-    QSqlQuery update(db);
-    if (!update.prepare(QString("UPDATE KACUST SET PREMEA = %1 WHERE rowid BETWEEN ? AND ?").arg(newestOwnMeasurement(db))))
-        return update.lastError().text();
-    int done = 0;
-    for (qint64 first = lowest; first <= highest; first += kBatch) {
-        if (progress) progress(done, total);
-        update.addBindValue(first);
-        update.addBindValue(first + kBatch - 1);
-        if (!update.exec()) return update.lastError().text();
-        done += update.numRowsAffected();
-    }
-    if (progress) progress(total, total);
-    return {};
 }
 
 // ---- the patient list ----

@@ -68,10 +68,6 @@ struct MeasurementRecord {
 [[nodiscard]] Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number,
                                                Qt::CaseSensitivity cs = Qt::CaseSensitive);
 [[nodiscard]] Lookup<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId);
-// The patient numbers that several patients have in letter cases of their own, one text per
-// number with its spellings as stored ("A1 = a1"), in number order: a database server keeps
-// every number once in any letter case.
-[[nodiscard]] Lookup<QStringList> numbersRepeatedInAnotherCase(QSqlDatabase& db);
 
 // "SELECT rowid, <every column> FROM KACUST", for a reader that adds its own condition and
 // order and walks the rows with readPatient.
@@ -100,11 +96,6 @@ int measurementCount(QSqlDatabase& db);
 // of their own measurements, 0 when none remains.
 [[nodiscard]] QString refreshLatestMeasurement(QSqlDatabase& db, const QString& number);
 [[nodiscard]] QString setLatestMeasurement(QSqlDatabase& db, const QString& number, double dateTime);
-// Recomputes every patient's latest measurement date from the measurements whose number is
-// exactly his ("12" never takes the dates of "123"); never below 0. `progress` is called with
-// patients done and the patient count between batches. Runs inside the caller's transaction
-// when there is one.
-[[nodiscard]] QString rebuildLatestMeasurements(QSqlDatabase& db, const std::function<void(int done, int total)>& progress = {});
 
 // ---- the patient list ----
 

@@ -1,8 +1,8 @@
 #include "core/records/recordeditor.h"
 
+#include "core/records/recordedits.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
-#include "core/records/recordedits.h"
 
 namespace tork {
 

@@ -2,12 +2,14 @@
 
 #include "core/app/diagnostics.h"
 #include "core/app/leftovers.h"
+#include "core/app/privatefiles.h"
 #include "core/storage/columncopy.h"
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/databaseserver.h"
 #include "core/storage/dialect.h"
 #include "core/storage/schema.h"
+#include "core/storage/serverwatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,8 +68,8 @@ QString keepBeside(const QString& main, const QString& kept)
 // Whose transaction a snapshot reads its moment in.
 enum class ReadMoment { OwnTransaction, CallersTransaction };
 
-// Writes the rows of DB into the new file PATH.
-QString copyToFile(QSqlDatabase& db, const QString& path, ReadMoment moment)
+// Writes the rows of DB into the new file PATH; WATCH times the steps on the server.
+QString copyToFile(QSqlDatabase& db, const QString& path, ReadMoment moment, ServerWatch& watch)
 {
     // One read transaction: the copy shows the database as it was at one moment.
     if (SqlDialect::of(db).attachesFiles()) return execute(db, QStringLiteral("VACUUM INTO ?"), {path});
@@ -76,10 +78,13 @@ QString copyToFile(QSqlDatabase& db, const QString& path, ReadMoment moment)
     if (QString e = file.open(path, OpenMode::Create); !e.isEmpty()) return e;
     QSqlDatabase target = file.db();
     if (QString e = createTables(target, mainDatabaseTables()); !e.isEmpty()) return e;
-    if (moment == ReadMoment::OwnTransaction)
+    if (moment == ReadMoment::OwnTransaction) {
+        watch.step(QStringLiteral("beginning to read on the server"));
         if (QString e = execute(db, SqlDialect::of(db).beginReading()); !e.isEmpty()) return e;
+    }
     QString error = execute(target, QStringLiteral("BEGIN"));
-    if (error.isEmpty()) error = copyMainDatabase({db, QStringLiteral("main"), databaseFilePath(db)}, {target, QStringLiteral("main"), path}).error;
+    if (error.isEmpty())
+        error = copyMainDatabase({db, QStringLiteral("main"), databaseFilePath(db)}, {target, QStringLiteral("main"), path}, {}, &watch).error;
     if (error.isEmpty()) error = execute(target, QStringLiteral("COMMIT"));
     if (!error.isEmpty()) (void)execute(target, QStringLiteral("ROLLBACK"));  // logged; the file is removed
     if (moment == ReadMoment::OwnTransaction) (void)execute(db, QStringLiteral("COMMIT"));  // it only read
@@ -87,17 +92,23 @@ QString copyToFile(QSqlDatabase& db, const QString& path, ReadMoment moment)
 }
 
 // Writes the snapshot of DB to DESTINATION through a temporary file beside it.
-QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment moment)
+QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment moment, ServerWatch& watch)
 {
     if (QFileInfo::exists(destination)) return QString("%1 exists already; choose another name.").arg(destination);
+    if (QString refusal = symbolicLinkRefusal(destination); !refusal.isEmpty()) return refusal;
     const QString partial = destination + QStringLiteral(".partial");
     const WorkingFileLock writing(partial);
     if (!writing.isHeld())
         return writing.heldElsewhere() ? QString("%1 is being written by another backup.").arg(destination)
                                        : QString("%1 cannot be written.").arg(destination);
     QFile::remove(partial);
-    QString error = copyToFile(db, partial, moment);
-    if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, error);
+    // What a backup into this folder left when it was stopped goes now: the start-up step tidies
+    // only the program's own folders. Files of other programs, which carry no lock of ours, stay.
+    for (const QString& removed :
+         tidyWorkingFiles({QFileInfo(destination).absolutePath()}, {QStringLiteral(".partial")}, Unlocked::Keep))
+        qCWarning(lcRecords).noquote() << "removed" << removed << ", left by a backup that was stopped";
+    QString error = copyToFile(db, partial, moment, watch);
+    if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, watch.explain(error));
     if (error.isEmpty()) error = syncToDisk(partial);
     if (error.isEmpty() && !QFile::rename(partial, destination)) error = QString("%1 cannot be written.").arg(destination);
     if (error.isEmpty()) error = syncToDisk(destination);
@@ -129,6 +140,8 @@ RestoreOutcome restoreOnServer(const ServerAddress& server, const ProgramFolder&
     }
     QSqlDatabase db = main.db();
     const SqlDialect& dialect = SqlDialect::of(db);
+    ServerWatch watch(db);
+    watch.step(QStringLiteral("looking for other desks on the server"));
     const Lookup<qint64> desks = dialect.otherProgramConnections(db);
     if (desks.failed()) {
         outcome.error = desks.error();
@@ -148,22 +161,25 @@ RestoreOutcome restoreOnServer(const ServerAddress& server, const ProgramFolder&
     QStringList tables;
     for (const TableSpec& table : mainDatabaseTables()) tables << table.name;
     const QString kept = replacedName(folder.path(), now);
+    watch.step(QStringLiteral("locking the main tables on the server"));
     QString error = execute(db, dialect.beginWriting());
     if (const QString lock = dialect.lockForReplacing(tables); error.isEmpty() && !lock.isEmpty()) error = execute(db, lock);
     bool keptWritten = false;
     if (error.isEmpty()) {
-        error = snapshotOf(db, kept, ReadMoment::CallersTransaction);
+        error = snapshotOf(db, kept, ReadMoment::CallersTransaction, watch);
         keptWritten = error.isEmpty();
     }
+    if (error.isEmpty()) watch.step(QStringLiteral("emptying the main tables on the server"));
     for (const QString& table : tables)
         if (error.isEmpty()) error = execute(db, QStringLiteral("DELETE FROM ") + quotedName(table));
     if (error.isEmpty())
-        error = copyMainDatabase({sourceDb, QStringLiteral("main"), file}, {db, QStringLiteral("main"), server.url()}).error;
+        error = copyMainDatabase({sourceDb, QStringLiteral("main"), file}, {db, QStringLiteral("main"), server.url()}, {}, &watch).error;
+    if (error.isEmpty()) watch.step(QStringLiteral("storing the restored rows on the server"));
     if (error.isEmpty()) error = execute(db, QStringLiteral("COMMIT"));
     if (!error.isEmpty()) {
         (void)execute(db, QStringLiteral("ROLLBACK"));  // logged; the connection's end undoes it as well
         if (keptWritten) QFile::remove(kept);
-        outcome.error = QString("The main database on %1 cannot be replaced: %2").arg(server.url(), error);
+        outcome.error = QString("The main database on %1 cannot be replaced: %2").arg(server.url(), watch.explain(error));
         return outcome;
     }
     outcome.replacedPath = kept;
@@ -174,7 +190,8 @@ RestoreOutcome restoreOnServer(const ServerAddress& server, const ProgramFolder&
 
 QString writeSnapshot(QSqlDatabase& db, const QString& destination)
 {
-    return snapshotOf(db, destination, ReadMoment::OwnTransaction);
+    ServerWatch watch(db);
+    return snapshotOf(db, destination, ReadMoment::OwnTransaction, watch);
 }
 
 QString copyDatabaseSnapshot(const QString& source, const QString& destination)

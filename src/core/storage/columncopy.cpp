@@ -3,6 +3,7 @@
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
 #include "core/storage/schema.h"
+#include "core/storage/serverwatch.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -100,7 +101,13 @@ std::optional<ChosenColumns> chooseColumns(const TablePlan& plan, const TableCop
         outcome.error = QString("The table %1 of %2 is %3; only a table of stored rows can be copied.").arg(plan.table, how.from.name, kind);
         return std::nullopt;
     }
-    const QStringList stored = storedColumns(source, plan.table, how.from.schema);
+    // A table that cannot be looked at (the server gone) is no table without columns.
+    const Lookup<QStringList> storedLookup = dialect.storedColumns(source, plan.table, how.from.schema);
+    if (storedLookup.failed()) {
+        outcome.error = QString("The table %1 cannot be read: %2").arg(plan.table, storedLookup.error());
+        return std::nullopt;
+    }
+    const QStringList& stored = *storedLookup;
     ChosenColumns chosen;
     QStringList missingRequired;
     for (const CopiedColumn& c : plan.required) {
@@ -311,13 +318,20 @@ CopyOutcome copyTableRows(const TablePlan& plan, const TableCopy& how)
     return outcome;
 }
 
-MainDatabaseCopy copyMainDatabase(const CopyEnd& from, const CopyEnd& to, const std::function<void(int, int, int)>& progress)
+MainDatabaseCopy copyMainDatabase(const CopyEnd& from, const CopyEnd& to, const std::function<void(int, int, int)>& progress,
+                                  ServerWatch* watch)
 {
     MainDatabaseCopy result;
     const std::vector<TableSpec>& tables = mainDatabaseTables();
     for (int i = 0; i < int(tables.size()); ++i) {
+        if (watch)
+            watch->step(QString("copying %1 %2 the server").arg(tables[i].name, watch->watches(to.db) ? QStringLiteral("to") : QStringLiteral("from")));
         TableCopy how{from, to, {}, {}};
-        if (progress) how.progress = [&progress, i](int done, int total) { progress(i, done, total); };
+        if (progress || watch)
+            how.progress = [&progress, watch, i](int done, int total) {
+                if (watch) watch->alive();
+                if (progress) progress(i, done, total);
+            };
         const CopyOutcome copy = copyTableRows(wholeTablePlan(tables[i]), how);
         result.skippedColumns << copy.skippedColumns;
         if (!copy.error.isEmpty()) {

@@ -16,6 +16,8 @@
 
 namespace tork {
 
+class ServerWatch;
+
 // How one target column is filled from the source row.
 enum class Conversion { Text, Number, Boolean, DatePart, Raw };
 
@@ -85,8 +87,10 @@ struct MainDatabaseCopy {
 // Copies every row of the four main tables of FROM into the empty tables of TO with every column
 // as stored and every row's key (MKEY, the patient's rowid), then lets TO's auto-numbering go on
 // after them. PROGRESS gets the table (index into mainDatabaseTables()), the rows of it done and
-// its rows. The caller holds the transactions, as for copyTableRows.
+// its rows. The caller holds the transactions, as for copyTableRows. WATCH, when given, times
+// each table's copy and each batch of its rows as one step of the work on its server.
 MainDatabaseCopy copyMainDatabase(const CopyEnd& from, const CopyEnd& to,
-                                  const std::function<void(int table, int done, int total)>& progress = {});
+                                  const std::function<void(int table, int done, int total)>& progress = {},
+                                  ServerWatch* watch = nullptr);
 
 }  // namespace tork

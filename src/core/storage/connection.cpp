@@ -1,6 +1,7 @@
 #include "core/storage/connection.h"
 
 #include "core/app/diagnostics.h"
+#include "core/app/privatefiles.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/dialect.h"
 
@@ -24,6 +25,14 @@ QString nextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("tork-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// A failed statement as the log keeps it: the first line of the engine's message, without the
+// detail lines in which a server repeats the values of the row (a patient's name among them).
+QString loggedError(const QSqlError& error)
+{
+    const QString first = error.databaseText().section(u'\n', 0, 0).trimmed();
+    return first.isEmpty() ? error.driverText() : first;
 }
 
 // The file's header says it was left in write-ahead-log mode.
@@ -96,6 +105,11 @@ QString Database::open(const QString& path, OpenMode mode)
 {
     close();
     const QFileInfo info(path);
+    if (mode == OpenMode::Create)
+        if (QString refusal = symbolicLinkRefusal(path); !refusal.isEmpty()) {
+            qCWarning(lcRecords).noquote() << refusal;
+            return refusal;
+        }
     if (mode != OpenMode::Create && !info.isFile()) {
         qCWarning(lcRecords).noquote() << "no database at" << path;
         return QString("The database %1 does not exist.").arg(path);
@@ -146,7 +160,10 @@ QString Database::connect(const ServerAddress& server, OpenMode mode)
             db.setPort(server.port);
             db.setUserName(server.user);
             db.setDatabaseName(server.database);
-            db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=tork"));
+            // The address's own parameters over the defaults; keepalives notice a server machine
+            // that went away within about a minute, and a server whose processes stopped is
+            // noticed by the watch of the long commands instead.
+            db.setConnectOptions(serverConnectOptions(server).join(u';'));
             if (!db.open()) {
                 error = db.lastError().databaseText().trimmed();
                 if (error.isEmpty()) error = db.lastError().text();
@@ -237,7 +254,7 @@ QString execute(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query(db);
     if (query.exec(sql)) return {};
-    qCWarning(lcRecords).noquote() << databaseFilePath(db) << ": statement failed:" << query.lastError().text() << "|" << sql;
+    qCWarning(lcRecords).noquote() << databaseFilePath(db) << ": statement failed:" << loggedError(query.lastError()) << "|" << sql;
     return query.lastError().text();
 }
 
@@ -256,7 +273,34 @@ QString databaseFilePath(const QSqlDatabase& db)
 
 QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
 {
-    return QStringLiteral("%1: %2").arg(databaseFilePath(db), query.lastError().text());
+    // A query on a connection the server ended is refused without a cause of its own.
+    QString cause = query.lastError().text().trimmed();
+    if (cause.isEmpty() && !db.isOpen()) cause = QStringLiteral("the connection to it was lost");
+    return QStringLiteral("%1: %2").arg(databaseFilePath(db), cause);
+}
+
+QString connectionProtection(QSqlDatabase& db, const ServerAddress& server)
+{
+    // The address's own choice, else the client library's environment, else its default.
+    QString mode = server.parameters.value(QStringLiteral("sslmode"), qEnvironmentVariable("PGSSLMODE"));
+    if (mode.isEmpty()) mode = QStringLiteral("prefer");
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT ssl, version FROM pg_stat_ssl WHERE pid = pg_backend_pid()")) || !query.next())
+        return QString("Whether the connection is encrypted cannot be told: %1").arg(query.lastError().text());
+    if (!query.value(0).toBool())
+        return QString("The connection is NOT encrypted (sslmode=%1): anyone on the network between this desk and the server "
+                       "can read and change the patient records on their way. Use sslmode=verify-full with the practice's "
+                       "certificate authority (sslrootcert).").arg(mode);
+    const QString version = query.value(1).toString();
+    if (mode == QLatin1String("verify-full"))
+        return QString("The connection is encrypted (%1) and the server is verified: its certificate is signed by the trusted "
+                       "authority and names the host %2 (sslmode=verify-full).").arg(version, server.host);
+    if (mode == QLatin1String("verify-ca"))
+        return QString("The connection is encrypted (%1) and the server's certificate is signed by the trusted authority, but "
+                       "the host name in it is not checked (sslmode=verify-ca).").arg(version);
+    return QString("The connection is encrypted (%1) but the server is NOT verified (sslmode=%2): a machine that poses as the "
+                   "server is not noticed. Use sslmode=verify-full with the practice's certificate authority (sslrootcert).")
+        .arg(version, mode);
 }
 
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
@@ -265,7 +309,7 @@ bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
         for (const QVariant& v : values) query.addBindValue(v);
         return query.exec();
     }();
-    if (!ok) qCWarning(lcRecords).noquote() << "query failed:" << query.lastError().text() << "|" << sql;
+    if (!ok) qCWarning(lcRecords).noquote() << "query failed:" << loggedError(query.lastError()) << "|" << sql;
     return ok;
 }
 

@@ -112,6 +112,10 @@ QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query);
 // The path of the file DB is open on, or the address of its server.
 QString databaseFilePath(const QSqlDatabase& db);
 
+// How the connection DB to SERVER is protected, as a sentence for the operator: whether what
+// passes is encrypted, and whether the server proved who it is (the sslmode in force).
+QString connectionProtection(QSqlDatabase& db, const ServerAddress& server);
+
 // Runs one statement without results; returns an error text or empty.
 [[nodiscard]] QString execute(QSqlDatabase& db, const QString& sql);
 // The same with VALUES bound to its "?" in order; INSERTED_ID receives the new row's key.

@@ -47,12 +47,12 @@ QString setAside(const QString& file, const QDateTime& now, SideFileReport& repo
     return target;
 }
 
-IntegrityCheck quickCheckOf(const QString& path, OpenMode mode)
+IntegrityCheck checkIntegrityOf(const QString& path, IntegrityDepth depth, OpenMode mode)
 {
     Database database;
     if (QString e = database.open(path, mode); !e.isEmpty()) return {e, {}};
     QSqlDatabase db = database.db();
-    return checkIntegrity(db, IntegrityDepth::Quick);
+    return checkIntegrity(db, depth);
 }
 
 // The write-ahead log of the existing database PATH: kept when it fits, set aside when the
@@ -61,9 +61,9 @@ void checkLogOf(const QString& path, const QDateTime& now, SideFileReport& repor
 {
     const QString log = path + QStringLiteral("-wal");
     if (QFileInfo(log).size() <= kLogHeaderBytes || openElsewhere(path)) return;
-    const IntegrityCheck together = quickCheckOf(path, OpenMode::ReadOnly);
+    const IntegrityCheck together = checkIntegrityOf(path, IntegrityDepth::Quick, OpenMode::ReadOnly);
     if (together.sound()) return;
-    const IntegrityCheck alone = quickCheckOf(path, OpenMode::FileOnly);
+    const IntegrityCheck alone = checkIntegrityOf(path, IntegrityDepth::Quick, OpenMode::FileOnly);
     if (!alone.sound()) {
         // Damaged with or without it: nothing here can tell whose the log is, so it stays.
         report.problems << QString("%1 is damaged: %2").arg(path, together.summary());
@@ -200,6 +200,14 @@ IntegrityCheck checkIntegrity(QSqlDatabase& db, IntegrityDepth depth)
     }
     if (query.lastError().isValid()) check.error = queryFailure(db, query);
     return check;
+}
+
+QString integrityProblemOf(const QString& path, IntegrityDepth depth)
+{
+    const IntegrityCheck check = checkIntegrityOf(path, depth, OpenMode::ReadOnly);
+    if (!check.error.isEmpty()) return QString("%1 is not a readable database: %2").arg(path, check.error);
+    if (!check.sound()) return QString("%1 is damaged: %2").arg(path, check.summary());
+    return {};
 }
 
 Lookup<int> dataVersion(QSqlDatabase& db)

@@ -60,6 +60,9 @@ struct IntegrityCheck {
 // The engine's own check of every page, index and row of DB (quick: without comparing the
 // indexes with their tables).
 IntegrityCheck checkIntegrity(QSqlDatabase& db, IntegrityDepth depth);
+// Why the database file PATH, read on a connection of its own, does not pass that check ("PATH
+// is damaged: ..."); empty when it does.
+[[nodiscard]] QString integrityProblemOf(const QString& path, IntegrityDepth depth);
 
 // The data version a delivered database carries (0 for a file without one).
 [[nodiscard]] Lookup<int> dataVersion(QSqlDatabase& db);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace tork {
 
@@ -17,6 +18,11 @@ QString ServerAddress::url() const
     url.setHost(host);
     url.setPort(port);
     url.setPath(u'/' + database);
+    if (!parameters.isEmpty()) {
+        QUrlQuery query;
+        for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) query.addQueryItem(it.key(), it.value());
+        url.setQuery(query);
+    }
     return url.toString(QUrl::FullyEncoded);
 }
 
@@ -34,13 +40,47 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString* er
     if (url.host().isEmpty()) return refuse(QStringLiteral("it names no host."));
     const QString database = url.path().mid(1);
     if (database.isEmpty() || database.contains(u'/')) return refuse(QStringLiteral("it names no database after the host."));
-    if (url.hasQuery() || url.hasFragment()) return refuse(QStringLiteral("nothing may follow the database name."));
+    if (url.hasFragment()) return refuse(QStringLiteral("nothing but ?NAME=VALUE parameters may follow the database name."));
     ServerAddress address;
+    const QStringList sslModes = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                  QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (!kServerParameters.contains(name))
+            return refuse(QString("it has the parameter \"%1\"; an address takes only %2.").arg(name, kServerParameters.join(QStringLiteral(", "))));
+        if (address.parameters.contains(name)) return refuse(QString("it has the parameter \"%1\" twice.").arg(name));
+        if (value.isEmpty()) return refuse(QString("the parameter \"%1\" has no value.").arg(name));
+        // The client library's options are separated by semicolons on their way to it.
+        if (value.contains(u';')) return refuse(QString("the value of \"%1\" holds a semicolon.").arg(name));
+        if (name == QLatin1String("sslmode") && !sslModes.contains(value))
+            return refuse(QString("sslmode \"%1\" is none of %2.").arg(value, sslModes.join(QStringLiteral(", "))));
+        bool number = false;
+        if (name == QLatin1String("connect_timeout") && (value.toUInt(&number), !number))
+            return refuse(QString("connect_timeout \"%1\" is not a number of seconds.").arg(value));
+        address.parameters.insert(name, value);
+    }
     address.user = url.userName();
     address.host = url.host();
     address.port = url.port(5432);
     address.database = database;
     return address;
+}
+
+QStringList serverConnectOptions(const ServerAddress& server)
+{
+    QMap<QString, QString> options = {{QStringLiteral("connect_timeout"), QStringLiteral("5")},
+                                      {QStringLiteral("application_name"), QStringLiteral("tork")},
+                                      {QStringLiteral("keepalives"), QStringLiteral("1")},
+                                      {QStringLiteral("keepalives_idle"), QStringLiteral("30")},
+                                      {QStringLiteral("keepalives_interval"), QStringLiteral("10")},
+                                      {QStringLiteral("keepalives_count"), QStringLiteral("3")}};
+    options.insert(server.parameters);
+    QStringList list;
+    for (auto it = options.cbegin(); it != options.cend(); ++it) {
+        QString value = it.value();
+        value.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+        list << QStringLiteral("%1='%2'").arg(it.key(), value);
+    }
+    return list;
 }
 
 DatabaseServerChoice readDatabaseServerChoice(const ProgramFolder& folder)

@@ -52,9 +52,10 @@ public:
     // same number: on a shared server two desks may create one at the same moment.
     bool caseBlindNumberIsUnique() const { return engine_ == Engine::Server; }
 
-    // The column names of TABLE, or an empty list when it does not exist. SCHEMA names an
-    // attached file of the embedded engine ("main" is the connection's own).
-    QStringList storedColumns(QSqlDatabase& db, const QString& table, const QString& schema) const;
+    // The column names of TABLE, or an empty list when it does not exist; the failure of the
+    // query (a connection lost) is no empty table. SCHEMA names an attached file of the
+    // embedded engine ("main" is the connection's own).
+    Lookup<QStringList> storedColumns(QSqlDatabase& db, const QString& table, const QString& schema) const;
     // What TABLE is when it is not a table of stored rows that each have their own key, as
     // "a view" or "a table without row keys"; empty for such a table and for a missing one.
     QString unkeyedTableKind(QSqlDatabase& db, const QString& table, const QString& schema) const;
@@ -94,6 +95,8 @@ public:
     // Whether a savepoint may be set on DB now: the embedded engine begins a transaction for
     // one, the server only takes one inside a transaction.
     bool takesSavepoint(const QSqlDatabase& db) const;
+    // The socket of DB's connection to the server; -1 for a file or a connection that is closed.
+    int serverSocket(const QSqlDatabase& db) const;
 
 private:
     explicit SqlDialect(Engine engine) : engine_(engine) {}

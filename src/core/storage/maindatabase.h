@@ -5,6 +5,9 @@
 #include "core/app/programfolder.h"
 #include "core/storage/connection.h"
 
+#include <QStringList>
+#include <functional>
+
 namespace tork {
 
 // Whether FOLDER has a main database to open: a server is chosen, or the file exists.
@@ -17,5 +20,21 @@ bool hasMainDatabase(const ProgramFolder& folder);
 // Opens FOLDER's main database in MODE (a server connection in ReadOnly mode refuses writes).
 // Returns an error text or empty.
 [[nodiscard]] QString openMainDatabaseOf(const ProgramFolder& folder, Database& database, OpenMode mode);
+
+// ---- rules of the stored records ----
+// What holds of the main database's rows whoever writes them: the start-up transfer, the move
+// to a server and `db check` keep to them as the record edits do.
+
+// The patient numbers that several patients have in letter cases of their own, one text per
+// number with its spellings as stored ("A1 = a1"), in number order: a database server keeps
+// every number once in any letter case.
+[[nodiscard]] Lookup<QStringList> numbersRepeatedInAnotherCase(QSqlDatabase& db);
+// The SQL expression of the newest MeDate of KACUST's row's own measurements, never below 0.
+QString latestOwnMeasurementExpression(const QSqlDatabase& db);
+// Recomputes every patient's latest measurement date from the measurements whose number is
+// exactly his ("12" never takes the dates of "123"); never below 0. `progress` is called with
+// patients done and the patient count between batches. Runs inside the caller's transaction
+// when there is one.
+[[nodiscard]] QString rebuildLatestMeasurements(QSqlDatabase& db, const std::function<void(int done, int total)>& progress = {});
 
 }  // namespace tork

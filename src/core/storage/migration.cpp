@@ -2,9 +2,11 @@
 
 #include "core/storage/columncopy.h"
 #include "core/storage/connection.h"
+#include "core/storage/databasefile.h"
 #include "core/storage/dialect.h"
-#include "core/records/patients.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
+#include "core/storage/serverwatch.h"
 
 namespace tork {
 namespace {
@@ -12,12 +14,14 @@ namespace {
 class Migration {
 public:
     Migration(const QString& file, QSqlDatabase& server, const MigrationProgress& progress)
-        : file_(file), server_(server), progress_(progress)
+        : file_(file), server_(server), progress_(progress), watch_(server)
     {
     }
 
     MigrationOutcome run()
     {
+        // A page that a cut-off write left half written still reads, with rows that are wrong.
+        if (QString e = integrityProblemOf(file_, IntegrityDepth::Quick); !e.isEmpty()) return failed(e);
         if (QString e = source_.open(file_, OpenMode::ReadOnly); !e.isEmpty()) return failed(e);
         QSqlDatabase source = source_.db();
         for (const TableSpec& table : mainDatabaseTables())
@@ -31,10 +35,12 @@ public:
                                   "move the database again.")
                               .arg(file_, repeated->join(QStringLiteral("; "))));
         // Empty tables, as "db connect" makes them, are the place the rows go to.
+        watch_.step(QStringLiteral("making the main tables on the server"));
         if (QString e = createOrUpgradeMainSchema(server_); !e.isEmpty())
             return failed(QString("The tables on %1 cannot be made or brought up to date: %2").arg(where(), e));
 
         const SqlDialect& dialect = SqlDialect::of(server_);
+        watch_.step(QStringLiteral("locking the main tables on the server"));
         if (QString e = execute(server_, dialect.beginWriting()); !e.isEmpty()) return failed(e);
         // One moment of the file, should the program be writing to it meanwhile.
         if (QString e = execute(source, QStringLiteral("BEGIN")); !e.isEmpty()) return rolledBack(e);
@@ -42,11 +48,13 @@ public:
         for (const TableSpec& table : mainDatabaseTables()) tables << table.name;
         if (const QString lock = dialect.lockForReplacing(tables); !lock.isEmpty())
             if (QString e = execute(server_, lock); !e.isEmpty()) return rolledBack(e);
+        watch_.step(QStringLiteral("counting the rows on the server"));
         if (QString e = refuseRowsPresent(); !e.isEmpty()) return rolledBack(e);
 
         const MainDatabaseCopy copy =
-            copyMainDatabase({source, QStringLiteral("main"), file_}, {server_, QStringLiteral("main"), where()}, progress_);
+            copyMainDatabase({source, QStringLiteral("main"), file_}, {server_, QStringLiteral("main"), where()}, progress_, &watch_);
         if (!copy.error.isEmpty()) return rolledBack(copy.error);
+        watch_.step(QStringLiteral("storing the copied rows on the server"));
         if (QString e = execute(server_, QStringLiteral("COMMIT")); !e.isEmpty())
             return rolledBack(QString("The copied rows cannot be stored on %1: %2").arg(where(), e));
         (void)execute(source, QStringLiteral("COMMIT"));  // it only read
@@ -60,7 +68,7 @@ private:
 
     MigrationOutcome failed(const QString& error)
     {
-        outcome_.error = error;
+        outcome_.error = watch_.explain(error);
         return outcome_;
     }
 
@@ -96,6 +104,7 @@ private:
     QSqlDatabase& server_;
     const MigrationProgress& progress_;
     Database source_;
+    ServerWatch watch_;
     MigrationOutcome outcome_;
 };
 

@@ -196,7 +196,7 @@ QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables)
 
 QStringList storedColumns(QSqlDatabase& db, const QString& table, const QString& schema)
 {
-    return SqlDialect::of(db).storedColumns(db, table, schema);
+    return SqlDialect::of(db).storedColumns(db, table, schema).row().value_or(QStringList());
 }
 
 bool tableExists(QSqlDatabase& db, const QString& table, const QString& schema) { return !storedColumns(db, table, schema).isEmpty(); }

@@ -61,7 +61,8 @@ QStringList createStatements(const SqlDialect& dialect, const TableSpec& table);
 // Creates the tables and indexes in one transaction; returns an error text or empty.
 [[nodiscard]] QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables);
 
-// Column names of a table as stored, or an empty list when the table does not exist.
+// Column names of a table as stored, or an empty list when the table does not exist (or
+// cannot be read: the dialect tells the two apart).
 // `schema` names an attached database ("main" for the connection's own file).
 QStringList storedColumns(QSqlDatabase& db, const QString& table, const QString& schema = QStringLiteral("main"));
 bool tableExists(QSqlDatabase& db, const QString& table, const QString& schema = QStringLiteral("main"));

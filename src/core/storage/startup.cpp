@@ -1,6 +1,7 @@
 #include "core/storage/startup.h"
 
 #include "core/app/leftovers.h"
+#include "core/app/privatefiles.h"
 #include "core/app/messages.h"
 #include "core/storage/backup.h"
 #include "core/storage/databasefile.h"
@@ -143,7 +144,7 @@ private:
         if (writing.isHeld()) {
             QFile::remove(partial);
             if (QFile::copy(source, partial)) {
-                QFile::setPermissions(partial, QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
+                makeFilePrivate(partial);
                 if (const QString error = moveDatabase(partial, target); error.isEmpty()) {
                     report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseFile, kTemplateDatabaseFile);
                     return;

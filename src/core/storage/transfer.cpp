@@ -5,7 +5,7 @@
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/dialect.h"
-#include "core/records/patients.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
 
 #include <QCryptographicHash>
@@ -56,7 +56,7 @@ public:
             outcome_.finishedEarlier = true;
             for (int light = 3; light <= 6; ++light) display_.setLight(light, StepLight::Done);
         } else {
-            if (!openOld()) return failed(3);
+            if (!checkOld() || !openOld()) return failed(3);
             const bool ok = copyAll() && rebuildDates() && recordTransfer() && commit();
             if (!ok) (void)execute(main_, QStringLiteral("ROLLBACK"));  // failures are logged; the work is undone either way
             closeOld();
@@ -111,6 +111,14 @@ private:
             return std::nullopt;
         }
         return query.value(0).toInt() > 0;
+    }
+
+    // A page that a cut-off write left half written still reads, with rows that are wrong: the
+    // old file's pages are checked before a row of it is taken.
+    bool checkOld()
+    {
+        const QString problem = integrityProblemOf(oldPath_, IntegrityDepth::Quick);
+        return problem.isEmpty() || fail(problem);
     }
 
     // Makes the old file readable beside the main database: attached to its connection where

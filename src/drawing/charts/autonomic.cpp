@@ -1,5 +1,6 @@
 #include "drawing/charts/autonomic.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <cmath>
@@ -16,9 +17,9 @@ int autonomicSectorTriple(int sector) { return kSectorTriples[sector - 1]; }
 
 QString tripleName(int triple)
 {
-    static const std::array<const char*, 8> names{"Tri.Yin-LH", "Tri.Yang-LH", "Tri.Yin-RH", "Tri.Yang-RH",
-                                                  "Tri.Yin-LF", "Tri.Yang-LF", "Tri.Yin-RF", "Tri.Yang-RF"};
-    return QString::fromLatin1(names[triple - 1]);
+    static const std::array<const char*, 8> names{QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yin-LH"), QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yang-LH"), QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yin-RH"), QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yang-RH"),
+                                                  QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yin-LF"), QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yang-LF"), QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yin-RF"), QT_TRANSLATE_NOOP("tork::Charts", "Tri.Yang-RF")};
+    return ChartText::tr(names[triple - 1]);
 }
 
 double autonomicFraction(double value, double tripleMax) { return (14 * value + 3 * tripleMax) / (17 * tripleMax); }
@@ -93,19 +94,19 @@ QString drawAutonomicAnalysis(ChartCanvas& canvas, const ChartData& data)
     canvas.centredText(w.cx, w.cy - 20, formatFixed(ratio, 1, 2));
     canvas.setFont(8);
     canvas.setTextColour(colour::black);
-    canvas.centredText(w.cx, w.cy + 25, QStringLiteral("Avg: ") + formatFixed(r.energyAverage, 3, 1));
+    canvas.centredText(w.cx, w.cy + 25, ChartText::tr("Avg: %1").arg(formatFixed(r.energyAverage, 3, 1)));
 
     const int x = rnd(canvas.width() - canvas.width() / 8.0);
     const int y0 = rnd(canvas.height() - canvas.height() / 5.0);
     canvas.setTextColour(colour::blue);
-    canvas.text(x, y0, QStringLiteral("Average: ") + formatFixed(r.energyAverage, 3, 1));
+    canvas.text(x, y0, ChartText::tr("Average: %1").arg(formatFixed(r.energyAverage, 3, 1)));
     const bool paper = canvas.onPaper();
-    canvas.text(x, y0 + 20, (paper ? QStringLiteral("Max: ") : QStringLiteral("Hi: ")) + highest + " " + formatFixed(r.tripleMax, 3, 1));
-    canvas.text(x, y0 + 40, (paper ? QStringLiteral("Min: ") : QStringLiteral("Low: ")) + lowest + " " + formatFixed(r.tripleMin, 3, 1));
+    canvas.text(x, y0 + 20, (paper ? ChartText::tr("Max: ") : ChartText::tr("Hi: ")) + highest + " " + formatFixed(r.tripleMax, 3, 1));
+    canvas.text(x, y0 + 40, (paper ? ChartText::tr("Min: ") : ChartText::tr("Low: ")) + lowest + " " + formatFixed(r.tripleMin, 3, 1));
     canvas.text(x, y0 + 60,
-                QStringLiteral("Value: ") + formatFixed(ratio, 1, 2) + (paper ? QStringLiteral(" (1~1.5)") : QStringLiteral("  (1~1.5)")));
+                ChartText::tr("Value: %1").arg(formatFixed(ratio, 1, 2)) + (paper ? QStringLiteral(" (1~1.5)") : QStringLiteral("  (1~1.5)")));
 
-    return QStringLiteral("Autonomic Nervous System Analysis");
+    return ChartText::tr("Autonomic Nervous System Analysis");
 }
 
 }  // namespace tork::charts

@@ -1,6 +1,8 @@
 #include "drawing/charts/balancecharts.h"
 
 #include "core/app/formats.h"
+#include "core/app/meridiannames.h"
+#include "drawing/charts/charttext.h"
 
 #include <QPolygonF>
 #include <QRegion>
@@ -95,8 +97,8 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
     const AnalysisResult& r = data.result;
     const BalanceGeometry g(canvas.width(), canvas.height());
     const BalanceSeries series = balanceSeries(r, set);
-    const QString firstName = set == BalanceSet::YinYang ? QStringLiteral("Yin-Zang") : QStringLiteral("Left Side");
-    const QString secondName = set == BalanceSet::YinYang ? QStringLiteral("Yang-Fu") : QStringLiteral("Right Side");
+    const QString firstName = set == BalanceSet::YinYang ? ChartText::tr("Yin-Zang") : ChartText::tr("Left Side");
+    const QString secondName = set == BalanceSet::YinYang ? ChartText::tr("Yang-Fu") : ChartText::tr("Right Side");
     const int R = canvas.width() - 50;
     const QRect legend(QPoint(R - 140, 33),
                        QPoint(R - 80 + std::max(canvas.textWidth(firstName), canvas.textWidth(secondName)) + 4, 92));
@@ -182,7 +184,7 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
         canvas.setTextColour(colour::green);
         canvas.centredText(xk, g.H - 30, middle);
         canvas.setTextColour(colour::blue);
-        canvas.centredText(xk, g.H - 15, "- " + meridianInfo(kSlots[k - 1].yin).element + " -");
+        canvas.centredText(xk, g.H - 15, "- " + elementDisplayName(kSlots[k - 1].yin) + " -");
     }
 
     canvas.setPen(colour::black, 1, Qt::DotLine);
@@ -201,8 +203,8 @@ QString drawBalanceChart(ChartCanvas& canvas, const ChartData& data, BalanceSet 
     canvas.setTextColour(colour::green);
     canvas.text(R - 80, 74, secondName);
 
-    return set == BalanceSet::YinYang ? QStringLiteral("Yin-Yang Balance Analysis \u2013 Chart A")
-                                      : QStringLiteral("Qi-Blood Balance Analysis \u2013 Chart A");
+    return set == BalanceSet::YinYang ? ChartText::tr("Yin-Yang Balance Analysis \u2013 Chart A")
+                                      : ChartText::tr("Qi-Blood Balance Analysis \u2013 Chart A");
 }
 
 }  // namespace tork::charts

@@ -1,5 +1,6 @@
 #include "drawing/charts/bodyenergy.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <algorithm>
@@ -127,13 +128,23 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
     canvas.setPen(colour::red, 1, Qt::DotLine);
     canvas.rectangle(X(1.05), male ? Y(1.1) : Y(0.95), X(0.37), male ? Y(0.43) : Y(0.34));
 
+    // The captions and scale values keep off the markers, which are drawn over them, and off
+    // each other where the two scales cross.
+    const QPoint field = g.fieldMarker(r);
+    const int C = field.x();
+    const int D = field.y();
+    const int G = g.stripMarker(r);
+    LabelRoom room(canvas);
+    room.take(QRect(QPoint(C - 23, D - 23), QPoint(C + 23, D + 23)));
+    room.take(QRect(QPoint(G - 10, rnd(PH + 2)), QPoint(G + 11, rnd(PH + 38))));
+
     canvas.setFont(8);
     canvas.setTextColour(colour::blue);
-    canvas.text(rnd(30 + fx / 2 - 9), rnd(PH - 20), QStringLiteral("-Down-"));
-    canvas.text(rnd(30 + fx / 2 - 9), 10, QStringLiteral("-Up-"));
+    room.label(rnd(30 + fx / 2 - 9), rnd(PH - 20), ChartText::tr("-Down-"));
+    room.label(rnd(30 + fx / 2 - 9), 10, ChartText::tr("-Up-"));
     const bool paper = canvas.onPaper();
-    canvas.text(5, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("L") : QStringLiteral("-L-"));
-    canvas.text(rnd(PW) - 25, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("R") : QStringLiteral("-R-"));
+    room.label(5, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("L") : ChartText::tr("-L-"));
+    room.label(rnd(PW) - 25, rnd(30 + fy / 2 - 9), paper ? QStringLiteral("R") : ChartText::tr("-R-"));
     canvas.setFont(18);
     canvas.setTextColour(colour::green);
     canvas.text(rnd(PW) - 36, 30, QStringLiteral("I"));
@@ -158,14 +169,11 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
             canvas.line(rnd(x - fx / 28), centreY - 4, rnd(x - fx / 28), centreY + 4);
         }
         if (i != 7) {
-            canvas.text(rnd(30 + fx / 2 + 8), rnd(y) - 6, formatFixed(q, 1, 1));
-            canvas.text(rnd(x) - 6, rnd(30 + fy / 2 + 8), formatFixed(q, 1, 1));
+            room.label(rnd(x) - 6, rnd(30 + fy / 2 + 8), formatFixed(q, 1, 1));
+            room.label(rnd(30 + fx / 2 + 8), rnd(y) - 6, formatFixed(q, 1, 1));
         }
     }
 
-    const QPoint field = g.fieldMarker(r);
-    const int C = field.x();
-    const int D = field.y();
     canvas.setPen(colour::black, 2);
     canvas.setBrush(fieldMarkerColour(r));
     canvas.ellipse(C - 12, D - 12, C + 12, D + 12);
@@ -200,8 +208,8 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.line(X(c), stripTop, X(c), stripBottom);
     }
     canvas.setTextColour(colour::blue);
-    canvas.text(7, rnd(PH + 15), QStringLiteral("Yin"));
-    canvas.text(rnd(PW) - 18, rnd(PH + 15), QStringLiteral("Yang"));
+    room.label(7, rnd(PH + 15), ChartText::tr("Yin"));
+    room.label(rnd(PW) - 18, rnd(PH + 15), ChartText::tr("Yang"));
 
     canvas.setPen(colour::black, 2);
     canvas.line(30, rnd(PH + 45), rnd(PW - 30), rnd(PH + 45));
@@ -214,10 +222,9 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
             canvas.setPen(colour::grey, 1);
             canvas.line(rnd(x - fx / 28), rnd(PH + 45), rnd(x - fx / 28), rnd(PH + 52));
         }
-        canvas.text(rnd(x) - 6, rnd(PH + 57), formatFixed(q, 1, 1));
+        room.label(rnd(x) - 6, rnd(PH + 57), formatFixed(q, 1, 1));
     }
 
-    const int G = g.stripMarker(r);
     canvas.setPen(colour::black, 2);
     canvas.setBrush(stateMarkerColour(r.metabolismState));
     canvas.rectangle(G - 6, rnd(PH + 9), G + 6, rnd(PH + 31));
@@ -247,7 +254,7 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
         }
         canvas.text(rnd(PW + 60), y - 6, formatInteger(10 * i, 3));
     }
-    canvas.text(rnd(PW + 10), rnd(PH - 20), QStringLiteral("Body Energy"));
+    canvas.text(rnd(PW + 10), rnd(PH - 20), ChartText::tr("Body Energy"));
     drawScaleMarker(canvas, PW, 10, 1, g.energyMarker(r), stateMarkerColour(r.bodyEnergyState));
 
     // Autonomic scale.
@@ -271,19 +278,18 @@ QString drawBodyEnergyDiagram(ChartCanvas& canvas, const ChartData& data)
     canvas.setBrush(colour::grey);
     canvas.rectangle(rnd(PW + 145), rnd(g.autonomicY(1.0)), rnd(PW + 150), rnd(PH - 30 + 1));
     canvas.setNoBrush();
-    canvas.text(rnd(PW + 110), rnd(PH - 20), QStringLiteral("Auto.Nervous"));
+    canvas.text(rnd(PW + 110), rnd(PH - 20), ChartText::tr("Auto.Nervous"));
     drawScaleMarker(canvas, PW, 110, 102, g.autonomicMarker(r), stateMarkerColour(r.autonomicState));
 
     canvas.setFont(8);
     canvas.setTextColour(colour::navy);
-    auto caption = [paper](const char* screen, const char* printed) { return QString::fromLatin1(paper ? printed : screen); };
-    canvas.text(rnd(PW + 20), rnd(PH + 15), caption("Up/Dn : ", "Up/Dn: ") + formatFixed(r.upperMean / r.lowerMean, 1, 2));
-    canvas.text(rnd(PW + 20), rnd(PH + 32), caption("L/R : ", "L/R: ") + formatFixed(r.leftMean / r.rightMean, 1, 2));
-    canvas.text(rnd(PW + 20), rnd(PH + 49), caption("Yin/Yang : ", "Yi/Ya: ") + formatFixed(r.yinMean / r.yangMean, 1, 2));
-    canvas.text(rnd(PW + 100), rnd(PH + 15), caption("Energy : ", "Energy: ") + formatFixed(r.energyAverage, 3, 1));
-    canvas.text(rnd(PW + 100), rnd(PH + 32), caption("A.Nervous : ", "A.Nerv: ") + formatFixed(r.tripleMax / r.tripleMin, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 15), (paper ? ChartText::tr("Up/Dn: ") : ChartText::tr("Up/Dn : ")) + formatFixed(r.upperMean / r.lowerMean, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 32), (paper ? ChartText::tr("L/R: ") : ChartText::tr("L/R : ")) + formatFixed(r.leftMean / r.rightMean, 1, 2));
+    canvas.text(rnd(PW + 20), rnd(PH + 49), (paper ? ChartText::tr("Yi/Ya: ") : ChartText::tr("Yin/Yang : ")) + formatFixed(r.yinMean / r.yangMean, 1, 2));
+    canvas.text(rnd(PW + 100), rnd(PH + 15), (paper ? ChartText::tr("Energy: ") : ChartText::tr("Energy : ")) + formatFixed(r.energyAverage, 3, 1));
+    canvas.text(rnd(PW + 100), rnd(PH + 32), (paper ? ChartText::tr("A.Nerv: ") : ChartText::tr("A.Nervous : ")) + formatFixed(r.tripleMax / r.tripleMin, 1, 2));
 
-    return QStringLiteral("Diagram of Body Energy Balance");
+    return ChartText::tr("Diagram of Body Energy Balance");
 }
 
 }  // namespace tork::charts

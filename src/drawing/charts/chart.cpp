@@ -1,5 +1,6 @@
 #include "drawing/charts/chart.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 #include "drawing/charts/autonomic.h"
 #include "drawing/charts/balancecharts.h"
@@ -76,7 +77,7 @@ QString describeChart(const QString& title, const ChartData& data)
     const auto point = [&](auto it) {
         return pointLabel(int(it - values.begin()) + 1) + QLatin1Char(' ') + formatFixed(*it, 1, 1) + QStringLiteral(" uA");
     };
-    return QStringLiteral("%1. Energy average %2 uA; highest %3, lowest %4; Integrated Index %5.")
+    return ChartText::tr("%1. Energy average %2 uA; highest %3, lowest %4; Integrated Index %5.")
         .arg(title, formatFixed(data.result.energyAverage, 1, 1), point(highest), point(lowest),
              formatFixed(data.result.integratedIndex, 1, 1));
 }

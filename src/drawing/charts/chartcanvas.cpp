@@ -171,6 +171,27 @@ void ChartCanvas::centredText(double x, double y, const QString& text)
 
 void ChartCanvas::rightAlignedText(double x, double y, const QString& text) { this->text(x - textWidth(text), y, text); }
 
+QRect LabelRoom::textBox(double x, double y, const QString& text) const
+{
+    return QRect(rnd(x), rnd(y), canvas_.textWidth(text), canvas_.textHeight());
+}
+
+void LabelRoom::value(double x, double y, const QString& text)
+{
+    canvas_.text(x, y, text);
+    take(textBox(x, y, text));
+}
+
+bool LabelRoom::label(double x, double y, const QString& text)
+{
+    const QRect box = textBox(x, y, text);
+    for (const QRect& area : taken_)
+        if (area.intersects(box)) return false;
+    canvas_.text(x, y, text);
+    take(box);
+    return true;
+}
+
 QImage loadChartPicture(const QString& folder, const QString& name)
 {
     if (folder.isEmpty()) return {};

@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QList>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -134,6 +136,26 @@ private:
     QColor textColour_;
     const PaperStyle* paper_ = nullptr;
     double dotsPerPixel_ = 1;  // device pixels per chart pixel
+};
+
+// Room for the labels of a chart: values and marks that are always drawn take their room
+// first; a scale value or caption is then written only where it covers nothing taken, and
+// takes its own room, so labels never stand over a value, a marker or each other.
+class LabelRoom {
+public:
+    explicit LabelRoom(ChartCanvas& canvas) : canvas_(canvas) {}
+    // A mark drawn whatever the labels do (a marker, a value).
+    void take(const QRect& area) { taken_.push_back(area); }
+    // The box of `text` in the current font with its top-left corner at (x, y).
+    QRect textBox(double x, double y, const QString& text) const;
+    // Writes a value that is always shown and keeps the labels off it.
+    void value(double x, double y, const QString& text);
+    // Writes a label unless it would cover something taken; false when it is left out.
+    bool label(double x, double y, const QString& text);
+
+private:
+    ChartCanvas& canvas_;
+    QList<QRect> taken_;
 };
 
 // Font of the charts: the family at `points` of a 96-pixel inch, sized in pixels so the

@@ -1,5 +1,7 @@
 #include "drawing/charts/chartcatalog.h"
 
+#include "drawing/charts/charttext.h"
+
 #include <array>
 
 namespace tork::charts {
@@ -16,25 +18,25 @@ using CategoryEntries = std::array<VariantEntry, kVariantCount>;
 const std::array<CategoryEntries, kChartCategoryCount>& catalogue()
 {
     static const std::array<CategoryEntries, kChartCategoryCount> entries{{
-        {{{"Diagram of Body Energy Balance", true, ChartChoice{ChartKind::BodyEnergy}},
-          {"E.C.I. Pie Diagram", true, ChartChoice{ChartKind::EciPie}},
-          {"ANS Analysis", true, ChartChoice{ChartKind::Autonomic}},
-          {"Measurement Quality Diagram", false, std::nullopt}}},
-        {{{"Meridian Excess-Deficiency Analysis \u2013 Bar Diagram", true, ChartChoice{ChartKind::Bar}},
-          {"Meridian Excess-Deficiency Analysis \u2013 Slope Diagram", true, ChartChoice{ChartKind::Slope}},
-          {"Ryodoraku Analysis Diagram", true, ChartChoice{ChartKind::Ryodoraku}},
+        {{{QT_TRANSLATE_NOOP("tork::Charts", "Diagram of Body Energy Balance"), true, ChartChoice{ChartKind::BodyEnergy}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "E.C.I. Pie Diagram"), true, ChartChoice{ChartKind::EciPie}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "ANS Analysis"), true, ChartChoice{ChartKind::Autonomic}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Measurement Quality Diagram"), false, std::nullopt}}},
+        {{{QT_TRANSLATE_NOOP("tork::Charts", "Meridian Excess-Deficiency Analysis \u2013 Bar Diagram"), true, ChartChoice{ChartKind::Bar}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Meridian Excess-Deficiency Analysis \u2013 Slope Diagram"), true, ChartChoice{ChartKind::Slope}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Ryodoraku Analysis Diagram"), true, ChartChoice{ChartKind::Ryodoraku}},
           {"", false, std::nullopt}}},
-        {{{"Yin-Yang Balance A", true, ChartChoice{ChartKind::BalanceYinYang}},
-          {"Yin-Yang Balance B", false, std::nullopt},
-          {"Yin-Yang Exc/Def A", true, ChartChoice{ChartKind::ExcDefYinYang}},
-          {"Yin-Yang Exc/Def B", false, std::nullopt}}},
-        {{{"Qi-Blood Balance A", true, ChartChoice{ChartKind::BalanceQiBlood}},
-          {"Qi-Blood Balance B", false, std::nullopt},
-          {"Qi-Blood Exc/Def A", true, ChartChoice{ChartKind::ExcDefQiBlood}},
-          {"Qi-Blood Exc/Def B", false, std::nullopt}}},
-        {{{"Five Elements \u2013 Yin-Zang + Yang-Fu", true, ChartChoice{ChartKind::FiveElements, 1}},
-          {"Five Elements \u2013 Yin-Zang", true, ChartChoice{ChartKind::FiveElements, 2}},
-          {"Five Elements \u2013 Yang-Fu", true, ChartChoice{ChartKind::FiveElements, 3}},
+        {{{QT_TRANSLATE_NOOP("tork::Charts", "Yin-Yang Balance A"), true, ChartChoice{ChartKind::BalanceYinYang}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Yin-Yang Balance B"), false, std::nullopt},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Yin-Yang Exc/Def A"), true, ChartChoice{ChartKind::ExcDefYinYang}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Yin-Yang Exc/Def B"), false, std::nullopt}}},
+        {{{QT_TRANSLATE_NOOP("tork::Charts", "Qi-Blood Balance A"), true, ChartChoice{ChartKind::BalanceQiBlood}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Qi-Blood Balance B"), false, std::nullopt},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Qi-Blood Exc/Def A"), true, ChartChoice{ChartKind::ExcDefQiBlood}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Qi-Blood Exc/Def B"), false, std::nullopt}}},
+        {{{QT_TRANSLATE_NOOP("tork::Charts", "Five Elements \u2013 Yin-Zang + Yang-Fu"), true, ChartChoice{ChartKind::FiveElements, 1}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Five Elements \u2013 Yin-Zang"), true, ChartChoice{ChartKind::FiveElements, 2}},
+          {QT_TRANSLATE_NOOP("tork::Charts", "Five Elements \u2013 Yang-Fu"), true, ChartChoice{ChartKind::FiveElements, 3}},
           {"", false, std::nullopt}}},
         {{{"", false, ChartChoice{ChartKind::TimeCycle}},
           {"", false, std::nullopt},
@@ -62,42 +64,42 @@ VariantButton variantButton(int category, int variant)
 {
     const VariantEntry* e = entry(category, variant);
     if (!e) return {};
-    return {QString::fromUtf8(e->hint), e->visible};
+    return {ChartText::tr(e->hint), e->visible};
 }
 
 QString chartStatusText(const ChartChoice& choice)
 {
     switch (choice.kind) {
-    case ChartKind::BodyEnergy: return QStringLiteral("Diagram of Body Energy Balance");
-    case ChartKind::EciPie: return QStringLiteral("E.C.I. Pie Diagram");
-    case ChartKind::Autonomic: return QStringLiteral("Autonomic Nervous System Analysis");
+    case ChartKind::BodyEnergy: return ChartText::tr("Diagram of Body Energy Balance");
+    case ChartKind::EciPie: return ChartText::tr("E.C.I. Pie Diagram");
+    case ChartKind::Autonomic: return ChartText::tr("Autonomic Nervous System Analysis");
     case ChartKind::Bar:
     case ChartKind::Slope:
-    case ChartKind::Ryodoraku: return QStringLiteral("Average body energy data varies with each individual patient.");
+    case ChartKind::Ryodoraku: return ChartText::tr("Average body energy data varies with each individual patient.");
     case ChartKind::BalanceYinYang:
-        return QStringLiteral("This graph compares the Qi-Blood balance between Yin-Zang and Yang-Fu. The smaller the gap, the better.");
-    case ChartKind::ExcDefYinYang: return QStringLiteral("This graph compares the Qi-Blood balance between Yin-Zang and Yang-Fu.");
+        return ChartText::tr("This graph compares the Qi-Blood balance between Yin-Zang and Yang-Fu. The smaller the gap, the better.");
+    case ChartKind::ExcDefYinYang: return ChartText::tr("This graph compares the Qi-Blood balance between Yin-Zang and Yang-Fu.");
     case ChartKind::BalanceQiBlood:
-        return QStringLiteral("This graph compares the Qi-Blood balance of the meridian energy between the right side and left "
+        return ChartText::tr("This graph compares the Qi-Blood balance of the meridian energy between the right side and left "
                               "side of the body. The smaller the gap, the better");
     case ChartKind::ExcDefQiBlood:
-        return QStringLiteral("This graph compares the Qi-Blood balance of the meridian energy between the right side and left "
+        return ChartText::tr("This graph compares the Qi-Blood balance of the meridian energy between the right side and left "
                               "side of the body.");
     case ChartKind::FiveElements:
-        if (choice.form == 2) return QStringLiteral("This graph compares the meridian energy of the Five Elements by Yin-Zang");
-        if (choice.form == 3) return QStringLiteral("This graph compares the meridian energy of the Five Elements by Yang-Fu");
-        return QStringLiteral("This graph compares the meridian energy of the Five Elements by Yin-Zang and Yang-Fu");
-    case ChartKind::TimeCycle: return QStringLiteral("Analysis Chart of Meridian Time Cycle A");
+        if (choice.form == 2) return ChartText::tr("This graph compares the meridian energy of the Five Elements by Yin-Zang");
+        if (choice.form == 3) return ChartText::tr("This graph compares the meridian energy of the Five Elements by Yang-Fu");
+        return ChartText::tr("This graph compares the meridian energy of the Five Elements by Yin-Zang and Yang-Fu");
+    case ChartKind::TimeCycle: return ChartText::tr("Analysis Chart of Meridian Time Cycle A");
     }
     return {};
 }
 
 QString categoryButtonHint(int button)
 {
-    static const std::array<const char*, 7> hints{"Recall Analysis Data", "Composite Analysis", "Meridian Analysis",
-                                                  "Yin Yang Analysis",    "Qi-Blood Analysis",  "Five Elements Analysis",
-                                                  "Meridian Time Cycle"};
-    return button >= 0 && button < 7 ? QString::fromLatin1(hints[button]) : QString();
+    static const std::array<const char*, 7> hints{QT_TRANSLATE_NOOP("tork::Charts", "Recall Analysis Data"), QT_TRANSLATE_NOOP("tork::Charts", "Composite Analysis"), QT_TRANSLATE_NOOP("tork::Charts", "Meridian Analysis"),
+                                                  QT_TRANSLATE_NOOP("tork::Charts", "Yin Yang Analysis"),    QT_TRANSLATE_NOOP("tork::Charts", "Qi-Blood Analysis"),  QT_TRANSLATE_NOOP("tork::Charts", "Five Elements Analysis"),
+                                                  QT_TRANSLATE_NOOP("tork::Charts", "Meridian Time Cycle")};
+    return button >= 0 && button < 7 ? ChartText::tr(hints[button]) : QString();
 }
 
 }  // namespace tork::charts

@@ -1,5 +1,6 @@
 #include "drawing/charts/comparisonchart.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/analysis/analysis.h"
 #include "core/app/formats.h"
 #include "drawing/charts/chartcanvas.h"
@@ -109,11 +110,11 @@ void draw(ChartCanvas& canvas, const ComparisonGeometry& g, const ComparisonChar
     QFont font = chartFont(8);
     font.setPixelSize(g.fontPixels);
     canvas.painter().setFont(font);
-    drawPanel(canvas, g, g.panels[0], {&chart.source, QStringLiteral("1. Source data")}, chart);
+    drawPanel(canvas, g, g.panels[0], {&chart.source, ChartText::tr("1. Source data")}, chart);
     canvas.setNoBrush();
     canvas.setPen(colour::silver, g.separatorWidth);
     canvas.line(rnd(g.separatorLeft), rnd(g.separatorY), rnd(g.separatorRight), rnd(g.separatorY));
-    drawPanel(canvas, g, g.panels[1], {chart.comparison, QStringLiteral("2. Comparison data")}, chart);
+    drawPanel(canvas, g, g.panels[1], {chart.comparison, ChartText::tr("2. Comparison data")}, chart);
 }
 
 }  // namespace

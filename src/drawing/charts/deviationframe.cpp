@@ -1,5 +1,7 @@
 #include "drawing/charts/deviationframe.h"
 
+#include "core/app/meridiannames.h"
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <array>
@@ -126,13 +128,13 @@ void drawMeridianColumnLabels(ChartCanvas& canvas, double x0, double W, const Co
         canvas.setTextColour(colour::green);
         canvas.centredText(centre(k), rows.abbreviationY, info.abbreviation);
         canvas.setTextColour(colour::blue);
-        canvas.centredText(centre(k), rows.elementY, info.element);
+        canvas.centredText(centre(k), rows.elementY, elementDisplayName(tables.meridianOrder(k)));
     }
     canvas.setTextColour(colour::red);
     canvas.centredText(centre(1), rows.captionY, sideCaption);
     canvas.centredText(centre(7), rows.captionY, sideCaption);
-    canvas.centredText(centre(4), rows.captionY, QStringLiteral("Hand"));
-    canvas.centredText(centre(10), rows.captionY, QStringLiteral("Foot"));
+    canvas.centredText(centre(4), rows.captionY, ChartText::tr("Hand"));
+    canvas.centredText(centre(10), rows.captionY, ChartText::tr("Foot"));
 }
 
 QRect legendSwatch(const DeviationScale& s, LegendStyle style, int entry)
@@ -146,7 +148,7 @@ QRect legendSwatch(const DeviationScale& s, LegendStyle style, int entry)
 void drawLevelLegend(ChartCanvas& canvas, const DeviationScale& s, LegendStyle style)
 {
     if (canvas.onPaper()) return;
-    static const std::array<const char*, 3> words{"Normal", "Tolerable", "Poor"};
+    static const std::array<const char*, 3> words{QT_TRANSLATE_NOOP("tork::Charts", "Normal"), QT_TRANSLATE_NOOP("tork::Charts", "Tolerable"), QT_TRANSLATE_NOOP("tork::Charts", "Poor")};
     canvas.setPen(colour::black, 1);
     for (int entry = 0; entry < 3; ++entry) {
         canvas.setBrush(levelQColor(entry));
@@ -156,7 +158,7 @@ void drawLevelLegend(ChartCanvas& canvas, const DeviationScale& s, LegendStyle s
     canvas.setNoBrush();
     canvas.setTextColour(colour::blue);
     for (int entry = 0; entry < 3; ++entry)
-        canvas.text(s.x0 + rnd(s.W / 24.0 * (15 + 3 * entry) + 32), 4, QString::fromLatin1(words[entry]));
+        canvas.text(s.x0 + rnd(s.W / 24.0 * (15 + 3 * entry) + 32), 4, ChartText::tr(words[entry]));
 }
 
 }  // namespace tork::charts

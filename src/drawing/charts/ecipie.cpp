@@ -1,5 +1,6 @@
 #include "drawing/charts/ecipie.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <cmath>
@@ -105,7 +106,7 @@ QString drawEciPie(ChartCanvas& canvas, const ChartData& data)
     canvas.centredText(w.cx, w.cy, formatFixed(r.integratedIndex, 3, 1));
     canvas.setFont(10);
     canvas.setTextColour(colour::black);
-    canvas.centredText(w.cx, w.cy - 20, canvas.onPaper() ? QStringLiteral("Int.Index") : QStringLiteral("Integrated Index"));
+    canvas.centredText(w.cx, w.cy - 20, canvas.onPaper() ? ChartText::tr("Int.Index") : ChartText::tr("Integrated Index"));
 
     // The score table beside the pie.
     canvas.setFont(8);
@@ -116,17 +117,17 @@ QString drawEciPie(ChartCanvas& canvas, const ChartData& data)
     const int left = rnd(tw / 7.0 + tx - 5);
 
     canvas.setTextColour(colour::blue);
-    canvas.centredText(column(4.5), ty - 40, QStringLiteral("Energetic Composite Index"));
+    canvas.centredText(column(4.5), ty - 40, ChartText::tr("Energetic Composite Index"));
     canvas.setPen(colour::black, 2);
     canvas.line(left, ty - 20, rnd(tx + tw + 15.0), ty - 20);
     canvas.line(left, ty + 130, rnd(tx + tw + 15.0), ty + 130);
     canvas.setPen(colour::black, 1);
     canvas.line(left, ty + 50, rnd(tx + tw + 15.0), ty + 50);
     canvas.setTextColour(colour::maroon);
-    canvas.text(left, ty + 10, QStringLiteral("Left"));
-    canvas.text(left, ty + 30, QStringLiteral("Right"));
-    canvas.text(left, ty + 80, QStringLiteral("Left"));
-    canvas.text(left, ty + 100, QStringLiteral("Right"));
+    canvas.text(left, ty + 10, ChartText::tr("Left"));
+    canvas.text(left, ty + 30, ChartText::tr("Right"));
+    canvas.text(left, ty + 80, ChartText::tr("Left"));
+    canvas.text(left, ty + 100, ChartText::tr("Right"));
 
     auto score = [&](double c, int y, double value, double points = 8) {
         canvas.setFont(points, true);
@@ -150,18 +151,18 @@ QString drawEciPie(ChartCanvas& canvas, const ChartData& data)
     }
     canvas.setFont(8);
     canvas.setTextColour(colour::blue);
-    canvas.centredText(column(4), ty + 140, QStringLiteral("Left"));
-    canvas.centredText(column(5), ty + 140, QStringLiteral("Right"));
-    canvas.centredText(column(7), ty + 140, QStringLiteral("AVG."));
+    canvas.centredText(column(4), ty + 140, ChartText::tr("Left"));
+    canvas.centredText(column(5), ty + 140, ChartText::tr("Right"));
+    canvas.centredText(column(7), ty + 140, ChartText::tr("AVG."));
     canvas.setFont(8, true);
     canvas.setTextColour(colour::navy);
-    canvas.text(left, ty + 160, QStringLiteral("Average"));
+    canvas.text(left, ty + 160, ChartText::tr("Average"));
     score(4, ty + 160, leftSum / 12);
     score(5, ty + 160, rightSum / 12);
     score(7, ty + 160, r.meridiansIndex, 14);
     canvas.setFont(8);
 
-    return QStringLiteral("E.C.I. Pie Diagram");
+    return ChartText::tr("E.C.I. Pie Diagram");
 }
 
 }  // namespace tork::charts

@@ -1,5 +1,7 @@
 #include "drawing/charts/excdefcharts.h"
 
+#include "core/app/meridiannames.h"
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <QDateTime>
@@ -119,7 +121,7 @@ QString drawTwelveBarChart(ChartCanvas& canvas, const ChartData& data, TwelveBar
             if (k % 2 == 0) {
                 canvas.setFont(8, true);
                 canvas.setTextColour(colour::blue);
-                canvas.centredText(s.slotLeft(k), s.H - 15, info.element);
+                canvas.centredText(s.slotLeft(k), s.H - 15, elementDisplayName(timeCycleMeridian(k)));
             }
         }
         canvas.setFont(8);
@@ -131,12 +133,12 @@ QString drawTwelveBarChart(ChartCanvas& canvas, const ChartData& data, TwelveBar
             canvas.setTextColour(colour::green);
             canvas.centredText(s.slotCentre(k), s.H - 46, info.abbreviation);
             canvas.setTextColour(colour::blue);
-            canvas.centredText(s.slotCentre(k), s.H - 30, info.element);
+            canvas.centredText(s.slotCentre(k), s.H - 30, elementDisplayName(qiBloodMeridian(k)));
         }
         canvas.setTextColour(colour::navy);
-        canvas.centredText(leftHalfCentre, s.H - 15, QStringLiteral("Yin-Zang"));
+        canvas.centredText(leftHalfCentre, s.H - 15, ChartText::tr("Yin-Zang"));
         canvas.setTextColour(colour::labelOrange);
-        canvas.centredText(rightHalfCentre, s.H - 15, QStringLiteral("Yang-Fu"));
+        canvas.centredText(rightHalfCentre, s.H - 15, ChartText::tr("Yang-Fu"));
         break;
     case TwelveBarChart::YinYang:
         for (int k = 1; k <= 12; ++k) {
@@ -144,23 +146,23 @@ QString drawTwelveBarChart(ChartCanvas& canvas, const ChartData& data, TwelveBar
             canvas.setTextColour(colour::green);
             canvas.centredText(s.slotCentre(k), s.H - 46, meridianInfo(yin).abbreviation + "-" + meridianInfo(yang).abbreviation);
             canvas.setTextColour(colour::blue);
-            canvas.centredText(s.slotCentre(k), s.H - 30, meridianInfo(yin).element);
+            canvas.centredText(s.slotCentre(k), s.H - 30, elementDisplayName(yin));
         }
         canvas.setTextColour(colour::navy);
-        canvas.centredText(leftHalfCentre, s.H - 15, QStringLiteral("Left"));
+        canvas.centredText(leftHalfCentre, s.H - 15, ChartText::tr("Left"));
         canvas.setTextColour(colour::labelOrange);
-        canvas.centredText(rightHalfCentre, s.H - 15, QStringLiteral("Right"));
+        canvas.centredText(rightHalfCentre, s.H - 15, ChartText::tr("Right"));
         break;
     }
 
     drawLevelLegend(canvas, s, LegendStyle::Bar);
 
     switch (chart) {
-    case TwelveBarChart::TimeCycle: return QStringLiteral("Meridian Time Cycle Analysis \u2013 Chart A");
-    case TwelveBarChart::QiBlood: return QStringLiteral("Qi-Blood Excess/Deficiency Analysis \u2013 Chart A");
+    case TwelveBarChart::TimeCycle: return ChartText::tr("Meridian Time Cycle Analysis \u2013 Chart A");
+    case TwelveBarChart::QiBlood: return ChartText::tr("Qi-Blood Excess/Deficiency Analysis \u2013 Chart A");
     case TwelveBarChart::YinYang: break;
     }
-    return QStringLiteral("Yin-Yang Excess/Deficiency Analysis \u2013 Chart A");
+    return ChartText::tr("Yin-Yang Excess/Deficiency Analysis \u2013 Chart A");
 }
 
 }  // namespace tork::charts

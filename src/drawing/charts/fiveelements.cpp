@@ -1,5 +1,6 @@
 #include "drawing/charts/fiveelements.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <array>
@@ -25,7 +26,7 @@ struct SectorNames {
     int yang;
 };
 constexpr std::array<SectorNames, 6> kNames{{
-    {"Wood", LR, GB}, {"Mo.Fire", HT, SI}, {"Earth", SP, ST}, {"Metal", LU, LI}, {"Water", KI, BL}, {"Mi.Fire", PC, TE}}};
+    {QT_TRANSLATE_NOOP("tork::Charts", "Wood"), LR, GB}, {QT_TRANSLATE_NOOP("tork::Charts", "Mo.Fire"), HT, SI}, {QT_TRANSLATE_NOOP("tork::Charts", "Earth"), SP, ST}, {QT_TRANSLATE_NOOP("tork::Charts", "Metal"), LU, LI}, {QT_TRANSLATE_NOOP("tork::Charts", "Water"), KI, BL}, {QT_TRANSLATE_NOOP("tork::Charts", "Mi.Fire"), PC, TE}}};
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -50,7 +51,7 @@ QString elementSectorLabel(int sector, int form)
     const QString yin = meridianInfo(n.yin).abbreviation;
     const QString yang = meridianInfo(n.yang).abbreviation;
     const QString meridians = form == 2 ? yin : form == 3 ? yang : yin + "/" + yang;
-    return QString::fromLatin1(n.element) + " - " + meridians;
+    return ChartText::tr(n.element) + " - " + meridians;
 }
 
 double elementFraction(double value, double energyAverage) { return (energyAverage + value) / (3 * energyAverage); }
@@ -58,9 +59,9 @@ double elementFraction(double value, double energyAverage) { return (energyAvera
 QString fiveElementsTitle(int form)
 {
     switch (form) {
-    case 2: return QStringLiteral("Five Elements Analysis By Yin-Zang");
-    case 3: return QStringLiteral("Five Elements Analysis By Yang-Fu");
-    default: return QStringLiteral("Five Elements Analysis With Yin-Zang And Yang-Fu Integrated");
+    case 2: return ChartText::tr("Five Elements Analysis By Yin-Zang");
+    case 3: return ChartText::tr("Five Elements Analysis By Yang-Fu");
+    default: return ChartText::tr("Five Elements Analysis With Yin-Zang And Yang-Fu Integrated");
     }
 }
 
@@ -131,7 +132,7 @@ QString drawFiveElements(ChartCanvas& canvas, const ChartData& data, int form)
     canvas.setNoBrush();
     canvas.setFont(8, true);
     canvas.setTextColour(colour::red);
-    canvas.centredText(w.cx, w.cy - 15, QStringLiteral("Avg"));
+    canvas.centredText(w.cx, w.cy - 15, ChartText::tr("Avg"));
     canvas.centredText(w.cx, w.cy, formatFixed(A, 3, 1));
     canvas.setFont(8);
 

@@ -1,5 +1,6 @@
 #include "drawing/charts/meridiandiagrams.h"
 
+#include "drawing/charts/charttext.h"
 namespace tork::charts {
 namespace {
 
@@ -78,8 +79,8 @@ QString drawMeridianDiagram(ChartCanvas& canvas, const ChartData& data, Form for
     drawAxisLabels(canvas, s, data.tables);
     drawLevelLegend(canvas, s, form == Form::Bar ? LegendStyle::Bar : LegendStyle::Slope);
 
-    return form == Form::Bar ? QStringLiteral("Meridian Excess-Deficiency Analysis \u2013 Bar Diagram")
-                             : QStringLiteral("Meridian Excess-Deficiency Analysis \u2013 Slope Diagram");
+    return form == Form::Bar ? ChartText::tr("Meridian Excess-Deficiency Analysis \u2013 Bar Diagram")
+                             : ChartText::tr("Meridian Excess-Deficiency Analysis \u2013 Slope Diagram");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "drawing/charts/ryodoraku.h"
 
+#include "core/app/meridiannames.h"
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 #include "drawing/charts/deviationframe.h"
 #include "drawing/charts/meridiandiagrams.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace tork::charts {
 
@@ -37,9 +38,11 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     const int averageY = rnd(g.y(r.energyAverage));
     canvas.setReferencePen(colour::blue, 2);
     canvas.line(50, averageY, 50 + W, averageY);
+    // The scale values keep off the energy average's value and off each other.
+    LabelRoom room(canvas);
     canvas.setFont(8, true);
     canvas.setTextColour(colour::red);
-    canvas.text(8, averageY - 6, formatFixed(r.energyAverage, 3, 1));
+    room.value(8, averageY - 6, formatFixed(r.energyAverage, 3, 1));
     canvas.setFont(8);
 
     for (int i = 1; i <= 24; ++i) {
@@ -58,18 +61,11 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
 
     canvas.setPen(colour::black, 1);
     canvas.setTextColour(colour::navy);
-    // A scale value that the energy average's value or the value below it would cover is left out.
-    const int labelHeight = canvas.textHeight();
-    const int averageTop = averageY - 6;
-    int lastTop = Hp + 50 + labelHeight;   // the top of the value written last, from the bottom up
     for (int i = 0; i <= 15; ++i) {
         const int y = Hp - rnd(Hp / 15.0 * i);
         canvas.line(50, y, 50 + W / 80, y);
         // The top label ("150") would stand half above the canvas: it starts at its top edge.
-        const int top = std::max(0, y - 6);
-        if (std::abs(top - averageTop) < labelHeight || top + labelHeight > lastTop) continue;
-        canvas.text(12, top, formatInteger(10 * i, 3));
-        lastTop = top;
+        room.label(12, std::max(0, y - 6), formatInteger(10 * i, 3));
     }
 
     for (int k = 1; k <= 12; ++k) {
@@ -77,16 +73,16 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.setTextColour(colour::green);
         canvas.centredText(g.slotCentre(k), Hp + 4, info.abbreviation);
         canvas.setTextColour(colour::blue);
-        canvas.centredText(g.slotCentre(k), Hp + 20, info.element);
+        canvas.centredText(g.slotCentre(k), Hp + 20, elementDisplayName(data.tables.meridianOrder(k)));
     }
     canvas.setTextColour(colour::red);
     canvas.centredText(g.slotCentre(1), Hp + 35, sideCaption(canvas));
     canvas.centredText(g.slotCentre(7), Hp + 35, sideCaption(canvas));
-    canvas.centredText(g.slotCentre(4), Hp + 35, QStringLiteral("Hand"));
-    canvas.centredText(g.slotCentre(10), Hp + 35, QStringLiteral("Foot"));
+    canvas.centredText(g.slotCentre(4), Hp + 35, ChartText::tr("Hand"));
+    canvas.centredText(g.slotCentre(10), Hp + 35, ChartText::tr("Foot"));
 
     if (!canvas.onPaper()) {  // paper has its own legend above the box
-        static const char* const words[] = {"Normal", "Tolerable", "Poor"};
+        static const char* const words[] = {QT_TRANSLATE_NOOP("tork::Charts", "Normal"), QT_TRANSLATE_NOOP("tork::Charts", "Tolerable"), QT_TRANSLATE_NOOP("tork::Charts", "Poor")};
         canvas.setPen(colour::black, 1);
         for (int entry = 0; entry < 3; ++entry) {
             const int n = 15 + 3 * entry;
@@ -96,7 +92,7 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
         canvas.setNoBrush();
         canvas.setTextColour(colour::blue);
         for (int entry = 0; entry < 3; ++entry)
-            canvas.text(50 + rnd(W / 24.0 * (15 + 3 * entry) + 32), 4, QString::fromLatin1(words[entry]));
+            canvas.text(50 + rnd(W / 24.0 * (15 + 3 * entry) + 32), 4, ChartText::tr(words[entry]));
     }
 
     const Thresholds& t = r.thresholds;
@@ -126,7 +122,7 @@ QString drawRyodorakuDiagram(ChartCanvas& canvas, const ChartData& data)
     for (int k = 1; k <= 12; ++k)
         drawSideArrow(canvas, g.slotCentre(k), r.sideLevel[data.tables.meridianOrder(k) - 1], colour::gold, colour::red);
 
-    return QStringLiteral("Ryodoraku Analysis Diagram");
+    return ChartText::tr("Ryodoraku Analysis Diagram");
 }
 
 }  // namespace tork::charts

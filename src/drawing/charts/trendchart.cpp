@@ -1,5 +1,6 @@
 #include "drawing/charts/trendchart.h"
 
+#include "drawing/charts/charttext.h"
 #include "core/app/formats.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ void drawEnergy(ChartCanvas& canvas, const TrendLayout& layout, const TrendChart
     grid(canvas, panel, scale, colour::navy, 0, false);
     frame(canvas, panel);
     canvas.setTextColour(colour::navy);
-    canvas.text(panel.left(), panel.top() - 18, QStringLiteral("Energy Average (uA), its normal band shaded"));
+    canvas.text(panel.left(), panel.top() - 18, ChartText::tr("Energy Average (uA), its normal band shaded"));
     series(canvas, layout, data, colour::blue, markers, [&](const TrendPoint& p) { return scale.y(panel, p.energyAverage); });
 }
 
@@ -114,12 +115,12 @@ void drawIndices(ChartCanvas& canvas, const TrendLayout& layout, const TrendChar
     grid(canvas, panel, integrated, kIntegrated, 0, false);
     grid(canvas, panel, meridians, kMeridians, 1, true);
     frame(canvas, panel);
-    const QString integratedTitle = QStringLiteral("Integrated Index (left scale)");
+    const QString integratedTitle = ChartText::tr("Integrated Index (left scale)");
     canvas.setTextColour(kIntegrated);
     canvas.text(panel.left(), panel.top() - 18, integratedTitle);
     canvas.setTextColour(kMeridians);
     canvas.text(panel.left() + canvas.textWidth(integratedTitle) + 24, panel.top() - 18,
-                QStringLiteral("Meridians Index (right scale)"));
+                ChartText::tr("Meridians Index (right scale)"));
     series(canvas, layout, data, kIntegrated, markers, [&](const TrendPoint& p) { return integrated.y(panel, p.integratedIndex); });
     series(canvas, layout, data, kMeridians, markers, [&](const TrendPoint& p) { return meridians.y(panel, p.meridiansIndex); });
 }
@@ -127,7 +128,7 @@ void drawIndices(ChartCanvas& canvas, const TrendLayout& layout, const TrendChar
 void drawStates(ChartCanvas& canvas, const TrendLayout& layout, const TrendChartData& data)
 {
     canvas.setTextColour(colour::navy);
-    canvas.text(layout.statePanel.left(), layout.statePanel.top() - 18, QStringLiteral("States (-3 to 3)"));
+    canvas.text(layout.statePanel.left(), layout.statePanel.top() - 18, ChartText::tr("States (-3 to 3)"));
     for (int lane = 0; lane < int(kTrendStates.size()); ++lane) {
         const QRectF box = layout.stateLane(lane);
         canvas.setNoBrush();
@@ -238,8 +239,8 @@ double TrendLayout::stateY(int lane, int state) const
 
 QString trendStateName(int lane)
 {
-    static const char* names[] = {"Body energy", "Mental", "Musculoskeletal", "Metabolism", "Autonomic"};
-    return QString::fromLatin1(names[lane]);
+    static const char* names[] = {QT_TRANSLATE_NOOP("tork::Charts", "Body energy"), QT_TRANSLATE_NOOP("tork::Charts", "Mental"), QT_TRANSLATE_NOOP("tork::Charts", "Musculoskeletal"), QT_TRANSLATE_NOOP("tork::Charts", "Metabolism"), QT_TRANSLATE_NOOP("tork::Charts", "Autonomic")};
+    return ChartText::tr(names[lane]);
 }
 
 void drawTrendChart(QPainter& painter, const QRectF& area, const TrendChartData& data, const PaperStyle* paper)
@@ -249,7 +250,7 @@ void drawTrendChart(QPainter& painter, const QRectF& area, const TrendChartData&
     canvas.setFont(8);
     if (data.points.empty()) {
         canvas.setTextColour(colour::navy);
-        canvas.centredText(size.width() / 2.0, size.height() / 2.0 - 8, QStringLiteral("No finished measurements of this patient."));
+        canvas.centredText(size.width() / 2.0, size.height() / 2.0 - 8, ChartText::tr("No finished measurements of this patient."));
         return;
     }
     const TrendLayout layout(size, data.points);

@@ -4,8 +4,15 @@
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/report/reportsections.h"
 
+#include <QCoreApplication>
+
 namespace tork {
 namespace {
+
+// The printed texts in the program's language.
+struct ComparisonReportText {
+    Q_DECLARE_TR_FUNCTIONS(tork::ComparisonReport)
+};
 
 using namespace charts::colour;
 
@@ -18,15 +25,15 @@ void printSummary(PrintJob& job, const QString& heading, const ComparisonData& d
     at(10, heading);
     l.cursorY += job.MmToDots(3) + l.lineHeight;
     job.setTextColour(black);
-    at(10, QStringLiteral("No:  ") + data.patientNo);
-    at(60, QStringLiteral("Name:  ") + data.name);
-    at(115, QStringLiteral("Energy:  ") + formatFixed(data.energy, 3, 1));
-    printColouredValue(job, job.MmToDots(160), QStringLiteral("Potential:  "), potentialText(data.highPotential),
+    at(10, ComparisonReportText::tr("No:  %1").arg(data.patientNo));
+    at(60, ComparisonReportText::tr("Name:  %1").arg(data.name));
+    at(115, ComparisonReportText::tr("Energy:  %1").arg(formatFixed(data.energy, 3, 1)));
+    printColouredValue(job, job.MmToDots(160), ComparisonReportText::tr("Potential:  "), potentialText(data.highPotential),
                        potentialColour(data.highPotential));
     l.cursorY += l.lineHeight;
     const bool dated = data.measuredAt != 0;
-    at(10, QStringLiteral("Measurement Date:  ") + (dated ? shortDate(data.measuredAt) : QString()));
-    at(115, QStringLiteral("Measurement Time:  ") + (dated ? longTime(data.measuredAt) : QString()));
+    at(10, ComparisonReportText::tr("Measurement Date:  %1").arg(dated ? shortDate(data.measuredAt) : QString()));
+    at(115, ComparisonReportText::tr("Measurement Time:  %1").arg(dated ? longTime(data.measuredAt) : QString()));
 }
 
 }  // namespace
@@ -39,11 +46,11 @@ PrintOutcome PrintComparisonReport(PaperDevice& paper, PrintMonitor& monitor, co
     job.setFont(10);
     job.measureLineHeight();
 
-    printReportHeading(job, QStringLiteral("T.O.R.K. Report Comparisons"), input.reportLine2, input.reportLine3, input.printedAt);
-    printSummary(job, QStringLiteral("1. Source data"), input.source);
+    printReportHeading(job, ComparisonReportText::tr("T.O.R.K. Report Comparisons"), input.reportLine2, input.reportLine3, input.printedAt);
+    printSummary(job, ComparisonReportText::tr("1. Source data"), input.source);
     if (input.comparison) {
         l.cursorY += job.MmToDots(6) + l.lineHeight;
-        printSummary(job, QStringLiteral("2. Comparison data"), *input.comparison);
+        printSummary(job, ComparisonReportText::tr("2. Comparison data"), *input.comparison);
     }
     l.cursorY += job.MmToDots(10) + l.lineHeight;
 

@@ -90,7 +90,7 @@ void PrintJob::measureLineHeight()
 
 void PrintJob::breakPage(int cursorTop)
 {
-    layout.cursorY = cursorTop;
+    layout.cursorY = std::max(cursorTop, belowHeader());
     if (cancelled()) return;
     paper_.newPage();
     ++pageNumber_;

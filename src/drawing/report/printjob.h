@@ -122,6 +122,9 @@ public:
     // edges whatever margins the device keeps, and never above or right of the old places.
     int headerTop() const;
     int headerRight() const;
+    // Where output may start on a page: one line below the page header, so that on paper
+    // without margins the header does not meet the title or the first line.
+    int belowHeader() const { return headerTop() + layout.lineHeight; }
 
     // Text in the report's face (Tahoma) unless another family is named.
     void setFont(int points, bool bold = false, const QString& family = QStringLiteral("Tahoma"));

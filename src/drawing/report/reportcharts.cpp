@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 #include "drawing/charts/chartcanvas.h"
+#include "drawing/charts/charttext.h"
 
 namespace tork {
 namespace {
@@ -32,7 +33,8 @@ bool isWideBox(ChartKind kind)
 // right, or a 3 mm square with its word 5 mm to the right and raised by 1 mm.
 void printLegend(PrintJob& job, const QRect& box, Legend legend)
 {
-    static const char* const words[] = {"Normal", "Tolerable", "Poor"};
+    static const char* const words[] = {QT_TRANSLATE_NOOP("tork::Charts", "Normal"), QT_TRANSLATE_NOOP("tork::Charts", "Tolerable"),
+                                        QT_TRANSLATE_NOOP("tork::Charts", "Poor")};
     const int y = box.top() - job.layout.lineHeight;
     const bool wide = legend == Legend::Wide;
     QPainter& p = job.painter();
@@ -44,7 +46,7 @@ void printLegend(PrintJob& job, const QRect& box, Legend legend)
         p.drawRect(QRect(x, y, job.MmToDots(wide ? 5 : 3), job.MmToDots(wide ? 4 : 3)));
         p.setBrush(Qt::NoBrush);
         job.setTextColour(Qt::blue);
-        job.drawText(x + job.MmToDots(wide ? 8 : 5), wide ? y : y - job.MmToDots(1), QString::fromLatin1(words[entry]));
+        job.drawText(x + job.MmToDots(wide ? 8 : 5), wide ? y : y - job.MmToDots(1), charts::ChartText::tr(words[entry]));
     }
     job.setTextColour(Qt::black);
 }

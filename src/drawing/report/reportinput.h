@@ -5,8 +5,8 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/statements.h"
 #include "core/app/meridians.h"
-#include "core/protocols/protocolstore.h"
 #include "core/delivered/referencetexts.h"
+#include "core/protocols/protocolstore.h"
 #include "drawing/report/printoptions.h"
 
 #include <QDate>

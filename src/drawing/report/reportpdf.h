@@ -4,8 +4,8 @@
 
 #include "core/analysis/analysis.h"
 #include "core/app/programstate.h"
-#include "core/exchange/fhirexport.h"
 #include "core/delivered/referencetexts.h"
+#include "core/exchange/fhirexport.h"
 
 #include <QSqlDatabase>
 #include <QString>

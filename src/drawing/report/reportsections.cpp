@@ -3,11 +3,17 @@
 #include "core/app/formats.h"
 #include "drawing/charts/chartcanvas.h"
 
+#include <QCoreApplication>
 
 namespace tork {
 namespace {
 
 using namespace charts::colour;
+
+// The report's captions in the program's language.
+struct ReportSectionsText {
+    Q_DECLARE_TR_FUNCTIONS(tork::ReportSections)
+};
 
 // k line heights below T in whole dots, halves toward zero.
 int linesBelow(int top, double lines, int lineHeight) { return top + int(lines * lineHeight); }
@@ -15,13 +21,13 @@ int linesBelow(int top, double lines, int lineHeight) { return top + int(lines *
 // "Gender:" and, after the width of "Gender: ", "Male" in green or "Female" in red.
 void printGender(PrintJob& job, int x, bool male)
 {
-    printColouredValue(job, x, QStringLiteral("Gender: "), male ? QStringLiteral("Male") : QStringLiteral("Female"), male ? green : red);
+    printColouredValue(job, x, ReportSectionsText::tr("Gender: "), male ? ReportSectionsText::tr("Male") : ReportSectionsText::tr("Female"), male ? green : red);
 }
 
 // An age in years "%3.1f", or "N.A." without a birth date.
 QString ageText(double birthDate, double at)
 {
-    return birthDate > 0 ? formatFixed(ageInYears(birthDate, at), 3, 1) : QStringLiteral("N.A.");
+    return birthDate > 0 ? formatFixed(ageInYears(birthDate, at), 3, 1) : ReportSectionsText::tr("N.A.");
 }
 
 // Colour of an index value by its state: 0 green, 1 and 2 either way amber, 3 red, else blue.
@@ -65,7 +71,7 @@ void printReportHeading(PrintJob& job, const QString& title, const QString& line
     l.cursorY += job.MmToDots(3) + l.lineHeight;
     job.setFont(10);
     job.setTextColour(black);
-    job.drawText(job.MmToDots(10), l.cursorY, QStringLiteral("Print date: ") + shortDate(printedAt) + QStringLiteral(", ") + longTime(printedAt));
+    job.drawText(job.MmToDots(10), l.cursorY, ReportSectionsText::tr("Print date: %1, %2").arg(shortDate(printedAt), longTime(printedAt)));
     l.cursorY += l.lineHeight;
     job.setPen(black, job.MmToDots(0.4));
     job.painter().drawLine(QPointF(job.MmToDots(3), l.cursorY), QPointF(l.printWidth - job.MmToDots(2), l.cursorY));
@@ -81,12 +87,13 @@ void printHeader(PrintJob& job, const ReportInput& input)
     if (job.cancelled()) return;
 
     job.drawTextRightAligned(job.headerRight(), job.headerTop(),
-                             shortDate(input.printedAt) + QStringLiteral(" Printed.  Page: ") + formatInteger(job.pageNumber(), 4));
+                             ReportSectionsText::tr("%1 Printed.  Page: %2").arg(shortDate(input.printedAt), formatInteger(job.pageNumber(), 4)));
     // The first page always gets the form-feed margin, whether later pages do or not.
     if (input.options.flag(PrintOption::FormFeed)) l.cursorY += job.MmToDots(input.options.topMarginMm);
+    l.cursorY = std::max(l.cursorY, job.belowHeader());
 
     if (input.options.flag(PrintOption::ReportHeader)) {
-        const QString title = input.reportTitle.trimmed().isEmpty() ? QStringLiteral("T.O.R.K. Analysis Data Report") : input.reportTitle;
+        const QString title = input.reportTitle.trimmed().isEmpty() ? ReportSectionsText::tr("T.O.R.K. Analysis Data Report") : input.reportTitle;
         job.setFont(l.reportFontSize + 4);
         job.drawTextCentred(l.printWidth / 2.0, l.cursorY, title);
         l.cursorY += job.MmToDots(4) + l.lineHeight;
@@ -102,9 +109,9 @@ void printHeader(PrintJob& job, const ReportInput& input)
     job.setTextColour(black);
     const double measured = input.record.measuredAt;
     job.drawTextRightAligned(l.printWidth - job.MmToDots(10), l.cursorY,
-                             QStringLiteral("Measurement Date: ") + shortDate(measured) + QStringLiteral(" : ") + longTime(measured));
+                             ReportSectionsText::tr("Measurement Date: %1 : %2").arg(shortDate(measured), longTime(measured)));
     job.setTextColour(red);
-    job.drawText(job.MmToDots(20), l.cursorY, input.productTitle + QStringLiteral(" Version: 6"));
+    job.drawText(job.MmToDots(20), l.cursorY, ReportSectionsText::tr("%1 Version: 6").arg(input.productTitle));
     job.setTextColour(black);
     l.cursorY += l.lineHeight;
 
@@ -120,21 +127,21 @@ void printPatientBlock(PrintJob& job, const ReportInput& input)
     job.setFont(l.reportFontSize);
     job.setTextColour(black);
     auto at = [&](double mm, const QString& text) { job.drawText(job.MmToDots(mm), l.cursorY, text); };
-    const QString measuredAge = QStringLiteral("M.Age:  ") + ageText(r.birthDate, r.measuredAt);
+    const QString measuredAge = ReportSectionsText::tr("M.Age:  %1").arg(ageText(r.birthDate, r.measuredAt));
 
     if (input.options.flag(PrintOption::DetailedPatient)) {
-        at(20, QStringLiteral("No:  ") + r.patientNo);
-        at(70, QStringLiteral("Name:  ") + r.name);
+        at(20, ReportSectionsText::tr("No:  %1").arg(r.patientNo));
+        at(70, ReportSectionsText::tr("Name:  %1").arg(r.name));
         printGender(job, job.MmToDots(115), r.isMale);
         const QString birth = r.birthDate > 0 ? shortDate(r.birthDate) + " (" + ageText(r.birthDate, input.printedAt) + ")"
-                                              : QStringLiteral("N.A.");
-        at(160, QStringLiteral("D.O.B:  ") + birth);
+                                              : ReportSectionsText::tr("N.A.");
+        at(160, ReportSectionsText::tr("D.O.B:  %1").arg(birth));
         l.cursorY += l.lineHeight;
-        at(20, QStringLiteral("Address:  ") + input.address);
-        at(115, QStringLiteral("Tel No:  ") + r.telephone);
+        at(20, ReportSectionsText::tr("Address:  %1").arg(input.address));
+        at(115, ReportSectionsText::tr("Tel No:  %1").arg(r.telephone));
         at(160, measuredAge);
     } else {
-        at(20, QStringLiteral("No:  ") + r.patientNo);
+        at(20, ReportSectionsText::tr("No:  %1").arg(r.patientNo));
         printGender(job, job.MmToDots(70), r.isMale);
         at(115, measuredAge);
     }
@@ -149,10 +156,10 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
     job.setFont(l.reportFontSize);
     job.setTextColour(black);
 
-    printColouredValue(job, job.MmToDots(20), QStringLiteral("Measuring potential: "),
-                       r.highPotential ? QStringLiteral("High potential (extended method)") : QStringLiteral("Normal potential (normal method)"),
+    printColouredValue(job, job.MmToDots(20), ReportSectionsText::tr("Measuring potential: "),
+                       r.highPotential ? ReportSectionsText::tr("High potential (extended method)") : ReportSectionsText::tr("Normal potential (normal method)"),
                        potentialColour(r.highPotential));
-    job.drawText(job.MmToDots(173), l.cursorY, QStringLiteral("Unit: uA"));
+    job.drawText(job.MmToDots(173), l.cursorY, ReportSectionsText::tr("Unit: uA"));
     l.cursorY += l.lineHeight;
 
     const int T = l.cursorY;
@@ -186,8 +193,8 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
     };
     const Rows rows = compensated ? Rows{2, 5, 3, 6, 2.5, 5.5, 4.5, 6} : Rows{2, 4, 0, 0, 2, 4, 3.5, 4};
     job.setTextColour(green);
-    job.drawText(job.MmToDots(20), linesBelow(T, rows.leftCaption, lh), QStringLiteral("Left"));
-    job.drawText(job.MmToDots(20), linesBelow(T, rows.rightCaption, lh), QStringLiteral("Right"));
+    job.drawText(job.MmToDots(20), linesBelow(T, rows.leftCaption, lh), ReportSectionsText::tr("Left"));
+    job.drawText(job.MmToDots(20), linesBelow(T, rows.rightCaption, lh), ReportSectionsText::tr("Right"));
     job.setPen(black, job.MmToDots(0.3));
     p.drawLine(QPointF(L, linesBelow(T, rows.separator, lh)), QPointF(right, linesBelow(T, rows.separator, lh)));
 
@@ -203,12 +210,12 @@ void printValuesTable(PrintJob& job, const ReportInput& input)
                  "[" + formatFixed(input.result.compensated[rightPoint - 1], 5, 1).trimmed() + "]");
     }
     job.setTextColour(green);
-    job.drawText(L + 12 * A, linesBelow(T, rows.left, lh), QStringLiteral("org."));
-    job.drawText(L + 12 * A, linesBelow(T, rows.right, lh), QStringLiteral("org."));
+    job.drawText(L + 12 * A, linesBelow(T, rows.left, lh), ReportSectionsText::tr("org."));
+    job.drawText(L + 12 * A, linesBelow(T, rows.right, lh), ReportSectionsText::tr("org."));
     if (compensated) {
         job.setTextColour(red);
-        job.drawText(L + 12 * A, linesBelow(T, rows.compensatedLeft, lh), QStringLiteral("cmp."));
-        job.drawText(L + 12 * A, linesBelow(T, rows.compensatedRight, lh), QStringLiteral("cmp."));
+        job.drawText(L + 12 * A, linesBelow(T, rows.compensatedLeft, lh), ReportSectionsText::tr("cmp."));
+        job.drawText(L + 12 * A, linesBelow(T, rows.compensatedRight, lh), ReportSectionsText::tr("cmp."));
     }
     job.setTextColour(black);
     l.cursorY = T + job.MmToDots(3) + linesBelow(0, rows.end, lh);
@@ -241,18 +248,18 @@ void printIndexSummary(PrintJob& job, const ReportInput& input)
         job.NextLine();
     };
     auto quotient = [](const char* upper, double a1, const char* lower, double a2) {
-        return QString::fromLatin1(upper) + formatFixed(a1, 6, 1) + QString::fromLatin1(lower) + formatFixed(a2, 6, 1) + " =";
+        return ReportSectionsText::tr(upper) + formatFixed(a1, 6, 1) + ReportSectionsText::tr(lower) + formatFixed(a2, 6, 1) + " =";
     };
 
     job.NextLine();
-    label(QStringLiteral("E.C.I.:"));
+    label(ReportSectionsText::tr("E.C.I.:"));
     job.setFont(l.reportFontSize + 2, true, QStringLiteral("Times New Roman"));
     job.setTextColour(labelOrange);
     job.drawText(job.MmToDots(108), l.cursorY, formatFixed(a.integratedIndex, 5, 1));
     job.setFont(l.reportFontSize);
 
     job.NextLine();
-    label(QStringLiteral("Body Energy:"));
+    label(ReportSectionsText::tr("Body Energy:"));
     blueAt(120, male ? QStringLiteral("(30 - 64)") : QStringLiteral("(28 - 61)"));
     value(formatFixed(a.energyAverage, 5, 1), a.bodyEnergyState);
     statement(0);
@@ -267,15 +274,19 @@ void printIndexSummary(PrintJob& job, const ReportInput& input)
         int state;
     };
     const Row rows[] = {
-        {"Ratio of mental state:", "Up", a.upperMean, " / Down", a.lowerMean,
+        {QT_TRANSLATE_NOOP("tork::ReportSections", "Ratio of mental state:"), QT_TRANSLATE_NOOP("tork::ReportSections", "Up"), a.upperMean,
+         QT_TRANSLATE_NOOP("tork::ReportSections", " / Down"), a.lowerMean,
          male ? QStringLiteral("(0.88-1.19)") : QStringLiteral("(0.78-1.09)"), a.mentalState},
-        {"musculoskeletal systems:", "Left", a.leftMean, " / Right", a.rightMean, QStringLiteral("(0.88-1.14)"), a.musculoskeletalState},
-        {"Metabolism function:", "Yin", a.yinMean, " / Yang", a.yangMean, QStringLiteral("(0.82-1.24)"), a.metabolismState},
-        {"Function of autonomic nerve:", "Hi", a.tripleMax, " / Low", a.tripleMin, QStringLiteral("(1.0-1.5)"), a.autonomicState},
+        {QT_TRANSLATE_NOOP("tork::ReportSections", "musculoskeletal systems:"), QT_TRANSLATE_NOOP("tork::ReportSections", "Left"), a.leftMean,
+         QT_TRANSLATE_NOOP("tork::ReportSections", " / Right"), a.rightMean, QStringLiteral("(0.88-1.14)"), a.musculoskeletalState},
+        {QT_TRANSLATE_NOOP("tork::ReportSections", "Metabolism function:"), QT_TRANSLATE_NOOP("tork::ReportSections", "Yin"), a.yinMean,
+         QT_TRANSLATE_NOOP("tork::ReportSections", " / Yang"), a.yangMean, QStringLiteral("(0.82-1.24)"), a.metabolismState},
+        {QT_TRANSLATE_NOOP("tork::ReportSections", "Function of autonomic nerve:"), QT_TRANSLATE_NOOP("tork::ReportSections", "Hi"), a.tripleMax,
+         QT_TRANSLATE_NOOP("tork::ReportSections", " / Low"), a.tripleMin, QStringLiteral("(1.0-1.5)"), a.autonomicState},
     };
     for (int i = 0; i < 4; ++i) {
         const Row& row = rows[i];
-        label(QString::fromLatin1(row.caption));
+        label(ReportSectionsText::tr(row.caption));
         blueAt(63, quotient(row.upper, row.upperValue, row.lower, row.lowerValue));
         blueAt(120, row.range);
         value(formatFixed(row.upperValue / row.lowerValue, 5, 2), row.state);

@@ -3,8 +3,15 @@
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/report/wrappingbox.h"
 
+#include <QCoreApplication>
+
 namespace tork {
 namespace {
+
+// The printed texts in the program's language.
+struct TextSectionsText {
+    Q_DECLARE_TR_FUNCTIONS(tork::TextSections)
+};
 
 using namespace charts::colour;
 
@@ -82,7 +89,7 @@ void printHeading(PrintJob& job, int number, const QString& text, const QColor& 
 
 void PrintMeridianAnalysis(PrintJob& job, const ReportInput& input)
 {
-    startSection(job, QStringLiteral("Analysis of meridian energy  **For Medical Research and Reference Only**"));
+    startSection(job, TextSectionsText::tr("Analysis of meridian energy  **For Medical Research and Reference Only**"));
     const bool detailed = input.options.flag(PrintOption::DetailedFormat);
     const bool ryodoraku = input.options.flag(PrintOption::RyodorakuTexts);
     WrappingBox description(kDescriptionBoxWidth, boxFont(job));
@@ -114,7 +121,7 @@ void PrintMeridianAnalysis(PrintJob& job, const ReportInput& input)
             state.add(text(value == 0 ? ReferenceField::DtMA2 : value > 0 ? ReferenceField::DtMH1 : ReferenceField::DtML1));
             if (key == BodyEnergyKey && value == -3) {
                 description.add(QString());
-                description.add(QStringLiteral("Due to low body energy, beware of possible complications in body functions and meridians."));
+                description.add(TextSectionsText::tr("Due to low body energy, beware of possible complications in body functions and meridians."));
             }
         }
         if (job.cancelled()) continue;
@@ -125,7 +132,7 @@ void PrintMeridianAnalysis(PrintJob& job, const ReportInput& input)
 
 void PrintNotes(PrintJob& job, const ReportInput& input)
 {
-    startSection(job, QStringLiteral("Symptom description and notes"));
+    startSection(job, TextSectionsText::tr("Symptom description and notes"));
     if (job.cancelled() || input.notes.isEmpty()) return;
     // The notes memo breaks its lines in its own font, beside its scroll bar.
     WrappingBox notes(kNotesBoxWidth, charts::chartFont(8, true), true);
@@ -135,7 +142,7 @@ void PrintNotes(PrintJob& job, const ReportInput& input)
 
 void PrintProtocols(PrintJob& job, const ReportInput& input)
 {
-    startSection(job, QStringLiteral("Protocols of points and herbs  **For Medical Research and Reference Only**"));
+    startSection(job, TextSectionsText::tr("Protocols of points and herbs  **For Medical Research and Reference Only**"));
     const bool herbs = input.options.flag(PrintOption::Herbs);
     WrappingBox points(kDescriptionBoxWidth, boxFont(job));
     int number = 0;
@@ -156,7 +163,7 @@ void PrintProtocols(PrintJob& job, const ReportInput& input)
 
 void PrintDietary(PrintJob& job, const ReportInput& input)
 {
-    startSection(job, QStringLiteral("Health food and dietary regimen"));
+    startSection(job, TextSectionsText::tr("Health food and dietary regimen"));
     const bool detailed = input.options.flag(PrintOption::DetailedFormat);
     WrappingBox diet(kDescriptionBoxWidth, boxFont(job));
     WrappingBox state(kStateBoxWidth, boxFont(job));
@@ -176,7 +183,7 @@ void PrintDietary(PrintJob& job, const ReportInput& input)
 
 void PrintCustomTreatments(PrintJob& job, const ReportInput& input)
 {
-    startSection(job, QStringLiteral("Customized treatments"));
+    startSection(job, TextSectionsText::tr("Customized treatments"));
     const bool detailed = input.options.flag(PrintOption::DetailedFormat);
     WrappingBox therapy(kStateBoxWidth, boxFont(job));
     int number = 0;

@@ -5,7 +5,17 @@
 #include "drawing/charts/trendchart.h"
 #include "drawing/report/reportsections.h"
 
+#include <QCoreApplication>
+
 namespace tork {
+namespace {
+
+// The printed texts in the program's language.
+struct TrendReportText {
+    Q_DECLARE_TR_FUNCTIONS(tork::TrendReport)
+};
+
+}  // namespace
 
 QString trendReportTitle(const QString& patientNo) { return QStringLiteral("TORK Trend Report_") + patientNo.trimmed(); }
 
@@ -16,19 +26,19 @@ PrintOutcome PrintTrendReport(PaperDevice& paper, PrintMonitor& monitor, const T
     PrintLayout& l = job.layout;
     job.setFont(10);
     job.measureLineHeight();
-    printReportHeading(job, QStringLiteral("T.O.R.K. Trend Report"), input.reportLine2, input.reportLine3, input.printedAt);
+    printReportHeading(job, TrendReportText::tr("T.O.R.K. Trend Report"), input.reportLine2, input.reportLine3, input.printedAt);
 
     const auto at = [&](double mm, const QString& text) { job.drawText(job.MmToDots(mm), l.cursorY, text); };
-    at(10, QStringLiteral("No:  ") + input.patientNo);
-    at(60, QStringLiteral("Name:  ") + input.name);
-    printColouredValue(job, job.MmToDots(115), QStringLiteral("Gender: "), input.isMale ? QStringLiteral("Male") : QStringLiteral("Female"),
+    at(10, TrendReportText::tr("No:  %1").arg(input.patientNo));
+    at(60, TrendReportText::tr("Name:  %1").arg(input.name));
+    printColouredValue(job, job.MmToDots(115), TrendReportText::tr("Gender: "), input.isMale ? TrendReportText::tr("Male") : TrendReportText::tr("Female"),
                        input.isMale ? charts::colour::green : charts::colour::red);
-    at(160, QStringLiteral("D.O.B:  ") + (input.birthDate > 0 ? shortDate(input.birthDate) : QStringLiteral("N.A.")));
+    at(160, TrendReportText::tr("D.O.B:  %1").arg(input.birthDate > 0 ? shortDate(input.birthDate) : TrendReportText::tr("N.A.")));
     l.cursorY += l.lineHeight;
-    at(10, QStringLiteral("Finished measurements:  ") + QString::number(input.points.size()));
+    at(10, TrendReportText::tr("Finished measurements:  %1").arg(input.points.size()));
     if (!input.points.empty()) {
-        at(60, QStringLiteral("From:  ") + shortDate(input.points.front().measuredAt));
-        at(115, QStringLiteral("To:  ") + shortDate(input.points.back().measuredAt));
+        at(60, TrendReportText::tr("From:  %1").arg(shortDate(input.points.front().measuredAt)));
+        at(115, TrendReportText::tr("To:  %1").arg(shortDate(input.points.back().measuredAt)));
     }
     l.cursorY += job.MmToDots(6) + l.lineHeight;
 

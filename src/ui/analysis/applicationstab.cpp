@@ -1,7 +1,7 @@
 #include "ui/analysis/applicationstab.h"
 
-#include "core/app/launch.h"
 #include "core/app/messages.h"
+#include "core/protocols/programconsent.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/widgets/textselection.h"
 
@@ -17,7 +17,8 @@
 namespace tork {
 
 namespace {
-const QString kNoOwnProtocol = QStringLiteral(
+const char* const kNoOwnProtocol = QT_TRANSLATE_NOOP(
+    "tork::ApplicationsTab",
     "None of your own protocols fits this measurement. Your own protocols, with the conditions that bring them up here, "
     "are made in \"Therapy Setup\".");
 }  // namespace
@@ -27,14 +28,14 @@ ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStri
 {
     auto* layout = new QGridLayout(this);
     list_ = new QListWidget;
-    list_->setAccessibleName(QStringLiteral("Analysis List"));
-    layout->addWidget(new QLabel(QStringLiteral("Analysis List")), 0, 0);
+    list_->setAccessibleName(tr("Analysis List"));
+    layout->addWidget(new QLabel(tr("Analysis List")), 0, 0);
     layout->addWidget(list_, 1, 0, 3, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Detailed Explanation")), 0, 1);
+    layout->addWidget(new QLabel(tr("Detailed Explanation")), 0, 1);
     explanation_ = new QTextEdit;
     explanation_->setReadOnly(true);
     explanation_->setTabChangesFocus(true);
-    explanation_->setAccessibleName(QStringLiteral("Detailed Explanation"));
+    explanation_->setAccessibleName(tr("Detailed Explanation"));
     layout->addWidget(explanation_, 1, 1);
 
     auto* side = new QVBoxLayout;
@@ -44,7 +45,7 @@ ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStri
     picture_->setMinimumSize(200, 180);
     side->addWidget(picture_, 1);
     auto* descriptionRow = new QHBoxLayout;
-    descriptionRow->addWidget(new QLabel(QStringLiteral("Description:")));
+    descriptionRow->addWidget(new QLabel(tr("Description:")));
     description_ = new QLabel;
     description_->setWordWrap(true);
     descriptionRow->addWidget(description_, 1);
@@ -52,7 +53,7 @@ ApplicationsTab::ApplicationsTab(QSqlDatabase db, std::function<void(const QStri
     auto* functions = new QHBoxLayout;
     for (int n = 1; n <= 4; ++n) {
         auto* button = new QPushButton(QStringLiteral("&") + QString::number(n));
-        button->setAccessibleName(QStringLiteral("Function %1").arg(n));
+        button->setAccessibleName(tr("Function %1").arg(n));
         button->setEnabled(false);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, n] { FunctionButtonClick(n); });
@@ -86,7 +87,7 @@ void ApplicationsTab::setProtocols(const std::vector<ProtocolHeading>& recommend
     for (const ProtocolHeading& p : recommended_) list_->addItem(p.name);
     list_->blockSignals(false);
     // An empty tab says where the practitioner's own protocols come from.
-    explanation_->setPlaceholderText(recommended_.empty() ? kNoOwnProtocol : QString());
+    explanation_->setPlaceholderText(recommended_.empty() ? tr(kNoOwnProtocol) : QString());
     if (recommended_.empty()) {
         showProtocol(std::nullopt);
         return;
@@ -118,7 +119,7 @@ void ApplicationsTab::showProtocol(std::optional<ProtocolRecord> protocol)
     picture_->setVisible(shown_.has_value());
     picture_->setActualSize(shown_ && shown_->pictureActualSize);
     picture_->setPicture(shown_ ? shown_->picture : QByteArray());
-    scale_->setText(!shown_ ? QString() : shown_->pictureActualSize ? QStringLiteral("Scale") : QStringLiteral("Fit"));
+    scale_->setText(!shown_ ? QString() : shown_->pictureActualSize ? tr("Scale") : tr("Fit"));
     description_->clear();
     for (int n = 1; n <= 4; ++n) {
         QPushButton* button = functionButtons_[n - 1];
@@ -132,7 +133,7 @@ void ApplicationsTab::showProtocol(std::optional<ProtocolRecord> protocol)
 void ApplicationsTab::FunctionButtonClick(int n)
 {
     if (!shown_ || n < 1 || n > 4 || !functionButtons_[n - 1]->isEnabled()) return;
-    launch(shown_->programs[n - 1].trimmed(), shown_->parameters[n - 1]);
+    launchProtocolFunction(*shown_, n, db_);
 }
 
 void ApplicationsTab::AllClick()

@@ -9,7 +9,7 @@ namespace tork {
 
 ChartView::ChartView(std::function<charts::ChartData()> data, QWidget* parent) : DescribedChart(parent), data_(std::move(data))
 {
-    setCaption(QStringLiteral("Chart"));
+    setCaption(tr("Chart"));
     setMinimumSize(320, 200);
     resize(sizeHint());
 }

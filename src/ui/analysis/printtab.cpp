@@ -41,65 +41,65 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
 
     // Format and the fixed and text sections.
     auto* left = new QVBoxLayout;
-    left->addWidget(radioPair(DetailedFormat, QStringLiteral(" Print Format  "), QStringLiteral("Detailed"), QStringLiteral("Simple")));
+    left->addWidget(radioPair(DetailedFormat, tr(" Print Format  "), tr("Detailed"), tr("Simple")));
     auto* sections = new QGroupBox;
     auto* sectionList = new QVBoxLayout(sections);
-    sectionList->addWidget(check(ReportHeader, QStringLiteral("Report Header")));
-    sectionList->addWidget(check(PatientData, QStringLiteral("Patient Data")));
-    sectionList->addWidget(indented(radioPair(DetailedPatient, QString(), QStringLiteral("Detailed"), QStringLiteral("Simple"), QStringLiteral("Patient Data"))));
-    sectionList->addWidget(check(ValuesTable, QStringLiteral("Data of Meridian Measurement")));
-    sectionList->addWidget(indented(check(CompensatedValues, QStringLiteral("Compensated Value"))));
-    sectionList->addWidget(check(IndexSummary, QStringLiteral("Body Energy and Mental State")));
-    sectionList->addWidget(check(MeridianAnalysis, QStringLiteral("Meridian Analysis")));
-    sectionList->addWidget(indented(check(RyodorakuTexts, QStringLiteral("Ryodoraku Analysis"))));
-    sectionList->addWidget(check(ProtocolsPoints, QStringLiteral("Protocols Advice of Points")));
-    sectionList->addWidget(indented(check(Herbs, QStringLiteral("Protocols Advice of Herbs"))));
-    sectionList->addWidget(check(Dietary, QStringLiteral("Dietary Regimen Advice")));
-    sectionList->addWidget(check(Applications, QStringLiteral("Applications")));
-    sectionList->addWidget(check(Notes, QStringLiteral("Symptoms and  Notes")));
+    sectionList->addWidget(check(ReportHeader, tr("Report Header")));
+    sectionList->addWidget(check(PatientData, tr("Patient Data")));
+    sectionList->addWidget(indented(radioPair(DetailedPatient, QString(), tr("Detailed"), tr("Simple"), tr("Patient Data"))));
+    sectionList->addWidget(check(ValuesTable, tr("Data of Meridian Measurement")));
+    sectionList->addWidget(indented(check(CompensatedValues, tr("Compensated Value"))));
+    sectionList->addWidget(check(IndexSummary, tr("Body Energy and Mental State")));
+    sectionList->addWidget(check(MeridianAnalysis, tr("Meridian Analysis")));
+    sectionList->addWidget(indented(check(RyodorakuTexts, tr("Ryodoraku Analysis"))));
+    sectionList->addWidget(check(ProtocolsPoints, tr("Protocols Advice of Points")));
+    sectionList->addWidget(indented(check(Herbs, tr("Protocols Advice of Herbs"))));
+    sectionList->addWidget(check(Dietary, tr("Dietary Regimen Advice")));
+    sectionList->addWidget(check(Applications, tr("Applications")));
+    sectionList->addWidget(check(Notes, tr("Symptoms and  Notes")));
     sectionList->addStretch();
     left->addWidget(sections, 1);
     layout->addLayout(left, 0, 0);
 
     // The charts, by the analysis window's chart categories.
     auto* middle = new QGridLayout;
-    middle->addWidget(chartGroup(QStringLiteral("Composite Analysis"),
-                                 {{BodyEnergy, "Body Energy Balance"}, {EciPie, "E.C.I.  Pie Diagram"}, {Autonomic, "Auto.Nervous Analysis"}}),
+    middle->addWidget(chartGroup(tr("Composite Analysis"),
+                                 {{BodyEnergy, QT_TR_NOOP("Body Energy Balance")}, {EciPie, QT_TR_NOOP("E.C.I.  Pie Diagram")}, {Autonomic, QT_TR_NOOP("Auto.Nervous Analysis")}}),
                       0, 0);
-    middle->addWidget(chartGroup(QStringLiteral("Meridian  Analysis"),
-                                 {{BarDiagram, "Bar Diagram"}, {SlopeDiagram, "Slope Diagram"}, {RyodorakuDiagram, "Ryodoraku Diagram"}}),
+    middle->addWidget(chartGroup(tr("Meridian  Analysis"),
+                                 {{BarDiagram, QT_TR_NOOP("Bar Diagram")}, {SlopeDiagram, QT_TR_NOOP("Slope Diagram")}, {RyodorakuDiagram, QT_TR_NOOP("Ryodoraku Diagram")}}),
                       0, 1);
-    middle->addWidget(chartGroup(QStringLiteral("Yin-Yang Analysis"),
-                                 {{BalanceYinYang, "Balance Diagram (A)"}, {ExcDefYinYang, "Excess-deficiency Diagram (A)"}}),
+    middle->addWidget(chartGroup(tr("Yin-Yang Analysis"),
+                                 {{BalanceYinYang, QT_TR_NOOP("Balance Diagram (A)")}, {ExcDefYinYang, QT_TR_NOOP("Excess-deficiency Diagram (A)")}}),
                       1, 0);
-    middle->addWidget(chartGroup(QStringLiteral("Qi-Blood Analysis"),
-                                 {{BalanceQiBlood, "Balance Diagram (A)"}, {ExcDefQiBlood, "Excess-deficiency Diagram (A)"}}),
+    middle->addWidget(chartGroup(tr("Qi-Blood Analysis"),
+                                 {{BalanceQiBlood, QT_TR_NOOP("Balance Diagram (A)")}, {ExcDefQiBlood, QT_TR_NOOP("Excess-deficiency Diagram (A)")}}),
                       1, 1);
-    middle->addWidget(chartGroup(QStringLiteral("Five Elements Analysis"), {{FiveIntegrated, "Integrated Analysis"},
-                                                                            {FiveYinZang, "Yin-Zang Analysis"},
-                                                                            {FiveYangFu, "Yang-Fu Analysis"}}),
+    middle->addWidget(chartGroup(tr("Five Elements Analysis"), {{FiveIntegrated, QT_TR_NOOP("Integrated Analysis")},
+                                                                            {FiveYinZang, QT_TR_NOOP("Yin-Zang Analysis")},
+                                                                            {FiveYangFu, QT_TR_NOOP("Yang-Fu Analysis")}}),
                       2, 0);
-    middle->addWidget(chartGroup(QStringLiteral("Meridian Time Cycle"), {{TimeCycle, "Time Cycle Analysis (A)"}}), 2, 1);
+    middle->addWidget(chartGroup(tr("Meridian Time Cycle"), {{TimeCycle, QT_TR_NOOP("Time Cycle Analysis (A)")}}), 2, 1);
     middle->setRowStretch(3, 1);
     layout->addLayout(middle, 0, 1);
 
     // Colour, size, top margin and the buttons.
     auto* right = new QVBoxLayout;
-    right->addWidget(radioPair(ColourPrint, QStringLiteral(" Print Mode  "), QStringLiteral("Color"), QStringLiteral("Monochrome")));
-    right->addWidget(radioPair(SmallFont, QStringLiteral(" Print Font Size  "), QStringLiteral("Small"), QStringLiteral("Normal")));
+    right->addWidget(radioPair(ColourPrint, tr(" Print Mode  "), tr("Color"), tr("Monochrome")));
+    right->addWidget(radioPair(SmallFont, tr(" Print Font Size  "), tr("Small"), tr("Normal")));
     auto* margin = new QGroupBox;
     auto* marginLayout = new QVBoxLayout(margin);
-    marginLayout->addWidget(check(FormFeed, QStringLiteral("Form Feed ")));
-    marginLayout->addWidget(radioPair(FirstPageOnly, QString(), QStringLiteral("First Page"), QStringLiteral("Every Page"), QStringLiteral("Form Feed")));
+    marginLayout->addWidget(check(FormFeed, tr("Form Feed ")));
+    marginLayout->addWidget(radioPair(FirstPageOnly, QString(), tr("First Page"), tr("Every Page"), tr("Form Feed")));
     auto* stepRow = new QHBoxLayout;
     unit_ = new QComboBox;
-    unit_->addItems({QStringLiteral("cm"), QStringLiteral("inch")});
+    unit_->addItems({QStringLiteral("cm"), tr("inch")});
     stepper_ = new QSpinBox;
     stepper_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     stepper_->setFixedWidth(22);
     stepper_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; }"));
-    stepper_->setAccessibleName(QStringLiteral("Top margin"));
-    unit_->setAccessibleName(QStringLiteral("Top margin unit"));
+    stepper_->setAccessibleName(tr("Top margin"));
+    unit_->setAccessibleName(tr("Top margin unit"));
     display_ = new LedDisplay;
     stepRow->addWidget(display_);
     stepRow->addWidget(stepper_);
@@ -108,9 +108,10 @@ PrintTab::PrintTab(const RecordsContext& context, const ReferenceTexts& texts, s
     marginLayout->addLayout(stepRow);
     right->addWidget(margin);
     right->addStretch();
-    for (const char* caption : {"&Print", "Pre&view", "&Save as PDF\u2026", "Printer Set&up"}) {
-        auto* b = new QPushButton(QString::fromUtf8(caption));
-        buttons_[b->text().remove(u'&')] = b;
+    // Found again by the English caption, shown in the program's language.
+    for (const char* caption : {QT_TR_NOOP("&Print"), QT_TR_NOOP("Pre&view"), QT_TR_NOOP("&Save as PDF\u2026"), QT_TR_NOOP("Printer Set&up")}) {
+        auto* b = new QPushButton(tr(caption));
+        buttons_[QString::fromUtf8(caption).remove(u'&')] = b;
         right->addWidget(b);
     }
     layout->addLayout(right, 0, 2);
@@ -166,7 +167,7 @@ QGroupBox* PrintTab::chartGroup(const QString& title, std::initializer_list<std:
     auto* group = new QGroupBox(title);
     auto* layout = new QVBoxLayout(group);
     for (const auto& [position, caption] : charts) {
-        QCheckBox* box = check(position, QString::fromLatin1(caption));
+        QCheckBox* box = check(position, tr(caption));
         // The same chart caption stands in more than one group.
         box->setAccessibleName(title.simplified() + QStringLiteral(": ") + box->text());
         layout->addWidget(box);
@@ -288,7 +289,7 @@ ReportInput PrintTab::reportInput() const
         else addRecommendedApplications(input, db, QDate::currentDate());
     }
     if (!input.readFailures.isEmpty())
-        showMessage(MessageKind::CautionNotice, QStringLiteral("These parts of the report cannot be read and are left out:\n") +
+        showMessage(MessageKind::CautionNotice, tr("These parts of the report cannot be read and are left out:\n") +
                                                     input.readFailures.join(u'\n'));
     return input;
 }

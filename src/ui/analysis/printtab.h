@@ -5,8 +5,8 @@
 // 42-character options string, read when the window is shown and written when it closes.
 
 #include "core/analysis/analysis.h"
-#include "drawing/report/printoptions.h"
 #include "core/protocols/protocolstore.h"
+#include "drawing/report/printoptions.h"
 #include "drawing/report/reportinput.h"
 #include "ui/records/recordscontext.h"
 #include "ui/report/reportoutput.h"

@@ -61,14 +61,14 @@ struct AdviceButtonInfo {
     ListKind tab;
 };
 constexpr std::array<AdviceButtonInfo, kAdviceButtonCount> kAdviceButtons{{
-    {"Acupunct&ure", "Suggested treatment protocols", true, ListKind::Protocols},
-    {"&Herbs", "Single and compound herbal remedies", true, ListKind::Protocols},
-    {"Acupre&ssure", "Tui Na techniques", false, ListKind::Protocols},
-    {"N&utrition", "Vitamins, Minerals and Supplements", false, ListKind::Dietary},
-    {"Cont&raind.", "Contraindications", false, ListKind::Dietary},
-    {"&Soup", "Herbal Medicine Soup", false, ListKind::Dietary},
-    {"&Herb Tea", "Teas with therapeutic properties", false, ListKind::Dietary},
-    {"&Massage", "Massages that relieve and soothe", true, ListKind::Dietary},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "Acupunct&ure"), QT_TRANSLATE_NOOP("tork::TKaany", "Suggested treatment protocols"), true, ListKind::Protocols},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "&Herbs"), QT_TRANSLATE_NOOP("tork::TKaany", "Single and compound herbal remedies"), true, ListKind::Protocols},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "Acupre&ssure"), QT_TRANSLATE_NOOP("tork::TKaany", "Tui Na techniques"), false, ListKind::Protocols},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "N&utrition"), QT_TRANSLATE_NOOP("tork::TKaany", "Vitamins, Minerals and Supplements"), false, ListKind::Dietary},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "Cont&raind."), QT_TRANSLATE_NOOP("tork::TKaany", "Contraindications"), false, ListKind::Dietary},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "&Soup"), QT_TRANSLATE_NOOP("tork::TKaany", "Herbal Medicine Soup"), false, ListKind::Dietary},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "&Herb Tea"), QT_TRANSLATE_NOOP("tork::TKaany", "Teas with therapeutic properties"), false, ListKind::Dietary},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "&Massage"), QT_TRANSLATE_NOOP("tork::TKaany", "Massages that relieve and soothe"), true, ListKind::Dietary},
 }};
 
 // The advice text of a delivered protocol that a button shows: ProMed1..3, then ProHel1..5.
@@ -81,14 +81,14 @@ const QString& adviceText(const ProtocolRecord& p, AdviceButton button)
 QString tabStatusText(AnalysisTab tab)
 {
     switch (tab) {
-    case AnalysisTab::EnergyReport: return QStringLiteral("Analysis is gender-sensitive.");
-    case AnalysisTab::Charts: return QStringLiteral("Average body energy data varies with each individual patient.");
+    case AnalysisTab::EnergyReport: return TKaany::tr("Analysis is gender-sensitive.");
+    case AnalysisTab::Charts: return TKaany::tr("Average body energy data varies with each individual patient.");
     case AnalysisTab::Analysis:
     case AnalysisTab::Protocols:
     case AnalysisTab::Dietary:
-    case AnalysisTab::Applications: return QStringLiteral("Select desired diagnosis category.");
-    case AnalysisTab::Notes: return QStringLiteral("Record patient symptoms and remedial dispositions.");
-    case AnalysisTab::Print: return QStringLiteral("Select your preferences before printing.");
+    case AnalysisTab::Applications: return TKaany::tr("Select desired diagnosis category.");
+    case AnalysisTab::Notes: return TKaany::tr("Record patient symptoms and remedial dispositions.");
+    case AnalysisTab::Print: return TKaany::tr("Select your preferences before printing.");
     }
     return {};
 }
@@ -134,30 +134,30 @@ QTableWidgetItem* scoreCell(double score, bool bold)
 TKaany::TKaany(const RecordsContext& context, const ReferenceTexts& texts, QWidget* parent)
     : ClosingDialog(parent), context_(context), texts_(texts)
 {
-    setWindowTitle(QStringLiteral("Data Analysis"));
+    setWindowTitle(tr("Data Analysis"));
     auto* root = new QVBoxLayout(this);
     pages_ = new QTabWidget;
-    pages_->addTab(buildEnergyReport(), QStringLiteral("&Energy Report"));
-    pages_->setTabToolTip(0, QStringLiteral("Body energy and five element reports"));
-    pages_->addTab(buildCharts(), QStringLiteral("&Charts"));
-    pages_->addTab(buildListTab(ListKind::Analysis), QStringLiteral("&Analysis"));
-    pages_->addTab(buildListTab(ListKind::Protocols), QStringLiteral("Pro&tocols"));
-    pages_->addTab(buildListTab(ListKind::Dietary), QStringLiteral("&Dietary"));
+    pages_->addTab(buildEnergyReport(), tr("&Energy Report"));
+    pages_->setTabToolTip(0, tr("Body energy and five element reports"));
+    pages_->addTab(buildCharts(), tr("&Charts"));
+    pages_->addTab(buildListTab(ListKind::Analysis), tr("&Analysis"));
+    pages_->addTab(buildListTab(ListKind::Protocols), tr("Pro&tocols"));
+    pages_->addTab(buildListTab(ListKind::Dietary), tr("&Dietary"));
     applications_ = new ApplicationsTab(context_.db, [this](const QStringList& blocks) { appendToNotes(blocks); });
-    pages_->addTab(applications_, QStringLiteral("Applicati&ons"));
-    pages_->addTab(buildNotes(), QStringLiteral("&Notes"));
+    pages_->addTab(applications_, tr("Applicati&ons"));
+    pages_->addTab(buildNotes(), tr("&Notes"));
     printTab_ = new PrintTab(context_, texts_,
                              [this] { return ShownAnalysis{record_, result_, notes_->toPlainText(), &recommendedUser_}; });
-    pages_->addTab(printTab_, QStringLiteral("Pr&int    "));
+    pages_->addTab(printTab_, tr("Pr&int    "));
     // Told from the "Print" button on it.
-    pages_->tabBar()->setAccessibleTabName(pages_->count() - 1, QStringLiteral("Print preferences"));
+    pages_->tabBar()->setAccessibleTabName(pages_->count() - 1, tr("Print preferences"));
     root->addWidget(pages_, 1);
     buildIntegratedList();
     auto* bottom = new QHBoxLayout;
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
     bottom->addWidget(status_, 1);
-    auto* exit = new QPushButton(QStringLiteral("E&xit"));
+    auto* exit = new QPushButton(tr("E&xit"));
     connect(exit, &QPushButton::clicked, this, &TKaany::ExitClick);
     bottom->addWidget(exit);
     root->addLayout(bottom);
@@ -188,7 +188,8 @@ TKaany::~TKaany() = default;
 QLabel* TKaany::addField(QFormLayout* form, const QString& caption)
 {
     auto* value = new QLabel;
-    form->addRow(caption, value);
+    // Found again by its English caption, shown in the program's language.
+    form->addRow(tr(caption.toUtf8().constData()), value);
     fields_.emplace_back(caption, value);
     return value;
 }
@@ -196,13 +197,13 @@ QLabel* TKaany::addField(QFormLayout* form, const QString& caption)
 QTableWidget* TKaany::buildHistoryGrid()
 {
     auto* grid = new QTableWidget(0, 3);
-    grid->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Meas. Date"), QStringLiteral("Time")});
+    grid->setHorizontalHeaderLabels({tr("No"), tr("Meas. Date"), tr("Time")});
     grid->verticalHeader()->hide();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setTabKeyNavigation(false);
-    grid->setAccessibleName(QStringLiteral("History Records"));
+    grid->setAccessibleName(tr("History Records"));
     // Columns as wide as their texts need in the window's font.
     const QFontMetrics metrics(grid->font());
     const int widths[] = {metrics.horizontalAdvance(QStringLiteral("*000")) + 12,
@@ -253,9 +254,10 @@ QWidget* TKaany::buildEnergyReport()
 
     auto* patient = new QGroupBox;
     auto* form = new QFormLayout(patient);
-    for (const char* caption : {"No:", "Name:", "D.O.B.", "Tel No.:", "Potential:", "Gender:", "Age:"})
+    for (const char* caption : {QT_TR_NOOP("No:"), QT_TR_NOOP("Name:"), QT_TR_NOOP("D.O.B."), QT_TR_NOOP("Tel No.:"),
+                                QT_TR_NOOP("Potential:"), QT_TR_NOOP("Gender:"), QT_TR_NOOP("Age:")})
         addField(form, QString::fromLatin1(caption));
-    highPotential_ = new QLabel(QStringLiteral("HI Potential"));
+    highPotential_ = new QLabel(tr("HI Potential"));
     highPotential_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     form->addRow(highPotential_);
     layout->addWidget(patient, 0, 0);
@@ -272,24 +274,25 @@ QWidget* TKaany::buildEnergyReport()
     indexCaption_ = new QLabel;
     indexSelector_ = new QComboBox;
     // A combo box announces its choice and takes its name from the label it is the buddy of.
-    eciLayout->addWidget(labelFor(QStringLiteral("Energetic Composite Index E.C.I."), indexSelector_));
-    indexSelector_->addItems({QStringLiteral(" Disable"), QStringLiteral("  E.C.I."), QStringLiteral("Average")});
+    eciLayout->addWidget(labelFor(tr("Energetic Composite Index E.C.I."), indexSelector_));
+    indexSelector_->addItems({tr(" Disable"), tr("  E.C.I."), tr("Average")});
     eciLayout->addWidget(indexFigure_);
     eciLayout->addWidget(indexCaption_);
     eciLayout->addWidget(indexSelector_);
     eciLayout->addStretch();
     layout->addWidget(eci, 1, 0);
 
-    auto* states = new QGroupBox(QStringLiteral(" Body Energy and Mental State  "));
+    auto* states = new QGroupBox(tr(" Body Energy and Mental State  "));
     auto* grid = new QGridLayout(states);
     grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(QStringLiteral("Energy Average:")), 0, 1);
-    const std::array<const char*, 5> captions{"Body Energy:", "Mental state:", "Musculoskeletal system:", "Metabolism function:",
-                                              "Autonomic nerves balance:"};
+    grid->addWidget(new QLabel(tr("Energy Average:")), 0, 1);
+    const std::array<const char*, 5> captions{QT_TR_NOOP("Body Energy:"), QT_TR_NOOP("Mental state:"),
+                                              QT_TR_NOOP("Musculoskeletal system:"), QT_TR_NOOP("Metabolism function:"),
+                                              QT_TR_NOOP("Autonomic nerves balance:")};
     for (int row = 0; row < 5; ++row) {
         StateRow& r = stateRows_[row];
         const int line = 1 + row * 2;
-        grid->addWidget(new QLabel(QString::fromLatin1(captions[row])), line, 0);
+        grid->addWidget(new QLabel(tr(captions[row])), line, 0);
         r.figures = new QLabel;
         r.bar = new SegmentedBar;
         // At least a pixel for each of the 150 parts of the body energy bar, inside its edges.
@@ -314,7 +317,7 @@ QWidget* TKaany::buildEnergyReport()
 
     scores_ = new QTableWidget(14, 4);
     scores_->setTabKeyNavigation(false);
-    scores_->setAccessibleName(QStringLiteral("Meridian scores"));
+    scores_->setAccessibleName(tr("Meridian scores"));
     scores_->horizontalHeader()->hide();
     scores_->verticalHeader()->hide();
     scores_->horizontalHeader()->setMinimumSectionSize(1);
@@ -325,7 +328,7 @@ QWidget* TKaany::buildEnergyReport()
     // Wide enough for the bold "Average" and a bracketed "[10.0]" in the window's font.
     QFont bold = scores_->font();
     bold.setBold(true);
-    const int nameWidth = std::max(54, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Average")) + 12);
+    const int nameWidth = std::max(54, QFontMetrics(bold).horizontalAdvance(tr("Average")) + 12);
     const int scoreWidth = std::max(54, QFontMetrics(bold).horizontalAdvance(QStringLiteral("[10.0]")) + 12);
     scores_->setColumnWidth(0, nameWidth);
     for (int column = 1; column < 4; ++column) scores_->setColumnWidth(column, scoreWidth);
@@ -338,7 +341,7 @@ QWidget* TKaany::buildEnergyReport()
     auto* valueLayout = new QVBoxLayout;
     auto* valueHead = new QHBoxLayout;
     valueCaption_ = new QLabel;
-    valueToggle_ = new QPushButton(QStringLiteral("Values / &Quality"));
+    valueToggle_ = new QPushButton(tr("Values / &Quality"));
     connect(valueToggle_, &QPushButton::clicked, this, &TKaany::ValueTableToggleClick);
     valueHead->addWidget(valueCaption_);
     valueHead->addStretch();
@@ -353,19 +356,19 @@ QWidget* TKaany::buildEnergyReport()
     valueLayout->addWidget(values_);
     valueRow->addLayout(valueLayout);
     auto* dates = new QFormLayout;
-    addField(dates, QStringLiteral("Avg:"));
-    addField(dates, QStringLiteral("Measurement Date:"));
-    addField(dates, QStringLiteral("Measurement Time:"));
-    addField(dates, QStringLiteral("Measurement Age:"));
+    addField(dates, QStringLiteral(QT_TR_NOOP("Avg:")));
+    addField(dates, QStringLiteral(QT_TR_NOOP("Measurement Date:")));
+    addField(dates, QStringLiteral(QT_TR_NOOP("Measurement Time:")));
+    addField(dates, QStringLiteral(QT_TR_NOOP("Measurement Age:")));
     valueRow->addSpacing(12);
     valueRow->addLayout(dates);
     valueRow->addStretch();
     layout->addWidget(valueBox, 2, 0, 1, 2, Qt::AlignBottom);
 
-    auto* historyBox = new QGroupBox(QStringLiteral("History Records"));
+    auto* historyBox = new QGroupBox(tr("History Records"));
     auto* historyLayout = new QVBoxLayout(historyBox);
     history_ = buildHistoryGrid();
-    unfinished_ = new QLabel(QStringLiteral("Unfinished"));
+    unfinished_ = new QLabel(tr("Unfinished"));
     unfinished_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     unfinished_->hide();
     historyLayout->addWidget(history_);
@@ -399,7 +402,7 @@ QWidget* TKaany::buildCharts()
     for (int v = 1; v <= charts::kVariantCount; ++v) {
         auto* b = new QToolButton;
         b->setText(QString::number(v));
-        b->setAccessibleName(QStringLiteral("Chart variant %1").arg(v));
+        b->setAccessibleName(tr("Chart variant %1").arg(v));
         b->setCheckable(true);
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, v] { VariantButtonClick(v); });
@@ -407,7 +410,7 @@ QWidget* TKaany::buildCharts()
         head->addWidget(b);
     }
     head->addStretch();
-    energyLowLabel_ = new QLabel(QStringLiteral("Energy Low"));
+    energyLowLabel_ = new QLabel(tr("Energy Low"));
     energyLowLamp_ = new Lamp;
     head->addWidget(energyLowLabel_);
     head->addWidget(energyLowLamp_);
@@ -435,22 +438,22 @@ QWidget* TKaany::buildListTab(ListKind kind)
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
     ListTab& tab = listTab(kind);
-    layout->addWidget(new QLabel(QStringLiteral("Analysis List")), 0, 0);
+    layout->addWidget(new QLabel(tr("Analysis List")), 0, 0);
     tab.list = new QListWidget;
-    tab.list->setAccessibleName(QStringLiteral("Analysis List"));
+    tab.list->setAccessibleName(tr("Analysis List"));
     layout->addWidget(tab.list, 1, 0, 3, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Detailed Explanation")), 0, 1);
+    layout->addWidget(new QLabel(tr("Detailed Explanation")), 0, 1);
     tab.explanation = new QTextEdit;
     tab.explanation->setReadOnly(true);
     tab.explanation->setTabChangesFocus(true);
-    tab.explanation->setAccessibleName(QStringLiteral("Detailed Explanation"));
+    tab.explanation->setAccessibleName(tr("Detailed Explanation"));
     layout->addWidget(tab.explanation, 1, 1);
     if (kind == ListKind::Analysis) {
-        layout->addWidget(new QLabel(QStringLiteral("Ryodoraku Analysis")), 2, 1);
+        layout->addWidget(new QLabel(tr("Ryodoraku Analysis")), 2, 1);
         ryodoraku_ = new QTextEdit;
         ryodoraku_->setReadOnly(true);
         ryodoraku_->setTabChangesFocus(true);
-        ryodoraku_->setAccessibleName(QStringLiteral("Ryodoraku Analysis"));
+        ryodoraku_->setAccessibleName(tr("Ryodoraku Analysis"));
         layout->addWidget(ryodoraku_, 3, 1);
         connect(ryodoraku_, &QTextEdit::selectionChanged, this, [this] { updatePaste(ListKind::Analysis); });
     }
@@ -483,8 +486,8 @@ void TKaany::addAdviceButtons(QGridLayout* layout, int row, ListKind kind)
     for (int i = 0; i < kAdviceButtonCount; ++i) {
         const AdviceButtonInfo& info = kAdviceButtons[i];
         if (info.tab != kind) continue;
-        auto* button = new QPushButton(QString::fromLatin1(info.caption));
-        button->setToolTip(QString::fromLatin1(info.hint));
+        auto* button = new QPushButton(tr(info.caption));
+        button->setToolTip(tr(info.hint));
         button->setCheckable(true);
         button->setVisible(info.visible);
         button->setEnabled(false);
@@ -501,9 +504,9 @@ void TKaany::buildIntegratedList()
     integratedPanel_ = new QWidget(this);  // placed on a tab when one of its tabs is shown
     auto* layout = new QVBoxLayout(integratedPanel_);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Integrated Analysis")));
+    layout->addWidget(new QLabel(tr("Integrated Analysis")));
     integratedList_ = new QListWidget;
-    integratedList_->setAccessibleName(QStringLiteral("Integrated Analysis"));
+    integratedList_->setAccessibleName(tr("Integrated Analysis"));
     layout->addWidget(integratedList_, 1);
     integratedPanel_->setFixedWidth(200);
     integratedPanel_->hide();
@@ -517,7 +520,7 @@ void TKaany::buildIntegratedList()
 QWidget* TKaany::buildNotes()
 {
     notes_ = new QPlainTextEdit;
-    notes_->setAccessibleName(QStringLiteral("Symptoms and notes"));
+    notes_->setAccessibleName(tr("Symptoms and notes"));
     letTabLeave(notes_);
     notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(notes_, &QPlainTextEdit::textChanged, this, &TKaany::NotesChange);
@@ -554,7 +557,7 @@ void TKaany::loadHistory()
     historyRows_.clear();
     if (!context_.state->patient.number.isEmpty() && context_.db.isOpen()) {
         const Lookup<std::vector<MeasurementRecord>> history = measurementsOf(context_.db, context_.state->patient.number);
-        if (history.failed()) showMessage(MessageKind::CautionNotice, QStringLiteral("The patient's measurements cannot be read:\n") + history.error());
+        if (history.failed()) showMessage(MessageKind::CautionNotice, tr("The patient's measurements cannot be read:\n") + history.error());
         else historyRows_ = *history;
     }
     for (QTableWidget* grid : {history_, chartHistory_}) {
@@ -567,7 +570,7 @@ void TKaany::loadHistory()
             const QString number = (isFinished(m) ? QString() : QStringLiteral("*")) + QString::number(row + 1);
             grid->setItem(row, 0, new QTableWidgetItem(number));
             grid->setItem(row, 1, new QTableWidgetItem(shortDate(m.dateTime)));
-            grid->setItem(row, 2, new QTableWidgetItem(QLocale().toString(fromDayCount(m.dateTime).time(), QLocale::ShortFormat)));
+            grid->setItem(row, 2, new QTableWidgetItem(shortTime(m.dateTime)));
         }
         grid->setEnabled(!historyRows_.empty());
     }
@@ -634,11 +637,11 @@ void TKaany::fillEnergyReport()
     field("Tel No.:")->setText(patient ? r.telephone : QString());
     field("Age:")->setText(patient && known ? fixed(ageInYears(r.birthDate, toDayCount(QDate::currentDate())), 3, 1) : QString());
     QLabel* potential = field("Potential:");
-    potential->setText(!patient ? QString() : r.highPotential ? QStringLiteral("HI (extended method)") : QStringLiteral("NRM (normal method)"));
+    potential->setText(!patient ? QString() : r.highPotential ? tr("HI (extended method)") : tr("NRM (normal method)"));
     potential->setStyleSheet(r.highPotential ? QStringLiteral("color: red") : QStringLiteral("color: green"));
     highPotential_->setVisible(patient && r.highPotential);
     QLabel* gender = field("Gender:");
-    gender->setText(!patient ? QString() : r.isMale ? QStringLiteral("Male") : QStringLiteral("Female"));
+    gender->setText(!patient ? QString() : r.isMale ? tr("Male") : tr("Female"));
     gender->setStyleSheet(r.isMale ? QStringLiteral("color: green") : QStringLiteral("color: red"));
 
     struct Row {
@@ -648,19 +651,19 @@ void TKaany::fillEnergyReport()
         QString range;
         int state;
     };
-    auto ratioRow = [](const char* a1, double v1, const char* a2, double v2) {
-        return QString::fromLatin1(a1) + fixed(v1, 6, 1) + QString::fromLatin1(a2) + fixed(v2, 6, 1) + " =" + fixed(v1 / v2, 5, 2);
+    auto ratioRow = [](const QString& a1, double v1, const QString& a2, double v2) {
+        return a1 + fixed(v1, 6, 1) + a2 + fixed(v2, 6, 1) + " =" + fixed(v1 / v2, 5, 2);
     };
     const std::array<Row, 5> rows{{
         {fixed(a.energyAverage, 5, 1), int(roundHalfEven(a.energyAverage)), 150,
          r.isMale ? QStringLiteral("(30 - 64)") : QStringLiteral("(28 - 61)"), a.bodyEnergyState},
-        {ratioRow("Up", a.upperMean, " / Down", a.lowerMean), int(roundHalfEven(a.upperMean / a.lowerMean * 10)), 20,
+        {ratioRow(tr("Up"), a.upperMean, tr(" / Down"), a.lowerMean), int(roundHalfEven(a.upperMean / a.lowerMean * 10)), 20,
          r.isMale ? QStringLiteral("(0.88-1.19)") : QStringLiteral("(0.78-1.09)"), a.mentalState},
-        {ratioRow("Left", a.leftMean, " / Right", a.rightMean), int(roundHalfEven(a.leftMean / a.rightMean * 10)), 20,
+        {ratioRow(tr("Left"), a.leftMean, tr(" / Right"), a.rightMean), int(roundHalfEven(a.leftMean / a.rightMean * 10)), 20,
          QStringLiteral("(0.88-1.14)"), a.musculoskeletalState},
-        {ratioRow("Yin", a.yinMean, " / Yang", a.yangMean), int(roundHalfEven(a.yinMean / a.yangMean * 10)), 20,
+        {ratioRow(tr("Yin"), a.yinMean, tr(" / Yang"), a.yangMean), int(roundHalfEven(a.yinMean / a.yangMean * 10)), 20,
          QStringLiteral("(0.82-1.24)"), a.metabolismState},
-        {ratioRow("Hi", a.tripleMax, " / Low", a.tripleMin), int(roundHalfEven(a.tripleMax / a.tripleMin * 10)), 40,
+        {ratioRow(tr("Hi"), a.tripleMax, tr(" / Low"), a.tripleMin), int(roundHalfEven(a.tripleMax / a.tripleMin * 10)), 40,
          QStringLiteral("(1.0-1.5)"), a.autonomicState},
     }};
     for (int i = 0; i < 5; ++i) {
@@ -686,9 +689,9 @@ void TKaany::fillScoreTable()
 {
     const MeridianTables& tables = context_.state->tables;
     scores_->setItem(0, 0, cell(QString()));
-    scores_->setItem(0, 1, cell(QStringLiteral("Left")));
-    scores_->setItem(0, 2, cell(QStringLiteral("Right")));
-    scores_->setItem(0, 3, cell(QStringLiteral("AVG.")));
+    scores_->setItem(0, 1, cell(tr("Left")));
+    scores_->setItem(0, 2, cell(tr("Right")));
+    scores_->setItem(0, 3, cell(tr("AVG.")));
     double leftSum = 0, rightSum = 0;
     for (int k = 1; k <= kMeridianCount; ++k) {
         const auto [lp, rp] = tables.orderedPointPair(k);
@@ -701,7 +704,7 @@ void TKaany::fillScoreTable()
         scores_->setItem(k, 2, scoreCell(right, false));
         scores_->setItem(k, 3, scoreCell((left + right) / 2, false));
     }
-    scores_->setItem(13, 0, cell(QStringLiteral("Average"), colour::averageOrange, true));
+    scores_->setItem(13, 0, cell(tr("Average"), colour::averageOrange, true));
     scores_->setItem(13, 1, scoreCell(leftSum / 12, true));
     scores_->setItem(13, 2, scoreCell(rightSum / 12, true));
     scores_->setItem(13, 3, scoreCell(result_.meridiansIndex, true));
@@ -710,11 +713,11 @@ void TKaany::fillScoreTable()
 void TKaany::fillValueTable()
 {
     const MeridianTables& tables = context_.state->tables;
-    valueCaption_->setText(qualityMode_ ? QStringLiteral("Data Quality Score") : QStringLiteral("Meridian Energy Values"));
+    valueCaption_->setText(qualityMode_ ? tr("Data Quality Score") : tr("Meridian Energy Values"));
     values_->setAccessibleName(valueCaption_->text());
     values_->setItem(0, 0, cell(QString()));
-    values_->setItem(1, 0, cell(QStringLiteral("Left")));
-    values_->setItem(2, 0, cell(QStringLiteral("Right")));
+    values_->setItem(1, 0, cell(tr("Left")));
+    values_->setItem(2, 0, cell(tr("Right")));
     for (int column = 1; column <= kMeridianCount; ++column) {
         values_->setItem(0, column, cell(meridianInfo(tables.meridianOrder(column)).abbreviation));
         for (int row = 1; row <= 2; ++row) {
@@ -742,10 +745,10 @@ void TKaany::applyIndexSelector()
     indexCaption_->setVisible(selector != 0);
     if (selector == 1) {
         indexFigure_->setText(fixed(result_.integratedIndex, 3, 1));
-        indexCaption_->setText(QStringLiteral("Integrated Index"));
+        indexCaption_->setText(tr("Integrated Index"));
     } else if (selector == 2) {
         indexFigure_->setText(fixed(result_.meridiansIndex, 3, 1));
-        indexCaption_->setText(QStringLiteral("Meridians Index"));
+        indexCaption_->setText(tr("Meridians Index"));
     }
 }
 
@@ -859,7 +862,7 @@ void TKaany::HistoryGridSelect(int row)
         if (stored.found())
             historyRows_[row] = *stored;
         else if (stored.failed())
-            showMessage(MessageKind::CautionNotice, QStringLiteral("The measurement could not be read again:\n") + stored.error());
+            showMessage(MessageKind::CautionNotice, tr("The measurement could not be read again:\n") + stored.error());
     }
     const MeasurementRecord& m = historyRows_[row];
     selectHistoryRow(row);
@@ -1098,7 +1101,7 @@ void TKaany::saveNotes()
     if (record_.measurementKey > 0 && context_.db.isOpen()) {
         // The history follows the change through the notifier.
         if (const QString error = context_.edits().updateMeasurementMemo(record_.measurementKey, record_.patientNo, text); !error.isEmpty())
-            showMessage(MessageKind::CautionNotice, QStringLiteral("The notes could not be saved:\n") + error);
+            showMessage(MessageKind::CautionNotice, tr("The notes could not be saved:\n") + error);
     }
     record_.notes = text;
     notesChanged_ = false;

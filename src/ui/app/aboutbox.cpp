@@ -23,7 +23,7 @@ QString measurementCounterText(qint64 counter)
 
 TAboutBox::TAboutBox(const MainWindowHooks& hooks, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* logo = new QLabel(this);
@@ -33,26 +33,26 @@ TAboutBox::TAboutBox(const MainWindowHooks& hooks, QWidget* parent) : QDialog(pa
     setLayout(layout);
 
     addLine(displayString(DisplayString::LongName), true);
-    addLine(QStringLiteral("KA-240 Ver: 6.5.0 e"));
-    addLine(QStringLiteral("For: ") + QSysInfo::prettyProductName());
-    addLine(QStringLiteral("International English Version"));
+    addLine(tr("KA-240 Ver: 6.5.0 e"));
+    addLine(tr("For: ") + QSysInfo::prettyProductName());
+    addLine(tr("International English Version"));
     addLine(displayString(DisplayString::CompanyName), true);
     addLine(makerNoticeLine());
-    addLine(QStringLiteral("Service Tel: ") + displayString(DisplayString::Telephone));
-    addLine(QStringLiteral("Fax: ") + displayString(DisplayString::Fax));
-    webLink_ = addLine(QStringLiteral("URL: ") + displayString(DisplayString::WebAddress));
+    addLine(tr("Service Tel: ") + displayString(DisplayString::Telephone));
+    addLine(tr("Fax: ") + displayString(DisplayString::Fax));
+    webLink_ = addLine(tr("URL: ") + displayString(DisplayString::WebAddress));
     QFont underlined = webLink_->font();
     underlined.setUnderline(true);
     webLink_->setFont(underlined);
     makeLink(webLink_, [this] { WebLinkClick(); });
-    addLine(QStringLiteral("e-mail: ") + displayString(DisplayString::Email));
-    serial_ = addLine(QStringLiteral("Device SerialNo:") + (hooks.serialNumber ? hooks.serialNumber() : QString()));
-    hardware_ = addLine(QStringLiteral("Hardware Version:") + (hooks.hardwareVersion ? hooks.hardwareVersion() : QString()));
-    counter_ = addLine(QStringLiteral("Measurement Counter:") +
+    addLine(tr("e-mail: ") + displayString(DisplayString::Email));
+    serial_ = addLine(tr("Device SerialNo:") + (hooks.serialNumber ? hooks.serialNumber() : QString()));
+    hardware_ = addLine(tr("Hardware Version:") + (hooks.hardwareVersion ? hooks.hardwareVersion() : QString()));
+    counter_ = addLine(tr("Measurement Counter:") +
                        measurementCounterText(hooks.measurementCounter ? hooks.measurementCounter() : 0));
-    addLine(QStringLiteral("Made in the European Union"));
+    addLine(tr("Made in the European Union"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TAboutBox::OkButtonClick);
     auto* buttons = new QHBoxLayout;

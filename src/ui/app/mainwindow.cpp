@@ -99,36 +99,37 @@ struct FunctionRow {
     QKeySequence shortcut;      // for a function without a menu entry, or the usual one
 };
 
-const QString kSystemMenu = QStringLiteral("&System");
+// The System menu's caption; menuAction() finds every entry by its English caption.
+const char* const kSystemMenu = QT_TRANSLATE_NOOP("tork::TKaForm", "&System");
 
 std::vector<FunctionRow> functionRows()
 {
     std::vector<FunctionRow> rows = {
-        {Acts::Function, Function::Measure, 0, "  Measure  ", QStyle::SP_MediaPlay, 0, false, "&Measure", {}},
-        {Acts::Function, Function::Reference, 0, "Reference", QStyle::SP_FileDialogInfoView, 2, false, "R&eference", {}},
-        {Acts::Function, Function::TherapySetup, 0, "Therapy Setup", QStyle::SP_FileDialogDetailedView, 3, true, "&Therapy setup", {}},
-        {Acts::Function, Function::Calibrate, 0, "DCS Calibrate", QStyle::SP_BrowserReload, 4, true, "DCS &Calibrate", {}},
-        {Acts::Function, Function::Recall, 0, "Data Recall", QStyle::SP_DialogOpenButton, 1, false, "&Recall", {}},
-        {Acts::Function, Function::ImportExport, 0, "Import/Export", QStyle::SP_DriveNetIcon, 5, true, "&Import/Export", {}},
+        {Acts::Function, Function::Measure, 0, QT_TRANSLATE_NOOP("tork::TKaForm", "  Measure  "), QStyle::SP_MediaPlay, 0, false, QT_TRANSLATE_NOOP("tork::TKaForm", "&Measure"), {}},
+        {Acts::Function, Function::Reference, 0, QT_TRANSLATE_NOOP("tork::TKaForm", "Reference"), QStyle::SP_FileDialogInfoView, 2, false, QT_TRANSLATE_NOOP("tork::TKaForm", "R&eference"), {}},
+        {Acts::Function, Function::TherapySetup, 0, QT_TRANSLATE_NOOP("tork::TKaForm", "Therapy Setup"), QStyle::SP_FileDialogDetailedView, 3, true, QT_TRANSLATE_NOOP("tork::TKaForm", "&Therapy setup"), {}},
+        {Acts::Function, Function::Calibrate, 0, QT_TRANSLATE_NOOP("tork::TKaForm", "DCS Calibrate"), QStyle::SP_BrowserReload, 4, true, QT_TRANSLATE_NOOP("tork::TKaForm", "DCS &Calibrate"), {}},
+        {Acts::Function, Function::Recall, 0, QT_TRANSLATE_NOOP("tork::TKaForm", "Data Recall"), QStyle::SP_DialogOpenButton, 1, false, QT_TRANSLATE_NOOP("tork::TKaForm", "&Recall"), {}},
+        {Acts::Function, Function::ImportExport, 0, QT_TRANSLATE_NOOP("tork::TKaForm", "Import/Export"), QStyle::SP_DriveNetIcon, 5, true, QT_TRANSLATE_NOOP("tork::TKaForm", "&Import/Export"), {}},
     };
     // The user's programs have no menu entry: Ctrl and their number start them.
     for (int n = 1; n <= 6; ++n)
         rows.push_back({Acts::Fn, Function::Measure, n, nullptr, QStyle::SP_CommandLink, -1, false, nullptr,
                         QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n))});
-    rows.push_back({Acts::Quit, Function::Measure, 0, "    Quit    ", QStyle::SP_DialogCloseButton, 7, true, "&Quit",
+    rows.push_back({Acts::Quit, Function::Measure, 0, QT_TRANSLATE_NOOP("tork::TKaForm", "    Quit    "), QStyle::SP_DialogCloseButton, 7, true, QT_TRANSLATE_NOOP("tork::TKaForm", "&Quit"),
                     QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    rows.push_back({Acts::Function, Function::UserSetup, 0, nullptr, QStyle::SP_CustomBase, 6, true, "&User Setup", {}});
-    rows.push_back({Acts::Function, Function::About, 0, nullptr, QStyle::SP_CustomBase, 8, false, "&About", {}});
+    rows.push_back({Acts::Function, Function::UserSetup, 0, nullptr, QStyle::SP_CustomBase, 6, true, QT_TRANSLATE_NOOP("tork::TKaForm", "&User Setup"), {}});
+    rows.push_back({Acts::Function, Function::About, 0, nullptr, QStyle::SP_CustomBase, 8, false, QT_TRANSLATE_NOOP("tork::TKaForm", "&About"), {}});
     return rows;
 }
 
 // The keys that reach a menu entry, as a hint shows them: "Alt+M", or "Alt+S, T" in a menu.
 QString menuKeys(const FunctionRow& row)
 {
-    const QString entry = QKeySequence::mnemonic(QString::fromLatin1(row.menuCaption)).toString(QKeySequence::NativeText);
+    const QString entry = QKeySequence::mnemonic(TKaForm::tr(row.menuCaption)).toString(QKeySequence::NativeText);
     if (!row.inSystemMenu) return entry;
     const QString letter = entry.mid(entry.lastIndexOf(QLatin1Char('+')) + 1);
-    return QKeySequence::mnemonic(kSystemMenu).toString(QKeySequence::NativeText) + QStringLiteral(", ") + letter;
+    return QKeySequence::mnemonic(TKaForm::tr(kSystemMenu)).toString(QKeySequence::NativeText) + QStringLiteral(", ") + letter;
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ void TKaForm::buildLayout()
     setWindowIcon(programIcon());
 
     toolBar_ = makeToolBar(this);
-    toolBar_->setWindowTitle(QStringLiteral("Functions"));
+    toolBar_->setWindowTitle(tr("Functions"));
     addToolBar(Qt::TopToolBarArea, toolBar_);
     // Made first, so that Tab reaches the tool bar first and the web link at the bottom last.
     buildFunctions();
@@ -185,7 +186,7 @@ void TKaForm::buildLayout()
 void TKaForm::buildFunctions()
 {
     QMenuBar* bar = menuBar();
-    auto* system = new QMenu(kSystemMenu, this);
+    auto* system = new QMenu(tr(kSystemMenu), this);
     const std::vector<FunctionRow> rows = functionRows();
 
     // What a row's button and menu entry do.
@@ -200,7 +201,7 @@ void TKaForm::buildFunctions()
     // The tool bar in the rows' order, the logo at its right end.
     for (const FunctionRow& row : rows) {
         if (!row.toolCaption && row.acts != Acts::Fn) continue;
-        const QString caption = row.acts == Acts::Fn ? QStringLiteral("Fn%1").arg(row.fn) : QString::fromLatin1(row.toolCaption);
+        const QString caption = row.acts == Acts::Fn ? QStringLiteral("Fn%1").arg(row.fn) : tr(row.toolCaption);
         QAction* action = addToolButton(toolBar_, caption, row.icon);
         connectRow(action, row);
         if (row.acts == Acts::Fn) {
@@ -226,12 +227,12 @@ void TKaForm::buildFunctions()
         if (row.menuPlace >= 0) menuRows.push_back(&row);
     std::sort(menuRows.begin(), menuRows.end(), [](const FunctionRow* a, const FunctionRow* b) { return a->menuPlace < b->menuPlace; });
     for (const FunctionRow* row : menuRows) {
-        const QString caption = QString::fromLatin1(row->menuCaption);
+        const QString caption = tr(row->menuCaption);
         QAction* action = nullptr;
         if (row->inSystemMenu) {
             if (system->isEmpty()) {
                 bar->addMenu(system);
-                menuActions_[plainCaption(kSystemMenu)] = system->menuAction();
+                menuActions_[plainCaption(QString::fromLatin1(kSystemMenu))] = system->menuAction();
             }
             if (row->acts == Acts::Quit) system->addSeparator();
             action = system->addAction(caption);
@@ -240,7 +241,7 @@ void TKaForm::buildFunctions()
         }
         action->setShortcut(row->shortcut);
         connectRow(action, *row);
-        menuActions_[plainCaption(caption)] = action;
+        menuActions_[plainCaption(QString::fromLatin1(row->menuCaption))] = action;
     }
 
     // F10 reaches the menu bar as Alt does.
@@ -276,7 +277,7 @@ void TKaForm::FormCreate()
     const QString shortName = displayString(DisplayString::ShortName);
     setWindowTitle(displayString(DisplayString::ProductName) + QStringLiteral(" KA-240, ") +
                    displayString(DisplayString::LongName));
-    versionLine_->setText(shortName + QStringLiteral(" KA-240 Version 6.5.0"));
+    versionLine_->setText(tr("%1 KA-240 Version 6.5.0").arg(shortName));
     webLink_->setText(QStringLiteral("<u>URL: %1</u>").arg(displayString(DisplayString::WebAddress).toHtmlEscaped()));
     noticeLine_->setText(makerNoticeLine());
 
@@ -357,7 +358,7 @@ void TKaForm::closeEvent(QCloseEvent* event)
     if (state_.online) {
         if (hooks_.playSound) hooks_.playSound(2);
         if (!showMessage(MessageKind::CautionQuestion,
-                         QStringLiteral("Are you sure you want to exit ") + displayString(DisplayString::ShortName))) {
+                         tr("Are you sure you want to exit %1").arg(displayString(DisplayString::ShortName)))) {
             setToolBarEnabled(true);
             event->ignore();
             return;
@@ -382,7 +383,7 @@ void TKaForm::setToolBarEnabled(bool enabled)
 
 QString TKaForm::offlineMessage()
 {
-    return displayString(DisplayString::ShortName) + QStringLiteral(" is off-line! Please reconnect the device.");
+    return tr("%1 is off-line! Please reconnect the device.").arg(displayString(DisplayString::ShortName));
 }
 
 void TKaForm::refuseOffline() { showMessage(MessageKind::ImportantNotice, offlineMessage()); }
@@ -450,7 +451,7 @@ QString TKaForm::versionLine() const { return versionLine_->text(); }
 void TKaForm::setTrayStatus(bool online)
 {
     trayHint_ = displayString(DisplayString::CompanyName) + QStringLiteral("\r\n") +
-                displayString(DisplayString::ShortName) + (online ? QStringLiteral(" is on-line.") : QStringLiteral(" is off-line !!"));
+                (online ? tr("%1 is on-line.") : tr("%1 is off-line !!")).arg(displayString(DisplayString::ShortName));
     if (tray_) {
         QIcon icon = programIcon();
         tray_->setIcon(online ? icon : QIcon(icon.pixmap(64, 64, QIcon::Disabled)));

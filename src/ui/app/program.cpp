@@ -2,13 +2,13 @@
 
 #include "core/app/clock.h"
 #include "core/app/messages.h"
+#include "core/delivered/referencetexts.h"
 #include "core/device/patientprofile.h"
 #include "core/device/simulatedinstrument.h"
 #include "core/device/virtualoperator.h"
 #include "core/exchange/exchange.h"
 #include "core/measure/currentrecords.h"
 #include "core/storage/backup.h"
-#include "core/delivered/referencetexts.h"
 #include "core/storage/schema.h"
 #include "core/storage/startup.h"
 #include "ui/analysis/tkaany.h"
@@ -24,6 +24,7 @@
 #include "ui/records/recordswindows.h"
 #include "ui/report/tkacmp.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 
@@ -130,7 +131,7 @@ void Program::followRecords()
     QObject::connect(&notifier_, &RecordsNotifier::changed, window_.get(), [this](const RecordChange& change) {
         QSqlDatabase db = mainDatabase();
         if (const QString error = followRecordChange(db, change, state_, measurement_); !error.isEmpty())
-            showMessage(MessageKind::CautionNotice, QStringLiteral("The current measurement could not be read again:\n") + error);
+            showMessage(MessageKind::CautionNotice, QCoreApplication::translate("tork::Program", "The current measurement could not be read again:\n") + error);
     });
 }
 

@@ -30,10 +30,10 @@ class StripButton final : public QAbstractButton {
 public:
     explicit StripButton(QWidget* parent) : QAbstractButton(parent)
     {
-        setText(QStringLiteral("Simulated instrument"));
+        setText(SimulatorPanel::tr("Simulated instrument"));
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
-        setToolTip(QStringLiteral("Opens and closes the simulated instrument's panel"));
+        setToolTip(SimulatorPanel::tr("Opens and closes the simulated instrument's panel"));
     }
     QSize sizeHint() const override { return {20, fontMetrics().horizontalAdvance(text()) + 36}; }
 
@@ -68,7 +68,7 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
       operator_ref_(virtualOperator),
       profiles_(std::move(profiles)), homeParent_(parent)
 {
-    setWindowTitle(QStringLiteral("Simulated instrument"));
+    setWindowTitle(tr("Simulated instrument"));
     // In front of the program's windows, also of each window opened after it.
     // The panel follows the windows of the program without taking the keyboard from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -87,25 +87,25 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
     profile_ = new QComboBox(this);
     for (const PatientProfile& p : profiles_) profile_->addItem(p.name);
     if (profiles_.empty()) profile_->addItem(instrument_.profile().name);
-    form->addRow(QStringLiteral("Virtual patient:"), profile_);
+    form->addRow(tr("Virtual patient:"), profile_);
 
     auto* probeRow = new QHBoxLayout;
     point_ = new QSpinBox(this);
     point_->setRange(1, 24);
     point_->setPrefix(QStringLiteral("ME"));
     // The rows of several controls have no label of their own to name them by.
-    point_->setAccessibleName(QStringLiteral("Probe point"));
-    auto* touch = new QPushButton(QStringLiteral("Touch point"), this);
-    auto* reference = new QPushButton(QStringLiteral("Touch reference"), this);
-    auto* lift = new QPushButton(QStringLiteral("Lift"), this);
+    point_->setAccessibleName(tr("Probe point"));
+    auto* touch = new QPushButton(tr("Touch point"), this);
+    auto* reference = new QPushButton(tr("Touch reference"), this);
+    auto* lift = new QPushButton(tr("Lift"), this);
     probeRow->addWidget(point_);
     probeRow->addWidget(touch);
     probeRow->addWidget(reference);
     probeRow->addWidget(lift);
-    form->addRow(QStringLiteral("Probe:"), probeRow);
+    form->addRow(tr("Probe:"), probeRow);
 
-    operator_ = new QCheckBox(QStringLiteral("measures and calibrates by itself"), this);
-    form->addRow(QStringLiteral("Virtual operator:"), operator_);
+    operator_ = new QCheckBox(tr("measures and calibrates by itself"), this);
+    form->addRow(tr("Virtual operator:"), operator_);
 
     kind_ = new QComboBox(this);
     for (const InstrumentModel& model : instrumentModels()) {
@@ -113,36 +113,36 @@ SimulatorPanel::SimulatorPanel(SimulatedInstrument& instrument, VirtualOperator&
                        int(model.id));
         if (model.id == instrument_.model().id) kind_->setCurrentIndex(kind_->count() - 1);
     }
-    form->addRow(QStringLiteral("Instrument:"), kind_);
+    form->addRow(tr("Instrument:"), kind_);
 
     // What the reference contact of a calibration reads; the lowest entry is a sound reference.
     reference_ = new QSpinBox(this);
     reference_->setRange(0, kMaxReading);
-    reference_->setSpecialValueText(QStringLiteral("full-scale count"));
-    reference_->setSuffix(QStringLiteral(" counts"));
+    reference_->setSpecialValueText(tr("full-scale count"));
+    reference_->setSuffix(tr(" counts"));
     reference_->setValue(instrument_.referenceCounts().value_or(0));
-    form->addRow(QStringLiteral("Reference reads:"), reference_);
+    form->addRow(tr("Reference reads:"), reference_);
 
     latency_ = new QSpinBox(this);
     latency_->setRange(0, 500);
-    latency_->setSuffix(QStringLiteral(" ms"));
+    latency_->setSuffix(tr(" ms"));
     latency_->setValue(instrument_.latency());
-    form->addRow(QStringLiteral("Reply time:"), latency_);
+    form->addRow(tr("Reply time:"), latency_);
 
     auto* faults = new QHBoxLayout;
     refusalRate_ = new QSpinBox(this);
     refusalRate_->setRange(0, 90);
-    refusalRate_->setSuffix(QStringLiteral(" % refused"));
-    refusalRate_->setAccessibleName(QStringLiteral("Commands refused"));
-    auto* refuse = new QPushButton(QStringLiteral("Refuse next 3"), this);
-    fault_ = new QCheckBox(QStringLiteral("C.P.D.M. fault"), this);
+    refusalRate_->setSuffix(tr(" % refused"));
+    refusalRate_->setAccessibleName(tr("Commands refused"));
+    auto* refuse = new QPushButton(tr("Refuse next 3"), this);
+    fault_ = new QCheckBox(tr("C.P.D.M. fault"), this);
     faults->addWidget(refusalRate_);
     faults->addWidget(refuse);
     faults->addWidget(fault_);
-    form->addRow(QStringLiteral("Faults:"), faults);
+    form->addRow(tr("Faults:"), faults);
 
     plug_ = new QPushButton(this);
-    form->addRow(QStringLiteral("USB cable:"), plug_);
+    form->addRow(tr("USB cable:"), plug_);
     layout->addLayout(form);
 
     state_ = new QLabel(this);
@@ -235,21 +235,21 @@ void SimulatorPanel::ReferenceChange(int counts)
 
 void SimulatorPanel::refresh()
 {
-    plug_->setText(instrument_.isPlugged() ? QStringLiteral("Unplug") : QStringLiteral("Plug in"));
+    plug_->setText(instrument_.isPlugged() ? tr("Unplug") : tr("Plug in"));
     QString contact;
     switch (instrument_.contact()) {
-    case ProbeContact::InAir: contact = QStringLiteral("in the air"); break;
-    case ProbeContact::OnReference: contact = QStringLiteral("on the reference clamp"); break;
+    case ProbeContact::InAir: contact = tr("in the air"); break;
+    case ProbeContact::OnReference: contact = tr("on the reference clamp"); break;
     case ProbeContact::OnPoint: {
         const int me = instrument_.touchedPoint();
-        contact = QStringLiteral("on ") + pointLabel(me);
+        contact = tr("on ") + pointLabel(me);
         break;
     }
     }
     const QString last = instrument_.commands().isEmpty() ? QStringLiteral("-") : instrument_.commands().constLast();
-    state_->setText(QStringLiteral("%1, probe %2, %3 potential\nlamps A %4 B %5 C %6 F %7 I %8, last command %9")
-                        .arg(instrument_.isPlugged() ? QStringLiteral("Plugged in") : QStringLiteral("Unplugged"), contact,
-                             instrument_.highPotential() ? QStringLiteral("high") : QStringLiteral("normal"))
+    state_->setText(tr("%1, probe %2, %3 potential\nlamps A %4 B %5 C %6 F %7 I %8, last command %9")
+                        .arg(instrument_.isPlugged() ? tr("Plugged in") : tr("Unplugged"), contact,
+                             instrument_.highPotential() ? tr("high") : tr("normal"))
                         .arg(hex2(instrument_.lampLevel(u'A')), hex2(instrument_.lampLevel(u'B')), hex2(instrument_.lampLevel(u'C')),
                              hex2(instrument_.lampLevel(u'F')), hex2(instrument_.lampLevel(u'I')), last));
 }

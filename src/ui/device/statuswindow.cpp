@@ -29,7 +29,7 @@ const QColor kYellow(255, 255, 0); // $00FFFF
 const QColor kDark(60, 60, 60);
 
 const QString kModelName = QStringLiteral("Ka-240");
-const QString kNone = QStringLiteral("None!");
+const char* const kNone = QT_TRANSLATE_NOOP("tork::TKaStatu", "None!");
 
 }  // namespace
 
@@ -39,7 +39,7 @@ class LedRow final : public Readout {
 public:
     explicit LedRow(QWidget* parent) : Readout(QAccessible::Indicator, parent), blink_(new QTimer(this))
     {
-        setCaption(QStringLiteral("USB Status"));
+        setCaption(TKaStatu::tr("USB Status"));
         setFixedSize(7 * 26, 18);
         states_.fill(StepLight::Dark);
         blink_->setInterval(250);
@@ -99,7 +99,7 @@ private:
     void speak()
     {
         const auto lit = std::count_if(states_.begin(), states_.end(), [](StepLight s) { return s != StepLight::Dark; });
-        setReading(QStringLiteral("%1 of 7 lit, %2").arg(lit).arg(colourWord(lit_)));
+        setReading(TKaStatu::tr("%1 of 7 lit, %2").arg(lit).arg(colourWord(lit_)));
     }
 
     std::array<StepLight, 7> states_{};
@@ -118,19 +118,19 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     leds_ = new LedRow(this);
-    caption_ = new QLabel(QStringLiteral("Device Mdl:"), this);
+    caption_ = new QLabel(tr("Device Mdl:"), this);
     model_ = new QLineEdit(this);
     serial_ = new QLineEdit(this);
     version_ = new QLineEdit(this);
     for (QLineEdit* field : {model_, serial_, version_}) field->setReadOnly(true);
-    grid->addWidget(new QLabel(QStringLiteral("USB Status:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("USB Status:"), this), 0, 0);
     grid->addWidget(leds_, 0, 1);
     grid->addWidget(caption_, 1, 0);
     grid->addWidget(model_, 1, 1);
-    auto* serialCaption = new QLabel(QStringLiteral("Serial Num:"), this);
+    auto* serialCaption = new QLabel(tr("Serial Num:"), this);
     grid->addWidget(serialCaption, 2, 0);
     grid->addWidget(serial_, 2, 1);
-    auto* versionCaption = new QLabel(QStringLiteral("Hardware Ver:"), this);
+    auto* versionCaption = new QLabel(tr("Hardware Ver:"), this);
     grid->addWidget(versionCaption, 3, 0);
     grid->addWidget(version_, 3, 1);
     // The fields are read out by their captions.
@@ -149,7 +149,7 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
     progress_->setTextVisible(false);
-    progress_->setAccessibleName(QStringLiteral("Check progress"));
+    progress_->setAccessibleName(tr("Check progress"));
     progress_->setStyleSheet(QStringLiteral(
         "QProgressBar { border: 1px solid gray; background: white; height: 14px; }"
         "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(0, 160, 0), stop:1 rgb(200, 255, 200)); }"));
@@ -160,7 +160,7 @@ TKaStatu::TKaStatu(DeviceLink& link, QWidget* parent) : QDialog(parent), link_(l
     auto* bottom = new QHBoxLayout;
     status_ = new QLabel(this);
     status_->setWordWrap(true);
-    exit_ = new QPushButton(QStringLiteral("E&xit"), this);
+    exit_ = new QPushButton(tr("E&xit"), this);
     exit_->hide();
     status_->setMinimumHeight(std::max(2 * status_->fontMetrics().lineSpacing(), exit_->sizeHint().height()));
     connect(exit_, &QPushButton::clicked, this, &TKaStatu::ExitClick);
@@ -219,12 +219,12 @@ void TKaStatu::FormActivate()
         version = link_.readHardwareVersion();
         serial = link_.serialNumber();
         if (version.isEmpty()) {
-            version = QStringLiteral("USB Status Error!");
-            message = QStringLiteral("USB connection error") + QChar(0xFF01) + QStringLiteral("Please check your USB interface cable.");
+            version = tr("USB Status Error!");
+            message = tr("USB connection error") + QChar(0xFF01) + tr("Please check your USB interface cable.");
         }
     } else {
-        message = QStringLiteral("Cannot find T.O.R.K. Please check your USB interface cable and power status.");
-        model = serial = version = kNone;
+        message = tr("Cannot find T.O.R.K. Please check your USB interface cable and power status.");
+        model = serial = version = TKaStatu::tr(kNone);
     }
     online_ = found && message.isEmpty();
     link_.setOnline(online_);
@@ -281,7 +281,7 @@ void TKaStatu::FormActivate()
         if (!self) return;
     }
     setProgress(100);
-    setStatusText(QStringLiteral("Done."));
+    setStatusText(tr("Done."));
 
     if (online_) {
         if (databaseStartup) {

@@ -71,7 +71,7 @@ DataGroupPanel::DataGroupPanel(DataGroup group, const QString& caption, QWidget*
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QString spoken = QString(caption).remove(u'&').simplified();
     box_->setAccessibleName(spoken);
-    list_->setAccessibleName(spoken + QStringLiteral(" list"));
+    list_->setAccessibleName(spoken + tr(" list"));
     auto* heading = new QHBoxLayout;
     heading->addWidget(box_);
     heading->addStretch();
@@ -112,8 +112,8 @@ FolderChooser::FolderChooser(QWidget* parent)
     tree_->setRootIndex(folders_->index(QDir::rootPath()));
     for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
     tree_->header()->hide();
-    path_->setAccessibleName(QStringLiteral("Folder"));
-    tree_->setAccessibleName(QStringLiteral("Folders"));
+    path_->setAccessibleName(tr("Folder"));
+    tree_->setAccessibleName(tr("Folders"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(path_);

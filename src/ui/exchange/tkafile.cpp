@@ -40,8 +40,8 @@ constexpr int kConfirmSignal = 1;
 constexpr int kWarningSignal = 2;
 constexpr int kExportTab = 0;
 constexpr int kImportTab = 1;
-const QString kExportStatus = QStringLiteral("This function will export data in the T.O.R.K. directory into the designated directory. ");
-const QString kImportStatus = QStringLiteral("This function will import data from the designated directory into the T.O.R.K. directory.");
+const char* const kExportStatus = QT_TRANSLATE_NOOP("tork::TKaFile", "This function will export data in the T.O.R.K. directory into the designated directory. ");
+const char* const kImportStatus = QT_TRANSLATE_NOOP("tork::TKaFile", "This function will import data from the designated directory into the T.O.R.K. directory.");
 
 QLabel* heading(const QString& text, QWidget* parent)
 {
@@ -66,23 +66,23 @@ QGroupBox* groupsBox(const QString& title, DataGroupPanel* protocols, DataGroupP
 TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)> playSound, QWidget* parent)
     : QDialog(parent), state_(state), records_(std::move(main)), main_(records_.db()), playSound_(std::move(playSound))
 {
-    setWindowTitle(QStringLiteral("File Import and Export"));
+    setWindowTitle(tr("File Import and Export"));
     resize(940, 660);
 
     QToolBar* toolBar = makeToolBar(this);
-    export_ = addToolButton(toolBar, QStringLiteral("&Export"), QStyle::SP_ArrowUp,
-                            QStringLiteral("Export selected data to a designated directory"));
-    import_ = addToolButton(toolBar, QStringLiteral("&Import"), QStyle::SP_ArrowDown, QStringLiteral("Import data into T.O.R.K."));
-    exportCsv_ = addToolButton(toolBar, QStringLiteral("Export &CSV…"), QStyle::SP_FileDialogDetailedView,
-                               QStringLiteral("Write the patients and their measurements as CSV files into the designated directory"));
-    exportFhir_ = addToolButton(toolBar, QStringLiteral("Exp&ort FHIR…"), QStyle::SP_DialogSaveButton,
-                                QStringLiteral("Write the patients and their finished measurements as a FHIR bundle for a clinic records system"));
-    importFhir_ = addToolButton(toolBar, QStringLiteral("Import F&HIR…"), QStyle::SP_DialogOpenButton,
-                                QStringLiteral("Add or update patients from a FHIR file of a clinic records system"));
-    toolButtonOf(toolBar, exportFhir_)->setAccessibleName(QStringLiteral("Export FHIR"));
-    toolButtonOf(toolBar, importFhir_)->setAccessibleName(QStringLiteral("Import FHIR"));
-    exit_ = addToolButton(toolBar, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton,
-                          QStringLiteral("Exit File Import and Export menu"));
+    export_ = addToolButton(toolBar, tr("&Export"), QStyle::SP_ArrowUp,
+                            tr("Export selected data to a designated directory"));
+    import_ = addToolButton(toolBar, tr("&Import"), QStyle::SP_ArrowDown, tr("Import data into T.O.R.K."));
+    exportCsv_ = addToolButton(toolBar, tr("Export &CSV…"), QStyle::SP_FileDialogDetailedView,
+                               tr("Write the patients and their measurements as CSV files into the designated directory"));
+    exportFhir_ = addToolButton(toolBar, tr("Exp&ort FHIR…"), QStyle::SP_DialogSaveButton,
+                                tr("Write the patients and their finished measurements as a FHIR bundle for a clinic records system"));
+    importFhir_ = addToolButton(toolBar, tr("Import F&HIR…"), QStyle::SP_DialogOpenButton,
+                                tr("Add or update patients from a FHIR file of a clinic records system"));
+    toolButtonOf(toolBar, exportFhir_)->setAccessibleName(tr("Export FHIR"));
+    toolButtonOf(toolBar, importFhir_)->setAccessibleName(tr("Import FHIR"));
+    exit_ = addToolButton(toolBar, tr("      E&xit      "), QStyle::SP_DialogCloseButton,
+                          tr("Exit File Import and Export menu"));
     connect(export_, &QAction::triggered, this, &TKaFile::ExportClick);
     connect(import_, &QAction::triggered, this, &TKaFile::ImportClick);
     connect(exportCsv_, &QAction::triggered, this, &TKaFile::ExportCsvClick);
@@ -91,61 +91,61 @@ TKaFile::TKaFile(ProgramState& state, RecordEditor main, std::function<void(int)
     connect(exit_, &QAction::triggered, this, &TKaFile::ExitClick);
 
     auto* directory = new QHBoxLayout;
-    directory->addWidget(heading(QStringLiteral("T.O.R.K. Directory:"), this));
+    directory->addWidget(heading(tr("T.O.R.K. Directory:"), this));
     directory->addWidget(new QLabel(QDir::toNativeSeparators(state_.folder.path()), this), 1);
 
     tabs_ = new QTabWidget(this);
     // Export tab.
     auto* exportPage = new QWidget(tabs_);
-    exportProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized &Therapy Data "), exportPage);
-    exportPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient &Data"), exportPage);
+    exportProtocols_ = new DataGroupPanel(DataGroup::Protocols, tr("Customized &Therapy Data "), exportPage);
+    exportPatients_ = new DataGroupPanel(DataGroup::Patients, tr("Patient &Data"), exportPage);
     exportFolder_ = new FolderChooser(exportPage);
-    csvAnalysis_ = new QCheckBox(QStringLiteral("CSV files with the analysis &figures of each finished measurement"), exportPage);
+    csvAnalysis_ = new QCheckBox(tr("CSV files with the analysis &figures of each finished measurement"), exportPage);
     auto* exportLayout = new QVBoxLayout(exportPage);
-    exportLayout->addWidget(heading(QStringLiteral("File Location:"), exportPage));
-    exportLayout->addWidget(groupsBox(QStringLiteral(" Data To Be Exported  "), exportProtocols_, exportPatients_, exportPage), 1);
-    exportLayout->addWidget(new QLabel(QStringLiteral("Export to the following location:"), exportPage));
+    exportLayout->addWidget(heading(tr("File Location:"), exportPage));
+    exportLayout->addWidget(groupsBox(tr(" Data To Be Exported  "), exportProtocols_, exportPatients_, exportPage), 1);
+    exportLayout->addWidget(new QLabel(tr("Export to the following location:"), exportPage));
     exportLayout->addWidget(exportFolder_, 1);
-    exportLayout->addWidget(new QLabel(QStringLiteral("File Name") + QChar(0xFF1A) + QStringLiteral(" KaTran.mdb"), exportPage));
+    exportLayout->addWidget(new QLabel(tr("File Name") + QChar(0xFF1A) + QStringLiteral(" KaTran.mdb"), exportPage));
     exportLayout->addWidget(csvAnalysis_);
-    tabs_->addTab(exportPage, QStringLiteral("Ex&port"));
+    tabs_->addTab(exportPage, tr("Ex&port"));
 
     // Import tab.
     auto* importPage = new QWidget(tabs_);
-    importProtocols_ = new DataGroupPanel(DataGroup::Protocols, QStringLiteral("Customized &Therapy Data "), importPage);
-    importPatients_ = new DataGroupPanel(DataGroup::Patients, QStringLiteral("Patient &Data"), importPage);
+    importProtocols_ = new DataGroupPanel(DataGroup::Protocols, tr("Customized &Therapy Data "), importPage);
+    importPatients_ = new DataGroupPanel(DataGroup::Patients, tr("Patient &Data"), importPage);
     importFolder_ = new FolderChooser(importPage);
     importFiles_ = new QListWidget(importPage);
-    importFiles_->setAccessibleName(QStringLiteral("Exchange files"));
-    auto* mode = new QGroupBox(QStringLiteral(" Import Mode  "), importPage);
-    addMode_ = new QRadioButton(QStringLiteral("&Add to Existing Database"), mode);
-    replaceMode_ = new QRadioButton(QStringLiteral("&Replace Existing Database"), mode);
+    importFiles_->setAccessibleName(tr("Exchange files"));
+    auto* mode = new QGroupBox(tr(" Import Mode  "), importPage);
+    addMode_ = new QRadioButton(tr("&Add to Existing Database"), mode);
+    replaceMode_ = new QRadioButton(tr("&Replace Existing Database"), mode);
     addMode_->setChecked(true);
     auto* modeLayout = new QVBoxLayout(mode);
     modeLayout->addWidget(addMode_);
     modeLayout->addWidget(replaceMode_);
     auto* location = new QGridLayout;
-    location->addWidget(new QLabel(QStringLiteral("Import from the following location:"), importPage), 0, 0, 1, 2);
+    location->addWidget(new QLabel(tr("Import from the following location:"), importPage), 0, 0, 1, 2);
     location->addWidget(importFolder_, 1, 0);
     location->addWidget(importFiles_, 1, 1);
     location->addWidget(mode, 1, 2, Qt::AlignTop);
     location->setColumnStretch(0, 3);
     location->setColumnStretch(1, 2);
     auto* importLayout = new QVBoxLayout(importPage);
-    importLayout->addWidget(heading(QStringLiteral("File Location:"), importPage));
-    importLayout->addWidget(groupsBox(QStringLiteral(" Source Data to be Imported "), importProtocols_, importPatients_, importPage), 1);
+    importLayout->addWidget(heading(tr("File Location:"), importPage));
+    importLayout->addWidget(groupsBox(tr(" Source Data to be Imported "), importProtocols_, importPatients_, importPage), 1);
     importLayout->addLayout(location, 1);
-    tabs_->addTab(importPage, QStringLiteral("I&mport"));
+    tabs_->addTab(importPage, tr("I&mport"));
     // The tabs are told from the tool bar's "Export" and "Import" buttons.
-    tabs_->tabBar()->setAccessibleTabName(0, QStringLiteral("Export choices"));
-    tabs_->tabBar()->setAccessibleTabName(1, QStringLiteral("Import choices"));
+    tabs_->tabBar()->setAccessibleTabName(0, tr("Export choices"));
+    tabs_->tabBar()->setAccessibleTabName(1, tr("Import choices"));
 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, kExchangeProgressEnd);
     progress_->setValue(0);
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     auto* progressLine = new QHBoxLayout;
-    progressLine->addWidget(new QLabel(QStringLiteral("Progress:"), this));
+    progressLine->addWidget(new QLabel(tr("Progress:"), this));
     progressLine->addWidget(progress_, 1);
     status_ = new QLabel(this);
     status_->setFrameShape(QFrame::StyledPanel);
@@ -200,7 +200,7 @@ void TKaFile::updateButtons()
 
 void TKaFile::TabChange()
 {
-    status_->setText(tabs_->currentIndex() == kImportTab ? kImportStatus : kExportStatus);
+    status_->setText(tabs_->currentIndex() == kImportTab ? tr(kImportStatus) : tr(kExportStatus));
     updateButtons();
 }
 
@@ -270,7 +270,7 @@ void TKaFile::ExportClick()
     if (!older.isEmpty()) {
         sound(kConfirmSignal);
         if (!showMessage(MessageKind::CautionQuestion,
-                         QStringLiteral("%1 in\n%2\nwill be replaced. Proceed?")
+                         tr("%1 in\n%2\nwill be replaced. Proceed?")
                              .arg(QFileInfo(older).fileName(), QDir::toNativeSeparators(folder)),
                          DefaultAnswer::No))
             return;
@@ -283,7 +283,7 @@ void TKaFile::ExportClick()
     else
         fileFailure(ExchangeDirection::Export, outcome);
     progress_->setValue(0);
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     setRunning(false);
     reloadLists();
 }
@@ -313,7 +313,7 @@ void TKaFile::ImportClick()
         fileFailure(ExchangeDirection::Import, outcome);
     }
     progress_->setValue(0);
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     setRunning(false);
     reloadLists();
 }
@@ -326,13 +326,13 @@ void TKaFile::ExportCsvClick()
     QString start = state_.lastCsvExportFolder;
     if (!QFileInfo(start).isDir()) start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(start).isDir()) start = QDir::homePath();
-    const QString folder = chooseFolder(this, QStringLiteral("Export CSV to the folder"), start);
+    const QString folder = chooseFolder(this, tr("Export CSV to the folder"), start);
     if (folder.isEmpty()) return;
     const QDir target(folder);
     if (QFileInfo::exists(target.filePath(kPatientsCsvFile)) || QFileInfo::exists(target.filePath(kMeasurementsCsvFile))) {
         sound(kConfirmSignal);
         if (!showMessage(MessageKind::CautionQuestion,
-                         QStringLiteral("%1 and %2 in\n%3\nwill be replaced. Proceed?")
+                         tr("%1 and %2 in\n%3\nwill be replaced. Proceed?")
                              .arg(kPatientsCsvFile, kMeasurementsCsvFile, QDir::toNativeSeparators(folder)),
                          DefaultAnswer::No))
             return;
@@ -348,17 +348,17 @@ void TKaFile::ExportCsvClick()
         progress_->setValue(kExchangeProgressEnd);
         state_.lastCsvExportFolder = folder;
         showMessage(MessageKind::InformationNotice,
-                    QStringLiteral("CSV export successful!! %1 patients and %2 measurements were written to %3 and %4 in\n%5")
+                    tr("CSV export successful!! %1 patients and %2 measurements were written to %3 and %4 in\n%5")
                         .arg(outcome.patients)
                         .arg(outcome.measurements)
                         .arg(kPatientsCsvFile, kMeasurementsCsvFile, QDir::toNativeSeparators(folder)));
     } else {
         sound(kWarningSignal);
         showMessage(MessageKind::CautionNotice,
-                    QStringLiteral("CSV export error!! %1 Please try again after resolving the problem.").arg(outcome.error));
+                    tr("CSV export error!! %1 Please try again after resolving the problem.").arg(outcome.error));
     }
     progress_->setValue(0);
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     setRunning(false);
     reloadLists();
 }
@@ -405,16 +405,16 @@ void TKaFile::ExportFhirClick()
     });
     if (outcome.error.isEmpty()) {
         progress_->setValue(kExchangeProgressEnd);
-        QString text = QStringLiteral("FHIR export successful!! %1 patients and %2 measurements%3 were written to %4.")
+        QString text = tr("FHIR export successful!! %1 patients and %2 measurements%3 were written to %4.")
                            .arg(outcome.patients)
                            .arg(outcome.observations)
                            .arg(reports ? QStringLiteral(" with %1 reports").arg(outcome.reports) : QString(), QDir::toNativeSeparators(path));
-        if (outcome.leftOut > 0) text += QStringLiteral(" %1 unfinished measurements were left out.").arg(outcome.leftOut);
+        if (outcome.leftOut > 0) text += tr(" %1 unfinished measurements were left out.").arg(outcome.leftOut);
         showMessage(MessageKind::ImportantNotice, text);
     } else {
         sound(kWarningSignal);
         showMessage(MessageKind::CautionNotice,
-                    QStringLiteral("FHIR export error!! %1 Please try again after resolving the problem.").arg(outcome.error));
+                    tr("FHIR export error!! %1 Please try again after resolving the problem.").arg(outcome.error));
     }
     progress_->setValue(0);
     setRunning(false);
@@ -445,19 +445,19 @@ void TKaFile::ImportFhirClick()
         constexpr int kMostLinesShown = 12;
         if (lines.size() > kMostLinesShown + 1) lines.remove(kMostLinesShown, lines.size() - kMostLinesShown - 1);
         sound(kWarningSignal);
-        if (!showMessage(MessageKind::ImportantQuestion, lines.join(u'\n') + QStringLiteral("\nProceed?"))) return;
+        if (!showMessage(MessageKind::ImportantQuestion, lines.join(u'\n') + tr("\nProceed?"))) return;
         setRunning(true);
         outcome = importFhirPatients(main_, json, system, false);
         setRunning(false);
     }
     if (outcome.ok()) {
         records_.recordsReplaced();
-        showMessage(MessageKind::ImportantNotice, QStringLiteral("FHIR import successful!! %1 patients added, %2 updated.")
+        showMessage(MessageKind::ImportantNotice, tr("FHIR import successful!! %1 patients added, %2 updated.")
                                                       .arg(outcome.count(FhirPatientChange::Kind::Add))
                                                       .arg(outcome.count(FhirPatientChange::Kind::Update)));
     } else {
         sound(kWarningSignal);
-        showMessage(MessageKind::CautionNotice, QStringLiteral("FHIR import error!! %1 was not imported; nothing changed:\n%2")
+        showMessage(MessageKind::CautionNotice, tr("FHIR import error!! %1 was not imported; nothing changed:\n%2")
                                                     .arg(QDir::toNativeSeparators(path), outcome.errors.join(u'\n')));
     }
     reloadLists();

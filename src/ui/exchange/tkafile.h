@@ -6,8 +6,8 @@
 
 #include "core/app/programstate.h"
 #include "core/exchange/exchange.h"
-#include "core/storage/connection.h"
 #include "core/records/recordeditor.h"
+#include "core/storage/connection.h"
 
 #include <QDialog>
 #include <QSqlDatabase>

@@ -55,7 +55,7 @@ void CalibrationGraph::flush()
 
 void CalibrationGraph::describe()
 {
-    setDescription(traceDescription(QStringLiteral("Deviation from 200 uA over 1.5 s"), points_.size(),
+    setDescription(traceDescription(tr("Deviation from 200 uA over 1.5 s"), points_.size(),
                                     points_.empty() ? 0 : points_.back().y()));
 }
 
@@ -70,7 +70,7 @@ void CalibrationGraph::drawBackground(QPainter& painter) const
     drawPlotFrame(painter, QRectF(40, 0, w, h), {"+30", "+20", "+10", " 200 uA", "-10", "-20", "-30"}, font());
     const QFontMetrics metrics = painter.fontMetrics();
     const double bottom = height() - 2;
-    painter.drawText(QPointF(40, bottom), QStringLiteral("0 Sec"));
+    painter.drawText(QPointF(40, bottom), tr("0 Sec"));
     const double spanSeconds = CalibrationTiming::kGraphSpanMs / 1000.0;
     for (int i = 1; i <= 6; ++i) {
         const QString label = formatFixed(i * spanSeconds / 6, 2, 2);

@@ -3,6 +3,7 @@
 #include "core/app/formats.h"
 #include "ui/measure/measurecolours.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -26,9 +27,9 @@ void drawPlotFrame(QPainter& painter, const QRectF& plot, const QStringList& sca
 
 QString traceDescription(const QString& what, std::size_t readings, double lastDeviation)
 {
-    if (readings == 0) return what + QStringLiteral(": no readings");
+    if (readings == 0) return what + QCoreApplication::translate("tork::GraphFrame", ": no readings");
     const QString deviation = (lastDeviation > 0 ? QStringLiteral("+") : QString()) + formatFixed(lastDeviation, 1, 1);
-    return what + QStringLiteral(": %1 readings, last %2 uA").arg(readings).arg(deviation);
+    return what + QCoreApplication::translate("tork::GraphFrame", ": %1 readings, last %2 uA").arg(readings).arg(deviation);
 }
 
 }  // namespace tork

@@ -24,7 +24,7 @@ QPointF GraphGeometry::tracePoint(int timePercent, double reading, double baseli
 
 MeasureGraph::MeasureGraph(QWidget* parent) : DescribedChart(parent)
 {
-    setCaption(QStringLiteral("Measurement graph"));
+    setCaption(tr("Measurement graph"));
     describe();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(240, 120);
@@ -44,7 +44,7 @@ void MeasureGraph::describe()
 {
     const SampleView* last = samples_.empty() ? nullptr : &samples_.back();
     const double deviation = last && last->gain > 0 ? (last->reading - last->baseline) / last->gain : 0;
-    setDescription(traceDescription(QStringLiteral("Deviation from the baseline over 2.5 s"), samples_.size(), deviation));
+    setDescription(traceDescription(tr("Deviation from the baseline over 2.5 s"), samples_.size(), deviation));
 }
 
 void MeasureGraph::flush()
@@ -123,7 +123,7 @@ void MeasureGraph::drawBackground()
     }
     drawPlotFrame(painter, QRectF(32, 0, w, h), {"  +30", "  +20", "  +10", " 0 uA", "  -10", "  -20", "  -30"}, font());
     const double bottom = height() - 2;
-    painter.drawText(QPointF(32, bottom), QStringLiteral("0 Sec"));
+    painter.drawText(QPointF(32, bottom), tr("0 Sec"));
     if (running_) {
         const QStringList times{"0.5", "1.0", "1.5", "2.0"};
         for (int i = 0; i < times.size(); ++i) {

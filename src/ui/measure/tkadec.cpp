@@ -1,6 +1,7 @@
 #include "ui/measure/tkadec.h"
 
 #include "core/app/formats.h"
+#include "core/app/meridiannames.h"
 #include "core/app/messages.h"
 #include "core/device/link.h"
 #include "core/measure/calibrationrun.h"
@@ -42,48 +43,49 @@ using Field = TKadec::Field;
 // Captions in the order of their enumeration.
 // Captions in the order of their enumeration, with their Alt letters.
 constexpr std::array<const char*, std::size_t(Menu::Count)> kMenuTitles{
-    "Sou&nd Effect", "Measurement P&otential", "Measurement location &Graphic", "Met&hod of Measurement",
-    "Measurement channe&l"};
+    QT_TRANSLATE_NOOP("tork::TKadec", "Sou&nd Effect"), QT_TRANSLATE_NOOP("tork::TKadec", "Measurement P&otential"), QT_TRANSLATE_NOOP("tork::TKadec", "Measurement location &Graphic"), QT_TRANSLATE_NOOP("tork::TKadec", "Met&hod of Measurement"),
+    QT_TRANSLATE_NOOP("tork::TKadec", "Measurement channe&l")};
 constexpr std::array<const char*, std::size_t(Reading::Count)> kReadingCaptions{
-    "Meridian Value:", "Compensated Value:", "Value Quality:", "Progress:"};
+    QT_TRANSLATE_NOOP("tork::TKadec", "Meridian Value:"), QT_TRANSLATE_NOOP("tork::TKadec", "Compensated Value:"), QT_TRANSLATE_NOOP("tork::TKadec", "Value Quality:"), QT_TRANSLATE_NOOP("tork::TKadec", "Progress:")};
 // What each reading's LED display shows a number in.
 constexpr std::array<const char*, std::size_t(Reading::Count)> kReadingUnits{"uA", "uA", "", "s"};
 constexpr std::array<const char*, std::size_t(Field::Count)> kFieldCaptions{
-    "Avg:", "Location:", "Meridian Name:", "Point Name:", "Sampling Rate:", "Next Point:",
-    "Patient No:", "Name:", "Date of Birth:", "Telephone:", "Age:",
-    "Measurement Date:", "Measurement Time:", "Measurement Age:"};
+    QT_TRANSLATE_NOOP("tork::TKadec", "Avg:"), QT_TRANSLATE_NOOP("tork::TKadec", "Location:"), QT_TRANSLATE_NOOP("tork::TKadec", "Meridian Name:"), QT_TRANSLATE_NOOP("tork::TKadec", "Point Name:"), QT_TRANSLATE_NOOP("tork::TKadec", "Sampling Rate:"), QT_TRANSLATE_NOOP("tork::TKadec", "Next Point:"),
+    QT_TRANSLATE_NOOP("tork::TKadec", "Patient No:"), QT_TRANSLATE_NOOP("tork::TKadec", "Name:"), QT_TRANSLATE_NOOP("tork::TKadec", "Date of Birth:"), QT_TRANSLATE_NOOP("tork::TKadec", "Telephone:"), QT_TRANSLATE_NOOP("tork::TKadec", "Age:"),
+    QT_TRANSLATE_NOOP("tork::TKadec", "Measurement Date:"), QT_TRANSLATE_NOOP("tork::TKadec", "Measurement Time:"), QT_TRANSLATE_NOOP("tork::TKadec", "Measurement Age:")};
 
-QString caption(Field field) { return QString::fromLatin1(kFieldCaptions[std::size_t(field)]); }
+QString caption(Field field) { return TKadec::tr(kFieldCaptions[std::size_t(field)]); }
 
 QString soundName(int sound)
 {
     switch (sound) {
-    case MeasureSound::Standard: return QStringLiteral("Standard");
-    case MeasureSound::Single: return QStringLiteral("Single");
-    default: return QStringLiteral("Mute");
+    case MeasureSound::Standard: return TKadec::tr("Standard");
+    case MeasureSound::Single: return TKadec::tr("Single");
+    default: return TKadec::tr("Mute");
     }
 }
 
 QString pictureStyleName(int style)
 {
     switch (style) {
-    case 2: return QStringLiteral("Outline");
-    case 3: return QStringLiteral("Combined");
-    default: return QStringLiteral("Picture");
+    case 2: return TKadec::tr("Outline");
+    case 3: return TKadec::tr("Combined");
+    default: return TKadec::tr("Picture");
     }
 }
 
 QString channelName(int channel)
 {
     if (channel == 0) return QStringLiteral("CPDM");
-    return QStringLiteral("Channel %1").arg(channel);
+    return TKadec::tr("Channel %1").arg(channel);
 }
 
 QString locationText(const MeridianTables& tables, int position)
 {
     const bool left = position <= 6 || (position >= 13 && position <= 18);
     const bool foot = tables.positionMeridian(position) > 6;
-    return QStringLiteral("%1 %2").arg(left ? "Left" : "Right", foot ? "Foot" : "Hand");
+    if (foot) return left ? TKadec::tr("Left Foot") : TKadec::tr("Right Foot");
+    return left ? TKadec::tr("Left Hand") : TKadec::tr("Right Hand");
 }
 
 QString oneDecimal(double value) { return formatFixed(value, 1, 1); }
@@ -91,7 +93,7 @@ QString oneDecimal(double value) { return formatFixed(value, 1, 1); }
 QString meridianName(int meridian)
 {
     const MeridianInfo& info = meridianInfo(meridian);
-    return info.name + QStringLiteral(" of ") + info.channelName;
+    return TKadec::tr("%1 of %2").arg(meridianDisplayName(meridian), channelDisplayName(meridian));
 }
 
 int percentOf200(double microamps) { return static_cast<int>(microamps / 200 * 100); }
@@ -102,7 +104,7 @@ TKadec::TKadec(ProgramState& state, CurrentMeasurement& measurement, DeviceLink&
     : ClosingDialog(parent), state_(state), measurement_(measurement), link_(link), run_(state, measurement, link, clock),
       frameTimer_(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("Meridian Measurement"));
+    setWindowTitle(tr("Meridian Measurement"));
     frameTimer_->setSingleShot(true);
     connect(frameTimer_, &QTimer::timeout, this, &TKadec::presentSample);
     buildLayout();
@@ -159,17 +161,17 @@ void TKadec::buildLayout()
         QStyle::StandardPixmap icon;
         void (TKadec::*handler)();
     } toolButtons[] = {
-        {Tool::Start, "&Start", QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
-        {Tool::Stop, "S&top", QStyle::SP_MediaStop, &TKadec::ToolStopClick},
-        {Tool::Analyze, "&Analyze", QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
-        {Tool::Save, "Sa&ve", QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
-        {Tool::Recall, "&Recall", QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
-        {Tool::Clear, "&Clear", QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
-        {Tool::Manual, "&Manual", QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
-        {Tool::Compare, "Com&pare", QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
-        {Tool::Quit, "&Quit", QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
+        {Tool::Start, QT_TRANSLATE_NOOP("tork::TKadec", "&Start"), QStyle::SP_MediaPlay, &TKadec::ToolStartClick},
+        {Tool::Stop, QT_TRANSLATE_NOOP("tork::TKadec", "S&top"), QStyle::SP_MediaStop, &TKadec::ToolStopClick},
+        {Tool::Analyze, QT_TRANSLATE_NOOP("tork::TKadec", "&Analyze"), QStyle::SP_FileDialogContentsView, &TKadec::ToolAnalyzeClick},
+        {Tool::Save, QT_TRANSLATE_NOOP("tork::TKadec", "Sa&ve"), QStyle::SP_DialogSaveButton, &TKadec::ToolSaveClick},
+        {Tool::Recall, QT_TRANSLATE_NOOP("tork::TKadec", "&Recall"), QStyle::SP_DialogOpenButton, &TKadec::ToolRecallClick},
+        {Tool::Clear, QT_TRANSLATE_NOOP("tork::TKadec", "&Clear"), QStyle::SP_DialogResetButton, &TKadec::ToolClearClick},
+        {Tool::Manual, QT_TRANSLATE_NOOP("tork::TKadec", "&Manual"), QStyle::SP_FileDialogDetailedView, &TKadec::ToolManualClick},
+        {Tool::Compare, QT_TRANSLATE_NOOP("tork::TKadec", "Com&pare"), QStyle::SP_FileDialogListView, &TKadec::ToolCompareClick},
+        {Tool::Quit, QT_TRANSLATE_NOOP("tork::TKadec", "&Quit"), QStyle::SP_DialogCloseButton, &TKadec::ToolQuitClick}};
     for (const auto& b : toolButtons) {
-        QAction* action = addToolButton(tools, QString::fromLatin1(b.caption), b.icon);
+        QAction* action = addToolButton(tools, tr(b.caption), b.icon);
         connect(action, &QAction::triggered, this, b.handler);
         tools_[std::size_t(b.tool)] = action;
     }
@@ -178,7 +180,7 @@ void TKadec::buildLayout()
     auto* menus = new QHBoxLayout;
     for (std::size_t m = 0; m < menus_.size(); ++m) {
         auto* box = new QVBoxLayout;
-        auto* title = new QLabel(QString::fromLatin1(kMenuTitles[m]));
+        auto* title = new QLabel(tr(kMenuTitles[m]));
         box->addWidget(title);
         auto* button = new QToolButton;
         button->setPopupMode(QToolButton::InstantPopup);
@@ -202,7 +204,7 @@ void TKadec::buildLayout()
     table_->setFixedHeight(3 * 26 + 4);
     // Tab leaves the table; the arrows move within it and Return picks a cell as a click does.
     table_->setTabKeyNavigation(false);
-    table_->setAccessibleName(QStringLiteral("Value table"));
+    table_->setAccessibleName(tr("Value table"));
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 13; ++c) {
             auto* item = new QTableWidgetItem;
@@ -210,8 +212,8 @@ void TKadec::buildLayout()
             if (r == 0 || c == 0) item->setBackground(QColor(230, 230, 230));
             table_->setItem(r, c, item);
         }
-    table_->item(1, 0)->setText(QStringLiteral("Left"));
-    table_->item(2, 0)->setText(QStringLiteral("Right"));
+    table_->item(1, 0)->setText(tr("Left"));
+    table_->item(2, 0)->setText(tr("Right"));
     connect(table_, &QTableWidget::cellClicked, this, &TKadec::AdvStringGrid1ClickCell);
     connect(table_, &QTableWidget::activated, this,
             [this](const QModelIndex& cell) { AdvStringGrid1ClickCell(cell.row(), cell.column()); });
@@ -230,7 +232,7 @@ void TKadec::buildLayout()
 
     auto* middle = new QHBoxLayout;
 
-    auto* guide = new QGroupBox(QStringLiteral("Measurement Point"));
+    auto* guide = new QGroupBox(tr("Measurement Point"));
     auto* guideLayout = new QGridLayout(guide);
     int row = 0;
     for (Field f : {Field::Location, Field::MeridianName, Field::PointName}) {
@@ -274,9 +276,9 @@ void TKadec::buildLayout()
     rateRow->addWidget(new QLabel(caption(Field::NextPoint)));
     rateRow->addWidget(addField(Field::NextPoint));
     field(Field::NextPoint)->setFixedSize(70, 20);
-    manualStart_ = new QPushButton(QStringLiteral("&Start"));
+    manualStart_ = new QPushButton(tr("&Start"));
     // Alt+S starts the run, or this point of a manual run: the two are never enabled together.
-    manualStart_->setAccessibleName(QStringLiteral("Start this point"));
+    manualStart_->setAccessibleName(tr("Start this point"));
     manualStart_->setEnabled(false);
     connect(manualStart_, &QPushButton::clicked, this, &TKadec::ManualStartClick);
     rateRow->addWidget(manualStart_);
@@ -286,34 +288,34 @@ void TKadec::buildLayout()
     auto* readings = new QGridLayout;
     row = 0;
     for (std::size_t r = 0; r < leds_.size(); ++r) {
-        const QString captionText = QString::fromLatin1(kReadingCaptions[r]);
+        const QString captionText = tr(kReadingCaptions[r]);
         readings->addWidget(new QLabel(captionText), row, 0);
-        const QString spoken = captionText.chopped(1);
+        const QString spoken = captionText.chopped(1).trimmed();
         leds_[r] = new LedDisplay;
         leds_[r]->setCaption(spoken);
         leds_[r]->setUnit(QString::fromLatin1(kReadingUnits[r]));
         leds_[r]->setMinimumSize(80, 26);
         readings->addWidget(leds_[r], row++, 1);
         bars_[r] = new SegmentedBar;
-        bars_[r]->setCaption(spoken + QStringLiteral(" bar"));
+        bars_[r]->setCaption(tr("%1 bar").arg(spoken));
         bars_[r]->setMinimumHeight(12);
         readings->addWidget(bars_[r], row++, 0, 1, 2);
     }
-    readings->addWidget(new QLabel(QStringLiteral("Stability:")), row, 0);
+    readings->addWidget(new QLabel(tr("Stability:")), row, 0);
     stabilityLamp_ = new Lamp;
-    stabilityLamp_->setCaption(QStringLiteral("Stability"));
+    stabilityLamp_->setCaption(tr("Stability"));
     stabilityLamp_->setMinimumSize(20, 20);
     readings->addWidget(stabilityLamp_, row++, 1, Qt::AlignLeft);
-    auto* sensitivityCaption = new QLabel(QStringLiteral("Sens&itivity:"));
+    auto* sensitivityCaption = new QLabel(tr("Sens&itivity:"));
     readings->addWidget(sensitivityCaption, row, 0);
     sensitivityLed_ = new LedDisplay;
-    sensitivityLed_->setCaption(QStringLiteral("Sensitivity"));
+    sensitivityLed_->setCaption(tr("Sensitivity"));
     sensitivityLed_->setMinimumSize(80, 26);
     sensitivityLed_->setColour(QColor(255, 200, 0));
     readings->addWidget(sensitivityLed_, row++, 1);
     sensitivity_ = new QSlider(Qt::Horizontal);
     sensitivity_->setRange(1, 50);
-    sensitivity_->setAccessibleName(QStringLiteral("Sensitivity"));
+    sensitivity_->setAccessibleName(tr("Sensitivity"));
     sensitivityCaption->setBuddy(sensitivity_);
     connect(sensitivity_, &QSlider::valueChanged, this, &TKadec::SensitivityChange);
     readings->addWidget(sensitivity_, row++, 0, 1, 2);
@@ -321,7 +323,7 @@ void TKadec::buildLayout()
     middle->addLayout(readings);
     root->addLayout(middle, 1);
 
-    auto* patient = new QGroupBox(QStringLiteral("Patient"));
+    auto* patient = new QGroupBox(tr("Patient"));
     auto* patientLayout = new QGridLayout(patient);
     const Field left[]{Field::PatientNo, Field::Name, Field::DateOfBirth, Field::Telephone, Field::Age};
     const Field right[]{Field::MeasurementDate, Field::MeasurementTime, Field::MeasurementAge};
@@ -367,18 +369,18 @@ void TKadec::buildMenus()
         for (const auto& [text, action] : entries) connect(entriesMenu->addAction(text), &QAction::triggered, this, action);
         menu(button)->setMenu(entriesMenu);
     };
-    addMenu(Menu::Sound, {{"Standard", [this] { SoundMenuClick(MeasureSound::Standard); }},
-                         {"Single", [this] { SoundMenuClick(MeasureSound::Single); }},
-                         {"Mute", [this] { SoundMenuClick(MeasureSound::Mute); }}});
-    addMenu(Menu::Potential, {{"NRM Potential", [this] { PotentialMenuClick(false); }},
-                             {"Hi Potential", [this] { PotentialMenuClick(true); }}});
-    addMenu(Menu::Picture, {{"Picture", [this] { PictureMenuClick(1); }},
-                           {"Outline", [this] { PictureMenuClick(2); }},
-                           {"Combined", [this] { PictureMenuClick(3); }}});
-    addMenu(Menu::Method, {{"Auto", [this] { MethodMenuClick(true); }}, {"Manual", [this] { MethodMenuClick(false); }}});
-    addMenu(Menu::Channel, {{"CPDM", [this] { ChannelMenuClick(0); }},
-                           {"Channel 1", [this] { ChannelMenuClick(1); }},
-                           {"Channel 2", [this] { ChannelMenuClick(2); }}});
+    addMenu(Menu::Sound, {{tr("Standard"), [this] { SoundMenuClick(MeasureSound::Standard); }},
+                         {tr("Single"), [this] { SoundMenuClick(MeasureSound::Single); }},
+                         {tr("Mute"), [this] { SoundMenuClick(MeasureSound::Mute); }}});
+    addMenu(Menu::Potential, {{tr("NRM Potential"), [this] { PotentialMenuClick(false); }},
+                             {tr("Hi Potential"), [this] { PotentialMenuClick(true); }}});
+    addMenu(Menu::Picture, {{tr("Picture"), [this] { PictureMenuClick(1); }},
+                           {tr("Outline"), [this] { PictureMenuClick(2); }},
+                           {tr("Combined"), [this] { PictureMenuClick(3); }}});
+    addMenu(Menu::Method, {{tr("Auto"), [this] { MethodMenuClick(true); }}, {tr("Manual"), [this] { MethodMenuClick(false); }}});
+    addMenu(Menu::Channel, {{tr("CPDM"), [this] { ChannelMenuClick(0); }},
+                           {tr("Channel 1"), [this] { ChannelMenuClick(1); }},
+                           {tr("Channel 2"), [this] { ChannelMenuClick(2); }}});
 }
 
 void TKadec::setFunctionWindow(MeasureFunction function, WindowFactory factory) { windows_.add(function, std::move(factory)); }
@@ -420,15 +422,15 @@ void TKadec::refreshMenus()
     // Each menu button is read out as its title and its choice ("Sound Effect: Mute").
     const auto speak = [this] {
         for (std::size_t m = 0; m < menus_.size(); ++m)
-            menus_[m]->setAccessibleName(plainCaption(QString::fromLatin1(kMenuTitles[m])) + QStringLiteral(": ") +
+            menus_[m]->setAccessibleName(plainCaption(tr(kMenuTitles[m])) + QStringLiteral(": ") +
                                          menus_[m]->text());
     };
     menu(Menu::Sound)->setText(soundName(run_.sound()));
-    menu(Menu::Potential)->setText(state_.highPotential ? QStringLiteral("Hi Potential") : QStringLiteral("NRM Potential"));
+    menu(Menu::Potential)->setText(state_.highPotential ? tr("Hi Potential") : tr("NRM Potential"));
     menu(Menu::Potential)->setStyleSheet(state_.highPotential ? QStringLiteral("color: #c00000; font-weight: bold;")
                                                                      : QString());
     menu(Menu::Picture)->setText(pictureStyleName(state_.settings.intValue(SettingLine::PictureStyle)));
-    menu(Menu::Method)->setText(run_.isAutomatic() ? QStringLiteral("Auto") : QStringLiteral("Manual"));
+    menu(Menu::Method)->setText(run_.isAutomatic() ? tr("Auto") : tr("Manual"));
     menu(Menu::Channel)->setText(channelName(run_.channel()));
     speak();
 }
@@ -443,13 +445,13 @@ void TKadec::refreshPatient()
     field(Field::DateOfBirth)->setText(known ? shortDate(patient.birthDate) : QString());
     field(Field::Age)->setText(
         known ? formatFixed(ageInYears(patient.birthDate, toDayCount(QDateTime::currentDateTime())), 3, 1) : QString());
-    gender_->setText(patient.isMale ? QStringLiteral("Mal&e") : QStringLiteral("Femal&e"));
-    gender_->setAccessibleName(QStringLiteral("Gender: ") + plainCaption(gender_->text()));
+    gender_->setText(patient.isMale ? tr("Mal&e") : tr("Femal&e"));
+    gender_->setAccessibleName(tr("Gender: %1").arg(plainCaption(gender_->text())));
 }
 
 void TKadec::refreshTable()
 {
-    tableMode_->setText(qualityView_ ? QStringLiteral("Data Q&uality Score") : QStringLiteral("Meridian Energy Val&ues"));
+    tableMode_->setText(qualityView_ ? tr("Data Q&uality Score") : tr("Meridian Energy Val&ues"));
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= kMeridianCount; ++c) {
             const int me = state_.tables.positionPoint(MeridianTables::tablePosition(c, r));
@@ -466,8 +468,8 @@ void TKadec::refreshTable()
             // Read out by its point and side, then what it shows.
             const QString shown = cell->text().trimmed();
             QString spoken = pointLabel(me);
-            if (shown.isEmpty()) spoken += QStringLiteral(": not measured");
-            else spoken += qualityView_ ? QStringLiteral(": quality ") + shown : QStringLiteral(": ") + shown + QStringLiteral(" uA");
+            if (shown.isEmpty()) spoken += tr(": not measured");
+            else spoken += qualityView_ ? tr(": quality %1").arg(shown) : tr(": %1 uA").arg(shown);
             cell->setData(Qt::AccessibleTextRole, spoken);
         }
     const std::optional<double> average = qualityView_ ? measurement_.qualityAverage() : measurement_.valueAverage();
@@ -517,7 +519,7 @@ void TKadec::resetDisplays()
 {
     for (Reading reading : {Reading::Value, Reading::Compensated, Reading::Quality}) led(reading)->setText(QStringLiteral("0.0"));
     led(Reading::Quality)->setColour(stabilityDisplayColour(Stability::Green));
-    led(Reading::Progress)->setText(QStringLiteral("off"));
+    led(Reading::Progress)->setText(tr("off"));
     for (SegmentedBar* bar : bars_) bar->setPercent(0);
     stabilityLamp_->setBlinking(false);
     stabilityLamp_->setColour(QColor());
@@ -533,7 +535,7 @@ void TKadec::showGuide(int position)
     field(Field::Location)->setText(locationText(state_.tables, position));
     field(Field::MeridianName)->setText(meridianName(state_.tables.positionMeridian(position)));
     field(Field::PointName)->setText(info.sourcePoint);
-    pictureUpper_->setText(info.nameWithAbbreviation);
+    pictureUpper_->setText(meridianWithAbbreviationDisplay(state_.tables.positionMeridian(position)));
     pictureLower_->setText(info.sourcePoint);
     loadPicture(me);
     for (int r = 1; r <= 2; ++r)
@@ -574,7 +576,7 @@ void TKadec::ToolStopClick()
     run_.requestStop();
     // A point being sampled is finished first; say so at once.
     toolAction(Tool::Stop)->setEnabled(false);
-    statusBar_->showMessage(QStringLiteral("The measurement stops after the current point."));
+    statusBar_->showMessage(tr("The measurement stops after the current point."));
 }
 
 void TKadec::ManualStartClick() { run_.requestManualStart(); }
@@ -689,14 +691,14 @@ void TKadec::onPointCompleted(int, int me, Stability stability)
 
 void TKadec::onCountdown(int remainingMs)
 {
-    const QString text = oneDecimal(remainingMs / 1000.0) + QStringLiteral(" Sec");
+    const QString text = tr("%1 Sec").arg(oneDecimal(remainingMs / 1000.0));
     QLabel* nextPoint = field(Field::NextPoint);
     if (nextPoint->text() != text) nextPoint->setText(text);
 }
 
 void TKadec::onPauseFinished()
 {
-    field(Field::NextPoint)->setText(QStringLiteral("0.0 Sec"));
+    field(Field::NextPoint)->setText(tr("%1 Sec").arg(oneDecimal(0)));
     led(Reading::Value)->setText(QStringLiteral("0.0"));
     led(Reading::Compensated)->setText(QStringLiteral("0.0"));
     led(Reading::Progress)->setText(QStringLiteral("2.5"));
@@ -803,8 +805,8 @@ void TKadec::ToolCompareClick() { openWindow(MeasureFunction::Compare, true); }
 void TKadec::ToolClearClick()
 {
     if (!showMessage(MessageKind::InformationQuestion,
-                     QStringLiteral("Are you sure you want to clear the table values?\n"
-                                    "This action will not affect saved measurements."),
+                     tr("Are you sure you want to clear the table values?\n"
+                        "This action will not affect saved measurements."),
                      DefaultAnswer::No))
         return;
     clearCurrentMeasurement();
@@ -837,7 +839,7 @@ bool TKadec::closingSteps()
 
 QString TKadec::runningCloseMessage()
 {
-    return QStringLiteral("A measurement is running. Press Stop to end it, then close the window.");
+    return tr("A measurement is running. Press Stop to end it, then close the window.");
 }
 
 TKadec* createMeasurementWindow(ProgramState& state, CurrentMeasurement& measurement, DeviceLink& link, Clock& clock,

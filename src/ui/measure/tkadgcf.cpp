@@ -25,13 +25,15 @@
 namespace tork {
 namespace {
 
+// Menus, fields and buttons are known by their English captions and shown in the program's
+// language.
 const QString kModeMenu = QStringLiteral("Calibration Mode ");
 const QString kSoundMenu = QStringLiteral("Sound Effect");
-const QString kCpdmEntry = QStringLiteral("  CPDM");
-const QString kElectrodeEntry = QStringLiteral("  Channel   Electrode");
-const QString kDateField = QStringLiteral("Previous Cal. Date:");
-const QString kNormalCountField = QStringLiteral("SDV-L:");
-const QString kHighCountField = QStringLiteral("SDV-H:");
+const char* const kCpdmEntry = QT_TRANSLATE_NOOP("tork::TKaDgcF", "  CPDM");
+const char* const kElectrodeEntry = QT_TRANSLATE_NOOP("tork::TKaDgcF", "  Channel   Electrode");
+const char* const kDateField = QT_TRANSLATE_NOOP("tork::TKaDgcF", "Previous Cal. Date:");
+const char* const kNormalCountField = QT_TRANSLATE_NOOP("tork::TKaDgcF", "SDV-L:");
+const char* const kHighCountField = QT_TRANSLATE_NOOP("tork::TKaDgcF", "SDV-H:");
 // The register panel's rows, and the index of each in register order ($0D CRG-H first).
 const std::pair<QString, int> kRegisterRows[] = {
     {QStringLiteral("CRG-L:"), 1}, {QStringLiteral("CRG-H:"), 0}, {QStringLiteral("MRG-L:"), 3}, {QStringLiteral("MRG-H:"), 2}};
@@ -62,7 +64,7 @@ QColor indicatorColour(Indicator colour)
 TKaDgcF::TKaDgcF(ProgramState& state, DeviceLink& link, Clock& clock, QWidget* parent)
     : ClosingDialog(parent), run_(state, link, clock), pacer_(new FramePacer([this] { presentReadings(); }, this))
 {
-    setWindowTitle(QStringLiteral("Digital Calibration System"));
+    setWindowTitle(tr("Digital Calibration System"));
     buildLayout();
     buildMenus();
 
@@ -83,7 +85,7 @@ TKaDgcF::TKaDgcF(ProgramState& state, DeviceLink& link, Clock& clock, QWidget* p
     connect(&run_, &CalibrationRun::tracesStarted, this, [this] {
         for (CalibrationGraph* g : graphs_) g->startTrace();
     });
-    connect(&run_, &CalibrationRun::calibrationDateShown, fields_[kDateField], &QLabel::setText);
+    connect(&run_, &CalibrationRun::calibrationDateShown, fields_[QString::fromLatin1(kDateField)], &QLabel::setText);
     connect(&run_, &CalibrationRun::previousBytesShown, this,
             [this](const std::optional<CalibrationBytes>& bytes) { showBytes(bytes, false); });
     connect(&run_, &CalibrationRun::currentBytesShown, this,
@@ -127,34 +129,34 @@ void TKaDgcF::buildLayout()
 
     QToolBar* tools = makeToolBar(this);
     // Each button is known by its caption; it shows the caption with its Alt letter.
-    const auto addTool = [this, tools](const QString& shown, QStyle::StandardPixmap icon, void (TKaDgcF::*handler)()) {
-        QAction* action = addToolButton(tools, shown, icon);
+    const auto addTool = [this, tools](const char* caption, QStyle::StandardPixmap icon, void (TKaDgcF::*handler)()) {
+        QAction* action = addToolButton(tools, tr(caption), icon);
         connect(action, &QAction::triggered, this, handler);
-        actions_[plainCaption(shown)] = action;
+        actions_[plainCaption(QString::fromLatin1(caption))] = action;
     };
-    addTool(QStringLiteral("&Start"), QStyle::SP_MediaPlay, &TKaDgcF::ToolStartClick);
-    addTool(QStringLiteral("S&top"), QStyle::SP_MediaStop, &TKaDgcF::ToolStopClick);
-    menuButtons_[kModeMenu] = addToolMenuButton(tools, QStringLiteral("Calibration &Mode "), QStyle::SP_BrowserReload);
-    menuButtons_[kSoundMenu] = addToolMenuButton(tools, QStringLiteral("Sound &Effect"), QStyle::SP_MediaVolume);
-    addTool(QStringLiteral("E&xit"), QStyle::SP_DialogCloseButton, &TKaDgcF::ToolExitClick);
+    addTool(QT_TR_NOOP("&Start"), QStyle::SP_MediaPlay, &TKaDgcF::ToolStartClick);
+    addTool(QT_TR_NOOP("S&top"), QStyle::SP_MediaStop, &TKaDgcF::ToolStopClick);
+    menuButtons_[kModeMenu] = addToolMenuButton(tools, tr("Calibration &Mode "), QStyle::SP_BrowserReload);
+    menuButtons_[kSoundMenu] = addToolMenuButton(tools, tr("Sound &Effect"), QStyle::SP_MediaVolume);
+    addTool(QT_TR_NOOP("E&xit"), QStyle::SP_DialogCloseButton, &TKaDgcF::ToolExitClick);
     root->addWidget(tools);
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildPotentialColumn(false));
 
-    auto* lampBox = new QGroupBox(QStringLiteral("Calibration"));
+    auto* lampBox = new QGroupBox(tr("Calibration"));
     auto* lampLayout = new QGridLayout(lampBox);
     for (int i = 0; i < 6; ++i) {
         lamps_[i] = new Lamp;
-        lamps_[i]->setCaption(i == 0 ? QStringLiteral("Normal phase lamp")
-                              : i == 1 ? QStringLiteral("High phase lamp")
-                                       : QStringLiteral("Hold lamp %1").arg(i - 1));
+        lamps_[i]->setCaption(i == 0 ? tr("Normal phase lamp")
+                              : i == 1 ? tr("High phase lamp")
+                                       : tr("Hold lamp %1").arg(i - 1));
     }
-    lampLayout->addWidget(new QLabel(QStringLiteral("Normal")), 0, 0);
+    lampLayout->addWidget(new QLabel(tr("Normal")), 0, 0);
     lampLayout->addWidget(lamps_[0], 0, 1, 1, 2, Qt::AlignLeft);
-    lampLayout->addWidget(new QLabel(QStringLiteral("High")), 1, 0);
+    lampLayout->addWidget(new QLabel(tr("High")), 1, 0);
     lampLayout->addWidget(lamps_[1], 1, 1, 1, 2, Qt::AlignLeft);
-    lampLayout->addWidget(new QLabel(QStringLiteral("Hold")), 2, 0);
+    lampLayout->addWidget(new QLabel(tr("Hold")), 2, 0);
     auto* holdLamps = new QHBoxLayout;
     for (int i = 2; i < 6; ++i) holdLamps->addWidget(lamps_[i]);
     lampLayout->addLayout(holdLamps, 2, 1, 1, 2);
@@ -176,7 +178,7 @@ void TKaDgcF::buildLayout()
 
     auto* graphs = new QHBoxLayout;
     for (bool high : {false, true}) {
-        auto* box = new QGroupBox(high ? QStringLiteral("Hi calibration index") : QStringLiteral("Normal calibration index"));
+        auto* box = new QGroupBox(high ? tr("Hi calibration index") : tr("Normal calibration index"));
         auto* layout = new QVBoxLayout(box);
         graphs_[high ? 1 : 0] = new CalibrationGraph;
         graphs_[high ? 1 : 0]->setCaption(box->title());
@@ -194,7 +196,7 @@ void TKaDgcF::buildLayout()
 QWidget* TKaDgcF::buildPotentialColumn(bool high)
 {
     const int i = high ? 1 : 0;
-    auto* box = new QGroupBox(high ? QStringLiteral("High Potential") : QStringLiteral("Normal Potential"));
+    auto* box = new QGroupBox(high ? tr("High Potential") : tr("Normal Potential"));
     auto* layout = new QVBoxLayout(box);
     leds_[i] = new LedDisplay;
     leds_[i]->setCaption(box->title());
@@ -202,11 +204,11 @@ QWidget* TKaDgcF::buildPotentialColumn(bool high)
     leds_[i]->setFixedHeight(40);
     layout->addWidget(leds_[i]);
     bars_[i] = new SegmentedBar;
-    bars_[i]->setCaption(box->title() + QStringLiteral(" bar"));
+    bars_[i]->setCaption(box->title() + tr(" bar"));
     bars_[i]->setFixedHeight(16);
     layout->addWidget(bars_[i]);
     meters_[i] = new DialMeter(kMeterMaximum);
-    meters_[i]->setCaption(box->title() + QStringLiteral(" meter"));
+    meters_[i]->setCaption(box->title() + tr(" meter"));
     layout->addWidget(meters_[i], 1);
     layout->addStretch();  // takes the room of the meters where they are hidden
     return box;
@@ -214,12 +216,12 @@ QWidget* TKaDgcF::buildPotentialColumn(bool high)
 
 QWidget* TKaDgcF::buildInformation()
 {
-    auto* box = new QGroupBox(QStringLiteral("Instrument"));
+    auto* box = new QGroupBox(tr("Instrument"));
     auto* layout = new QVBoxLayout(box);
     auto* counts = new QGridLayout;
     int row = 0;
-    for (const QString& caption : {kDateField, kNormalCountField, kHighCountField}) {
-        counts->addWidget(new QLabel(caption), row, 0);
+    for (const QString caption : {QString::fromLatin1(kDateField), QString::fromLatin1(kNormalCountField), QString::fromLatin1(kHighCountField)}) {
+        counts->addWidget(new QLabel(tr(caption.toLatin1().constData())), row, 0);
         auto* value = new QLabel;
         value->setObjectName(caption);
         value->setMinimumWidth(110);
@@ -232,8 +234,8 @@ QWidget* TKaDgcF::buildInformation()
     registerPanel_ = new QWidget;
     auto* panel = new QGridLayout(registerPanel_);
     panel->setContentsMargins(0, 6, 0, 0);
-    panel->addWidget(new QLabel(QStringLiteral("Previous")), 0, 1);
-    panel->addWidget(new QLabel(QStringLiteral("Current")), 0, 2);
+    panel->addWidget(new QLabel(tr("Previous")), 0, 1);
+    panel->addWidget(new QLabel(tr("Current")), 0, 2);
     row = 1;
     for (const auto& [caption, index] : kRegisterRows) {
         panel->addWidget(new QLabel(caption), row, 0);
@@ -267,12 +269,12 @@ void TKaDgcF::buildMenus()
         menuButtons_[caption]->setMenu(menu);
     };
     addMenu(kModeMenu, modeChoices_,
-            {{kCpdmEntry, [this] { ModeMenuClick(CalibrationMode::Cpdm); }},
-             {kElectrodeEntry, [this] { ModeMenuClick(CalibrationMode::ChannelElectrode); }}});
+            {{tr(kCpdmEntry), [this] { ModeMenuClick(CalibrationMode::Cpdm); }},
+             {tr(kElectrodeEntry), [this] { ModeMenuClick(CalibrationMode::ChannelElectrode); }}});
     addMenu(kSoundMenu, soundChoices_,
-            {{QStringLiteral("Standard"), [this] { SoundMenuClick(MeasureSound::Standard); }},
-             {QStringLiteral("Single"), [this] { SoundMenuClick(MeasureSound::Single); }},
-             {QStringLiteral("Mute"), [this] { SoundMenuClick(MeasureSound::Mute); }}});
+            {{tr("Standard"), [this] { SoundMenuClick(MeasureSound::Standard); }},
+             {tr("Single"), [this] { SoundMenuClick(MeasureSound::Single); }},
+             {tr("Mute"), [this] { SoundMenuClick(MeasureSound::Mute); }}});
 }
 
 QAction* TKaDgcF::toolAction(const QString& caption) const { return found(actions_, caption); }
@@ -314,11 +316,11 @@ void TKaDgcF::FormShow()
 
 void TKaDgcF::refreshMenus()
 {
-    const QString mode = run_.mode() == CalibrationMode::Cpdm ? kCpdmEntry : kElectrodeEntry;
+    const QString mode = tr(run_.mode() == CalibrationMode::Cpdm ? kCpdmEntry : kElectrodeEntry);
     for (QAction* entry : modeChoices_->actions()) entry->setChecked(entry->text() == mode);
-    QString sound = QStringLiteral("Mute");
-    if (run_.sound() == MeasureSound::Standard) sound = QStringLiteral("Standard");
-    else if (run_.sound() == MeasureSound::Single) sound = QStringLiteral("Single");
+    QString sound = tr("Mute");
+    if (run_.sound() == MeasureSound::Standard) sound = tr("Standard");
+    else if (run_.sound() == MeasureSound::Single) sound = tr("Single");
     for (QAction* entry : soundChoices_->actions()) entry->setChecked(entry->text() == sound);
 }
 
@@ -352,8 +354,8 @@ void TKaDgcF::presentReadings()
         meters_[i]->setValue(readings_.meters);
         graphs_[i]->flush();
     }
-    fields_[kNormalCountField]->setText(readings_.counts[0]);
-    fields_[kHighCountField]->setText(readings_.counts[1]);
+    fields_[QString::fromLatin1(kNormalCountField)]->setText(readings_.counts[0]);
+    fields_[QString::fromLatin1(kHighCountField)]->setText(readings_.counts[1]);
     countdown_->setText(readings_.countdown);
 }
 
@@ -393,7 +395,7 @@ bool TKaDgcF::closingSteps()
 
 QString TKaDgcF::runningCloseMessage()
 {
-    return QStringLiteral("A calibration is running. Wait for it to end or press Stop, then close the window.");
+    return tr("A calibration is running. Wait for it to end or press Stop, then close the window.");
 }
 
 }  // namespace tork

@@ -21,20 +21,35 @@ struct ItemCaptions {
 
 ItemCaptions itemCaptions(int item)
 {
-    static const std::array<const char*, 12> meridians{"Lung",   "Large Intestine", "Pericardium", "Sanjiao",
-                                                       "Heart",  "Small Intestine ", "Spleen",     "Stomach",
-                                                       "Liver",  "Gallbladder",     "Kidney",      "Bladder"};
-    static const std::array<const char*, 5> elements{"Wood", "Fire", "Earth", "Metal", "Water"};
+    static const std::array<const char*, 12> meridians{
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Lung"),        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Large Intestine"),
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Pericardium"), QT_TRANSLATE_NOOP("tork::ConditionEditor", "Sanjiao"),
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Heart"),       QT_TRANSLATE_NOOP("tork::ConditionEditor", "Small Intestine "),
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Spleen"),      QT_TRANSLATE_NOOP("tork::ConditionEditor", "Stomach"),
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Liver"),       QT_TRANSLATE_NOOP("tork::ConditionEditor", "Gallbladder"),
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Kidney"),      QT_TRANSLATE_NOOP("tork::ConditionEditor", "Bladder")};
+    static const std::array<const char*, 5> elements{
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Wood"), QT_TRANSLATE_NOOP("tork::ConditionEditor", "Fire"),
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Earth"), QT_TRANSLATE_NOOP("tork::ConditionEditor", "Metal"),
+        QT_TRANSLATE_NOOP("tork::ConditionEditor", "Water")};
+    const char* const strong = QT_TRANSLATE_NOOP("tork::ConditionEditor", "Strong");
+    const char* const atypical = QT_TRANSLATE_NOOP("tork::ConditionEditor", "Atypical");
     switch (item) {
-    case BodyEnergyItem: return {"Body Energy", "Weak", "Strong"};
-    case MentalItem: return {"Mental Condition", "Fragile", "Strong"};
-    case BoneMuscleItem: return {"Bone && Muscle", "Atypical", nullptr};
-    case MetabolismItem: return {"Metabolism", "Low", "High"};
-    case AutonomicItem: return {"Auto. Nervous", "Atypical", nullptr};
+    case BodyEnergyItem:
+        return {QT_TRANSLATE_NOOP("tork::ConditionEditor", "Body Energy"), QT_TRANSLATE_NOOP("tork::ConditionEditor", "Weak"), strong};
+    case MentalItem:
+        return {QT_TRANSLATE_NOOP("tork::ConditionEditor", "Mental Condition"), QT_TRANSLATE_NOOP("tork::ConditionEditor", "Fragile"), strong};
+    case BoneMuscleItem: return {QT_TRANSLATE_NOOP("tork::ConditionEditor", "Bone && Muscle"), atypical, nullptr};
+    case MetabolismItem:
+        return {QT_TRANSLATE_NOOP("tork::ConditionEditor", "Metabolism"), QT_TRANSLATE_NOOP("tork::ConditionEditor", "Low"),
+                QT_TRANSLATE_NOOP("tork::ConditionEditor", "High")};
+    case AutonomicItem: return {QT_TRANSLATE_NOOP("tork::ConditionEditor", "Auto. Nervous"), atypical, nullptr};
     default: break;
     }
-    if (item <= LastMeridianItem) return {meridians[item - FirstMeridianItem], "Hypo", "Hyper"};
-    return {elements[item - FirstElementItem], "Hypo", "Hyper"};
+    const char* const hypo = QT_TRANSLATE_NOOP("tork::ConditionEditor", "Hypo");
+    const char* const hyper = QT_TRANSLATE_NOOP("tork::ConditionEditor", "Hyper");
+    if (item <= LastMeridianItem) return {meridians[item - FirstMeridianItem], hypo, hyper};
+    return {elements[item - FirstElementItem], hypo, hyper};
 }
 
 QSpinBox* spinner(int maximum)
@@ -52,16 +67,16 @@ ConditionEditor::ConditionEditor(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildStateGroup(), 0, 0);
     layout->addWidget(buildAgeGroup(), 1, 0);
-    layout->addWidget(buildItemGroup(QStringLiteral(" Individual Meridian Condition  "), FirstMeridianItem, LastMeridianItem), 0, 1, 2, 1);
-    layout->addWidget(buildItemGroup(QStringLiteral(" Five Elements Condition  "), FirstElementItem, LastElementItem), 0, 2, 2, 1);
+    layout->addWidget(buildItemGroup(tr(" Individual Meridian Condition  "), FirstMeridianItem, LastMeridianItem), 0, 1, 2, 1);
+    layout->addWidget(buildItemGroup(tr(" Five Elements Condition  "), FirstElementItem, LastElementItem), 0, 2, 2, 1);
     setEditable(false);
 }
 
 void ConditionEditor::addItemRow(QGridLayout* grid, int row, int item)
 {
     const ItemCaptions captions = itemCaptions(item);
-    required_[item] = new QCheckBox(QString::fromLatin1(captions.tick));
-    first_[item] = new QCheckBox(QString::fromLatin1(captions.first));
+    required_[item] = new QCheckBox(tr(captions.tick));
+    first_[item] = new QCheckBox(tr(captions.first));
     // "Hypo", "Strong" and the like stand on many rows: each is announced with its row.
     const QString spokenRow = required_[item]->text().simplified();
     required_[item]->setAccessibleName(spokenRow);
@@ -69,7 +84,7 @@ void ConditionEditor::addItemRow(QGridLayout* grid, int row, int item)
     grid->addWidget(required_[item], row, 0);
     grid->addWidget(first_[item], row, 1);
     if (captions.second) {
-        second_[item] = new QCheckBox(QString::fromLatin1(captions.second));
+        second_[item] = new QCheckBox(tr(captions.second));
         second_[item]->setAccessibleName(spokenRow + QStringLiteral(" ") + second_[item]->text());
         grid->addWidget(second_[item], row, 2);
     }
@@ -77,17 +92,17 @@ void ConditionEditor::addItemRow(QGridLayout* grid, int row, int item)
 
 QWidget* ConditionEditor::buildStateGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral(" Body Energy and Mental State Condition  "));
+    auto* group = new QGroupBox(tr(" Body Energy and Mental State Condition  "));
     auto* grid = new QGridLayout(group);
     for (int item = BodyEnergyItem; item <= AutonomicItem; ++item) addItemRow(grid, item - 1, item);
     auto* rangeRow = new QHBoxLayout;
-    range_ = new QCheckBox(QStringLiteral("Range"));
+    range_ = new QCheckBox(tr("Range"));
     comparison_ = new QComboBox;
-    comparison_->addItems({QStringLiteral("= Equal to"), QStringLiteral("> Greater then"), QStringLiteral("< Smaller then")});
+    comparison_->addItems({tr("= Equal to"), tr("> Greater then"), tr("< Smaller then")});
     comparison_->setCurrentIndex(-1);
     energy_ = spinner(200);
-    comparison_->setAccessibleName(QStringLiteral("Range comparison"));
-    energy_->setAccessibleName(QStringLiteral("Range value"));
+    comparison_->setAccessibleName(tr("Range comparison"));
+    energy_->setAccessibleName(tr("Range value"));
     rangeRow->addWidget(range_);
     rangeRow->addWidget(comparison_);
     rangeRow->addWidget(energy_);
@@ -107,20 +122,20 @@ QWidget* ConditionEditor::buildItemGroup(const QString& title, int firstItem, in
 
 QWidget* ConditionEditor::buildAgeGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral(" Age Condition  "));
+    auto* group = new QGroupBox(tr(" Age Condition  "));
     auto* grid = new QGridLayout(group);
     ageAtLeast_ = new QCheckBox(QStringLiteral("  >="));
     ageAtMost_ = new QCheckBox(QStringLiteral("  <="));
     ageLow_ = spinner(100);
     ageHigh_ = spinner(100);
-    gender_ = new QCheckBox(QStringLiteral("Gender"));
+    gender_ = new QCheckBox(tr("Gender"));
     genderList_ = new QComboBox;
-    genderList_->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
-    ageAtLeast_->setAccessibleName(QStringLiteral("Age >="));
-    ageAtMost_->setAccessibleName(QStringLiteral("Age <="));
-    ageLow_->setAccessibleName(QStringLiteral("Lowest age"));
-    ageHigh_->setAccessibleName(QStringLiteral("Highest age"));
-    genderList_->setAccessibleName(QStringLiteral("Gender choice"));
+    genderList_->addItems({tr("Male"), tr("Female")});
+    ageAtLeast_->setAccessibleName(tr("Age >="));
+    ageAtMost_->setAccessibleName(tr("Age <="));
+    ageLow_->setAccessibleName(tr("Lowest age"));
+    ageHigh_->setAccessibleName(tr("Highest age"));
+    genderList_->setAccessibleName(tr("Gender choice"));
     grid->addWidget(ageAtLeast_, 0, 0);
     grid->addWidget(ageLow_, 0, 1);
     grid->addWidget(ageAtMost_, 1, 0);

@@ -1,5 +1,6 @@
 #include "ui/protocols/tkaadv.h"
 
+#include "core/app/meridiannames.h"
 #include "core/app/meridians.h"
 #include "core/app/messages.h"
 #include "core/delivered/referencetexts.h"
@@ -40,11 +41,11 @@ constexpr std::array<std::pair<const char*, ReferenceField>, 8> kFields{{
 QString tabCaption(TKaadv::Tab tab)
 {
     switch (tab) {
-    case TKaadv::Tab::Chart: return QStringLiteral("Chart");
-    case TKaadv::Tab::Analysis: return QStringLiteral("Analysis");
-    case TKaadv::Tab::Ryodoraku: return QStringLiteral("Ryodoraku");
-    case TKaadv::Tab::Protocols: return QStringLiteral("Protocols");
-    case TKaadv::Tab::Dietary: return QStringLiteral("Dietary Regimen");
+    case TKaadv::Tab::Chart: return TKaadv::tr("Chart");
+    case TKaadv::Tab::Analysis: return TKaadv::tr("Analysis");
+    case TKaadv::Tab::Ryodoraku: return TKaadv::tr("Ryodoraku");
+    case TKaadv::Tab::Protocols: return TKaadv::tr("Protocols");
+    case TKaadv::Tab::Dietary: return TKaadv::tr("Dietary Regimen");
     }
     return {};
 }
@@ -70,19 +71,18 @@ QStringList areaTexts(TKaadv::Tab tab, const ReferenceEntry& e)
 
 TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), texts_(texts)
 {
-    setWindowTitle(QStringLiteral("Meridian References"));
+    setWindowTitle(tr("Meridian References"));
     auto* root = new QVBoxLayout(this);
     QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
-    QAction* exit = addToolButton(tools, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Exit this function"));
+    QAction* exit = addToolButton(tools, tr("      E&xit      "), QStyle::SP_DialogCloseButton, tr("Exit this function"));
 
     auto* top = new QHBoxLayout;
     auto* listSide = new QVBoxLayout;
     meridians_ = new QListWidget;
-    listSide->addWidget(labelFor(QStringLiteral("&Meridian"), meridians_));
+    listSide->addWidget(labelFor(tr("&Meridian"), meridians_));
     for (int n = 1; n <= kMeridianCount; ++n) {
-        const MeridianInfo& m = meridianInfo(n);
-        meridians_->addItem(QString::asprintf("%2d", n) + QStringLiteral(". ") + m.name + QStringLiteral(" of ") + m.channelName);
+        meridians_->addItem(QString::asprintf("%2d", n) + QStringLiteral(". ") + tr("%1 of %2").arg(meridianDisplayName(n), channelDisplayName(n)));
     }
     listSide->addWidget(meridians_);
     top->addLayout(listSide, 2);
@@ -99,12 +99,12 @@ TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), 
 
     pages_ = new QTabWidget;
     chart_ = new PictureView;
-    chart_->setAccessibleName(QStringLiteral("&Chart"));
-    pages_->addTab(chart_, QStringLiteral("&Chart"));
-    pages_->addTab(textTab(Tab::Analysis, 3), QStringLiteral("&Analysis"));
-    pages_->addTab(textTab(Tab::Ryodoraku, 2), QStringLiteral("&Ryodoraku"));
-    pages_->addTab(textTab(Tab::Protocols, 2), QStringLiteral("&Protocols"));
-    pages_->addTab(textTab(Tab::Dietary, 2), QStringLiteral("&Dietary Regimen"));
+    chart_->setAccessibleName(tr("&Chart"));
+    pages_->addTab(chart_, tr("&Chart"));
+    pages_->addTab(textTab(Tab::Analysis, 3), tr("&Analysis"));
+    pages_->addTab(textTab(Tab::Ryodoraku, 2), tr("&Ryodoraku"));
+    pages_->addTab(textTab(Tab::Protocols, 2), tr("&Protocols"));
+    pages_->addTab(textTab(Tab::Dietary, 2), tr("&Dietary Regimen"));
     root->addWidget(pages_, 1);
     status_ = new QStatusBar;
     status_->setSizeGripEnabled(false);
@@ -117,7 +117,7 @@ TKaadv::TKaadv(const ReferenceTable& texts, QWidget* parent) : QDialog(parent), 
 
     pages_->setCurrentIndex(int(Tab::Chart));
     meridians_->setCurrentRow(0);
-    status_->showMessage(QStringLiteral("Click on the desired Meridian for related data."));
+    status_->showMessage(tr("Click on the desired Meridian for related data."));
     resize(1000, 680);
 }
 
@@ -129,7 +129,7 @@ QWidget* TKaadv::textTab(Tab tab, int areas)
         auto* area = new QTextEdit;
         area->setReadOnly(true);
         area->setTabChangesFocus(true);
-        area->setAccessibleName(QStringLiteral("%1 text %2 of %3").arg(tabCaption(tab)).arg(i + 1).arg(areas));
+        area->setAccessibleName(tr("%1 text %2 of %3").arg(tabCaption(tab)).arg(i + 1).arg(areas));
         layout->addWidget(area);
         areas_[int(tab)].push_back(area);
     }

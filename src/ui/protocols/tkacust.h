@@ -1,7 +1,8 @@
 #pragma once
 // TKaCust, "User Information Setup": the four captions of the main window and the report
 // title, and the six launch buttons Fn1 .. Fn6 of the main window (shown or not, description,
-// program, parameter). Save writes the settings file; Exit changes nothing.
+// program, parameter), and the language the program speaks from its next start. Save writes the
+// settings file; Exit changes nothing.
 
 #include "core/app/programstate.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QTabWidget;
 
@@ -30,6 +32,8 @@ public:
     // "User Name 1", "User Name 2", "User Data 1", "User Data 2".
     QLineEdit* captionField(int index) const { return captions_[index]; }
     LaunchRows* links() const { return links_; }
+    // The language choice: the desktop's language first, then each language by its code.
+    QComboBox* languageChoice() const { return language_; }
     QAction* saveAction() const { return save_; }
     QAction* exitAction() const { return exit_; }
 
@@ -38,6 +42,7 @@ private:
     QTabWidget* pages_ = nullptr;
     std::array<QLineEdit*, 4> captions_{};
     LaunchRows* links_ = nullptr;
+    QComboBox* language_ = nullptr;
     QAction* save_ = nullptr;
     QAction* exit_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "ui/protocols/tkaprof.h"
 
-#include "core/app/launch.h"
 #include "core/app/messages.h"
+#include "core/protocols/programconsent.h"
 #include "core/storage/connection.h"
 #include "ui/protocols/conditioneditor.h"
 #include "ui/protocols/tkaprom.h"
@@ -62,7 +62,7 @@ void colourIndexColumn(QTableWidget* grid, bool focused)
 
 TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog(parent), context_(context)
 {
-    setWindowTitle(QStringLiteral("Customized Therapy"));
+    setWindowTitle(tr("Customized Therapy"));
     auto* root = new QVBoxLayout(this);
     QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
@@ -72,28 +72,28 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
         QStyle::StandardPixmap icon;
         void (TKaProf::*handler)();
     } entries[] = {
-        {"&Add PTC", "Add new protocol", QStyle::SP_FileDialogNewFolder, &TKaProf::AddProtocolClick},
-        {"&Edit PTC", "Edit selected protocol", QStyle::SP_FileDialogDetailedView, &TKaProf::EditProtocolClick},
-        {"&Delete PTC", "Delete selected protocol", QStyle::SP_TrashIcon, &TKaProf::DeleteProtocolClick},
-        {"Add &CND", "Add new condition", QStyle::SP_FileIcon, &TKaProf::AddConditionClick},
-        {"Ed&it CND", "Edit selected condition", QStyle::SP_FileDialogContentsView, &TKaProf::EditConditionClick},
-        {"De&lete CND", "Delete selected condition", QStyle::SP_DialogDiscardButton, &TKaProf::DeleteConditionClick},
-        {"&OK", "Confirm addition/change", QStyle::SP_DialogApplyButton, &TKaProf::OkClick},
-        {"A&bort", "Abort action", QStyle::SP_DialogCancelButton, &TKaProf::AbortClick},
-        {"E&xit", "Exit this menu", QStyle::SP_DialogCloseButton, &TKaProf::ExitClick},
+        {QT_TR_NOOP("&Add PTC"), QT_TR_NOOP("Add new protocol"), QStyle::SP_FileDialogNewFolder, &TKaProf::AddProtocolClick},
+        {QT_TR_NOOP("&Edit PTC"), QT_TR_NOOP("Edit selected protocol"), QStyle::SP_FileDialogDetailedView, &TKaProf::EditProtocolClick},
+        {QT_TR_NOOP("&Delete PTC"), QT_TR_NOOP("Delete selected protocol"), QStyle::SP_TrashIcon, &TKaProf::DeleteProtocolClick},
+        {QT_TR_NOOP("Add &CND"), QT_TR_NOOP("Add new condition"), QStyle::SP_FileIcon, &TKaProf::AddConditionClick},
+        {QT_TR_NOOP("Ed&it CND"), QT_TR_NOOP("Edit selected condition"), QStyle::SP_FileDialogContentsView, &TKaProf::EditConditionClick},
+        {QT_TR_NOOP("De&lete CND"), QT_TR_NOOP("Delete selected condition"), QStyle::SP_DialogDiscardButton, &TKaProf::DeleteConditionClick},
+        {QT_TR_NOOP("&OK"), QT_TR_NOOP("Confirm addition/change"), QStyle::SP_DialogApplyButton, &TKaProf::OkClick},
+        {QT_TR_NOOP("A&bort"), QT_TR_NOOP("Abort action"), QStyle::SP_DialogCancelButton, &TKaProf::AbortClick},
+        {QT_TR_NOOP("E&xit"), QT_TR_NOOP("Exit this menu"), QStyle::SP_DialogCloseButton, &TKaProf::ExitClick},
     };
     for (const auto& e : entries) {
-        QAction* action = addToolButton(tools, QString::fromLatin1(e.caption), e.icon, QString::fromLatin1(e.hint));
+        QAction* action = addToolButton(tools, tr(e.caption), e.icon, tr(e.hint));
         connect(action, &QAction::triggered, this, e.handler);
         tools_[QString::fromLatin1(e.caption).remove(u'&')] = action;
     }
 
     auto* top = new QHBoxLayout;
     auto* lists = new QVBoxLayout;
-    protocolList_ = listGrid({QStringLiteral("Index"), QStringLiteral("Protocol No."), QStringLiteral("Protocol Name")});
-    conditionList_ = listGrid({QStringLiteral("Index"), QStringLiteral("MUST"), QStringLiteral("Condition Name"), QStringLiteral("Description")});
-    protocolList_->setAccessibleName(QStringLiteral("Protocols"));
-    conditionList_->setAccessibleName(QStringLiteral("Conditions"));
+    protocolList_ = listGrid({tr("Index"), tr("Protocol No."), tr("Protocol Name")});
+    conditionList_ = listGrid({tr("Index"), tr("MUST"), tr("Condition Name"), tr("Description")});
+    protocolList_->setAccessibleName(tr("Protocols"));
+    conditionList_->setAccessibleName(tr("Conditions"));
     protocolList_->setColumnWidth(1, 100);
     conditionList_->setColumnWidth(1, 44);
     conditionList_->setColumnWidth(2, 160);
@@ -107,34 +107,34 @@ TKaProf::TKaProf(const RecordsContext& context, QWidget* parent) : ClosingDialog
     protocolSide->addWidget(buildProtocolData());
     description_ = new QPlainTextEdit;
     letTabLeave(description_);
-    protocolSide->addWidget(labelFor(QStringLiteral("Therap&y Description"), description_));
+    protocolSide->addWidget(labelFor(tr("Therap&y Description"), description_));
     protocolSide->addWidget(description_, 1);
     top->addLayout(protocolSide, 3);
 
     auto* pictureSide = new QVBoxLayout;
     picture_ = new PictureView;
     picture_->setMinimumSize(200, 160);
-    picture_->setAccessibleName(QStringLiteral("Picture"));
+    picture_->setAccessibleName(tr("Picture"));
     pictureSide->addWidget(picture_, 1);
     auto* pictureButtons = new QHBoxLayout;
-    pictureEdit_ = new QPushButton(QStringLiteral("Edi&t"));
-    pictureEdit_->setAccessibleName(QStringLiteral("Edit picture"));
-    pictureEdit_->setToolTip(QStringLiteral("Modify Picture Database"));
+    pictureEdit_ = new QPushButton(tr("Edi&t"));
+    pictureEdit_->setAccessibleName(tr("Edit picture"));
+    pictureEdit_->setToolTip(tr("Modify Picture Database"));
     pictureClear_ = new QPushButton(QStringLiteral("X"));
-    pictureClear_->setAccessibleName(QStringLiteral("Clear picture"));
-    pictureClear_->setToolTip(QStringLiteral("Clear The Picture"));
+    pictureClear_->setAccessibleName(tr("Clear picture"));
+    pictureClear_->setToolTip(tr("Clear The Picture"));
     scale_ = new QCheckBox(QStringLiteral("1 : 1"));
-    scale_->setAccessibleName(QStringLiteral("Scaled 1 : 1"));
-    scale_->setToolTip(QStringLiteral("Scaled  1 : 1"));
+    scale_->setAccessibleName(tr("Scaled 1 : 1"));
+    scale_->setToolTip(tr("Scaled  1 : 1"));
     pictureButtons->addWidget(pictureEdit_);
     pictureButtons->addWidget(pictureClear_);
     pictureButtons->addWidget(scale_);
     pictureSide->addLayout(pictureButtons);
-    pictureSide->addWidget(new QLabel(QStringLiteral("Function Key:")));
+    pictureSide->addWidget(new QLabel(tr("Function Key:")));
     auto* functionRow = new QHBoxLayout;
     for (int n = 1; n <= 4; ++n) {
         functionButtons_[n - 1] = new QPushButton(QStringLiteral("&") + QString::number(n));
-        functionButtons_[n - 1]->setAccessibleName(QStringLiteral("Function %1").arg(n));
+        functionButtons_[n - 1]->setAccessibleName(tr("Function %1").arg(n));
         connect(functionButtons_[n - 1], &QPushButton::clicked, this, [this, n] { FunctionButtonClick(n); });
         functionRow->addWidget(functionButtons_[n - 1]);
     }
@@ -172,7 +172,7 @@ TKaProf::~TKaProf() = default;
 
 QWidget* TKaProf::buildProtocolData()
 {
-    auto* group = new QGroupBox(QStringLiteral(" Protocol Data "));
+    auto* group = new QGroupBox(tr(" Protocol Data "));
     auto* grid = new QGridLayout(group);
     protocolNumber_ = new QLineEdit;
     protocolNumber_->setReadOnly(true);
@@ -182,15 +182,15 @@ QWidget* TKaProf::buildProtocolData()
     conditionName_->setMaxLength(24);
     conditionNote_ = new QLineEdit;
     conditionNote_->setMaxLength(50);
-    must_ = new QCheckBox(QStringLiteral("M&UST"));
-    grid->addWidget(labelFor(QStringLiteral("&PTC No:"), protocolNumber_), 0, 0);
+    must_ = new QCheckBox(tr("M&UST"));
+    grid->addWidget(labelFor(tr("&PTC No:"), protocolNumber_), 0, 0);
     grid->addWidget(protocolNumber_, 0, 1);
     grid->addWidget(must_, 0, 2);
-    grid->addWidget(labelFor(QStringLiteral("PTC Na&me:"), protocolName_), 1, 0);
+    grid->addWidget(labelFor(tr("PTC Na&me:"), protocolName_), 1, 0);
     grid->addWidget(protocolName_, 1, 1, 1, 2);
-    grid->addWidget(labelFor(QStringLiteral("Condition &Name:"), conditionName_), 2, 0);
+    grid->addWidget(labelFor(tr("Condition &Name:"), conditionName_), 2, 0);
     grid->addWidget(conditionName_, 2, 1, 1, 2);
-    grid->addWidget(labelFor(QStringLiteral("De&scription:"), conditionNote_), 3, 0);
+    grid->addWidget(labelFor(tr("De&scription:"), conditionNote_), 3, 0);
     grid->addWidget(conditionNote_, 3, 1, 1, 2);
     return group;
 }
@@ -308,9 +308,9 @@ void TKaProf::setMode(Mode mode)
         tools_.at("Delete CND")->setEnabled(focus_ == ListFocus::Conditions && !conditions_.empty());
     }
     switch (mode) {
-    case Mode::Inquire: status_->showMessage(QStringLiteral("[Inquire Mode]")); break;
-    case Mode::Append: status_->showMessage(QStringLiteral("[Append Mode]")); break;
-    case Mode::Edit: status_->showMessage(QStringLiteral("[Edit Mode]")); break;
+    case Mode::Inquire: status_->showMessage(tr("[Inquire Mode]")); break;
+    case Mode::Append: status_->showMessage(tr("[Append Mode]")); break;
+    case Mode::Edit: status_->showMessage(tr("[Edit Mode]")); break;
     }
 }
 
@@ -414,7 +414,7 @@ void TKaProf::OkClick()
     if (error.isEmpty()) error = work.release();
     if (!error.isEmpty()) {
         work.rollback();
-        showMessage(MessageKind::CautionNotice, QStringLiteral("The condition could not be saved:\n") + error);
+        showMessage(MessageKind::CautionNotice, tr("The condition could not be saved:\n") + error);
         return;
     }
     const qint64 posted = pending_.key;
@@ -443,9 +443,9 @@ void TKaProf::AbortClick()
 bool TKaProf::askDelete(const QString& what, const QString& name)
 {
     context_.sound(1);
-    status_->showMessage(QStringLiteral("[Delete Mode]"));
+    status_->showMessage(tr("[Delete Mode]"));
     const bool yes = showMessage(MessageKind::CautionQuestion,
-                                 QStringLiteral("Are you sure you want to delete this %1? [ ").arg(what) + name.trimmed() + QStringLiteral(" ]"));
+                                 tr("Are you sure you want to delete this %1? [ ").arg(what) + name.trimmed() + QStringLiteral(" ]"));
     return yes;
 }
 
@@ -453,9 +453,9 @@ void TKaProf::DeleteConditionClick()
 {
     const int row = currentConditionRow();
     if (mode_ != Mode::Inquire || row < 0) return;
-    if (askDelete(QStringLiteral("condition"), conditions_[row].name)) {
+    if (askDelete(tr("condition"), conditions_[row].name)) {
         if (const QString error = deleteCondition(context_.db, conditions_[row].key); !error.isEmpty())
-            showMessage(MessageKind::CautionNotice, QStringLiteral("The condition could not be deleted:\n") + error);
+            showMessage(MessageKind::CautionNotice, tr("The condition could not be deleted:\n") + error);
         showProtocol();
         if (!conditions_.empty()) {
             conditionList_->setCurrentCell(std::min(row, int(conditions_.size()) - 1), 2);
@@ -463,7 +463,7 @@ void TKaProf::DeleteConditionClick()
         }
     }
     setMode(Mode::Inquire);
-    status_->showMessage(QStringLiteral("[Inquire mode]"));
+    status_->showMessage(tr("[Inquire mode]"));
 }
 
 // ---- protocols ----
@@ -471,14 +471,14 @@ void TKaProf::DeleteConditionClick()
 void TKaProf::DeleteProtocolClick()
 {
     if (mode_ != Mode::Inquire || !protocol_) return;
-    if (askDelete(QStringLiteral("protocol"), protocol_->name)) {
+    if (askDelete(tr("protocol"), protocol_->name)) {
         // The protocol goes together with every condition of its number, in any letter case.
         if (const QString error = deleteProtocol(context_.db, *protocol_); !error.isEmpty())
-            showMessage(MessageKind::CautionNotice, QStringLiteral("The protocol could not be deleted:\n") + error);
+            showMessage(MessageKind::CautionNotice, tr("The protocol could not be deleted:\n") + error);
         loadProtocols(QString());
     }
     setMode(Mode::Inquire);
-    status_->showMessage(QStringLiteral("[Inquire mode]"));
+    status_->showMessage(tr("[Inquire mode]"));
 }
 
 void TKaProf::AddProtocolClick()
@@ -504,7 +504,7 @@ void TKaProf::EditProtocolClick()
 void TKaProf::FunctionButtonClick(int n)
 {
     if (!protocol_ || n < 1 || n > 4 || !functionButtons_[n - 1]->isEnabled()) return;
-    launch(protocol_->programs[n - 1], protocol_->parameters[n - 1]);
+    launchProtocolFunction(*protocol_, n, context_.db);
 }
 
 void TKaProf::PictureEditClick()

@@ -30,41 +30,41 @@ constexpr int kNameLength = 24;
 TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::function<void(int)> playSound, QWidget* parent)
     : FormDialog(parent), db_(std::move(db)), editing_(std::move(protocol)), playSound_(std::move(playSound))
 {
-    setWindowTitle(QStringLiteral("Protocol Addition and Revision"));
+    setWindowTitle(tr("Protocol Addition and Revision"));
     auto* root = new QVBoxLayout(this);
     QToolBar* tools = makeToolBar(this);
     root->addWidget(tools);
-    save_ = addToolButton(tools, QStringLiteral("&Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save protocol and exit"));
-    QAction* exit = addToolButton(tools, QStringLiteral("      E&xit      "), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
+    save_ = addToolButton(tools, tr("&Save"), QStyle::SP_DialogSaveButton, tr("Save protocol and exit"));
+    QAction* exit = addToolButton(tools, tr("      E&xit      "), QStyle::SP_DialogCloseButton, tr("Abort and exit"));
 
     auto* top = new QHBoxLayout;
     auto* fields = new QGridLayout;
     number_ = selfHintingField(kNumberLength);
     name_ = selfHintingField(kNameLength);
-    fields->addWidget(labelFor(QStringLiteral("Protocol &No:"), number_), 0, 0);
+    fields->addWidget(labelFor(tr("Protocol &No:"), number_), 0, 0);
     fields->addWidget(number_, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("(Do not repeat a previous number)")), 0, 2);
-    fields->addWidget(labelFor(QStringLiteral("Protocol N&ame:"), name_), 1, 0);
+    fields->addWidget(new QLabel(tr("(Do not repeat a previous number)")), 0, 2);
+    fields->addWidget(labelFor(tr("Protocol N&ame:"), name_), 1, 0);
     fields->addWidget(name_, 1, 1, 1, 2);
     description_ = new QPlainTextEdit;
     letTabLeave(description_);
-    fields->addWidget(labelFor(QStringLiteral("&Therapy Description"), description_), 2, 0, 1, 3);
+    fields->addWidget(labelFor(tr("&Therapy Description"), description_), 2, 0, 1, 3);
     connect(description_, &QPlainTextEdit::textChanged, this, [this] { description_->setToolTip(description_->toPlainText()); });
     fields->addWidget(description_, 3, 0, 1, 3);
     top->addLayout(fields, 2);
 
-    auto* pictureBox = new QGroupBox(QStringLiteral("&Picture"));
+    auto* pictureBox = new QGroupBox(tr("&Picture"));
     auto* pictureLayout = new QVBoxLayout(pictureBox);
     picture_ = new PictureView;
     picture_->setMinimumSize(200, 160);
-    picture_->setAccessibleName(QStringLiteral("Picture"));
+    picture_->setAccessibleName(tr("Picture"));
     pictureLayout->addWidget(picture_, 1);
     auto* pictureButtons = new QHBoxLayout;
-    auto* edit = new QPushButton(QStringLiteral("&Edit"));
+    auto* edit = new QPushButton(tr("&Edit"));
     auto* clear = new QPushButton(QStringLiteral("X"));
-    edit->setAccessibleName(QStringLiteral("Edit picture"));
-    clear->setAccessibleName(QStringLiteral("Clear picture"));
-    actualSize_ = new QCheckBox(QStringLiteral("Ratio of &Original ( 1 : 1 )"));
+    edit->setAccessibleName(tr("Edit picture"));
+    clear->setAccessibleName(tr("Clear picture"));
+    actualSize_ = new QCheckBox(tr("Ratio of &Original ( 1 : 1 )"));
     pictureButtons->addWidget(edit);
     pictureButtons->addWidget(clear);
     pictureButtons->addWidget(actualSize_);
@@ -72,7 +72,7 @@ TKaProM::TKaProM(QSqlDatabase db, std::optional<ProtocolRecord> protocol, std::f
     top->addWidget(pictureBox, 1);
     root->addLayout(top, 1);
 
-    functions_ = new LaunchRows(4, QStringLiteral("Funct &%1"));
+    functions_ = new LaunchRows(4, tr("Funct &%1"));
     root->addWidget(functions_);
 
     if (editing_) {
@@ -138,8 +138,8 @@ void TKaProM::SaveClick()
         const auto taken = findProtocol(db_, number, Qt::CaseInsensitive);
         if (taken) {
             if (playSound_) playSound_(1);
-            showMessage(MessageKind::CautionNotice, QStringLiteral("Protocol number is already taken and named [ ") + taken->name.trimmed() +
-                                                        QStringLiteral(" ]!!Please input a new number."));
+            showMessage(MessageKind::CautionNotice, tr("Protocol number is already taken and named [ ") + taken->name.trimmed() +
+                                                        tr(" ]!!Please input a new number."));
             number_->setFocus();
             return;
         }
@@ -148,7 +148,7 @@ void TKaProM::SaveClick()
         error = updateProtocol(db_, p);
     }
     if (!error.isEmpty()) {
-        showMessage(MessageKind::CautionNotice, QStringLiteral("The protocol could not be saved:\n") + error);
+        showMessage(MessageKind::CautionNotice, tr("The protocol could not be saved:\n") + error);
         return;
     }
     savedNumber_ = p.number;

@@ -7,6 +7,7 @@
 
 #include "ui/records/gridheading.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -42,7 +43,7 @@ QString MeasurementListModel::cellText(int row, int column) const
     case Time: return m->dateTime > 0 ? shortTime(m->dateTime) : QString();
     case Energy: return formatFixed(energyAverageOf(m->values), 3, 1);
     case Age: return birthDate_ > 4000 ? formatFixed(ageInYears(birthDate_, m->dateTime), 3, 1) : QString();
-    case Potential: return m->highPotential ? QStringLiteral("HI") : QStringLiteral("NRM");
+    case Potential: return m->highPotential ? tr("HI") : tr("NRM");
     default: break;
     }
     if (column >= FirstPoint && column < ColumnCount) return pointValueText(m->values[column - FirstPoint]);
@@ -77,8 +78,9 @@ QVariant MeasurementListModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
     const int me = section - FirstPoint + 1;   // ME number of a point column
     if (role == Qt::DisplayRole) {
-        static const char* fixed[] = {"Index", "Date", "Time", "Energy", "M.Age", "Potential"};
-        if (section < FirstPoint) return QString::fromLatin1(fixed[section]);
+        static const char* fixed[] = {QT_TR_NOOP("Index"), QT_TR_NOOP("Date"),  QT_TR_NOOP("Time"),
+                                      QT_TR_NOOP("Energy"), QT_TR_NOOP("M.Age"), QT_TR_NOOP("Potential")};
+        if (section < FirstPoint) return tr(fixed[section]);
         const QString abbreviation = meridianInfo(meridianOfPoint(me)).abbreviation;
         if (me == 1) return QStringLiteral("L-") + abbreviation;
         if (me == 7) return QStringLiteral("R-") + abbreviation;
@@ -105,7 +107,7 @@ QTableView* makeMeasurementGrid(MeasurementListModel* model, QWidget* parent)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setTabKeyNavigation(false);
-    grid->setAccessibleName(QStringLiteral("Measurements"));
+    grid->setAccessibleName(QCoreApplication::translate("tork::MeasurementListModel", "Measurements"));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->horizontalHeader()->setDefaultSectionSize(48);

@@ -68,7 +68,7 @@ QString PatientListModel::cellText(int row, int column) const
     case Index: return QString::number(row + 1);
     case Number: return p.number;
     case Name: return p.name;
-    case Gender: return p.male ? QStringLiteral("Male") : QStringLiteral("Female");
+    case Gender: return p.male ? tr("Male") : tr("Female");
     case BirthDate: return p.birthDate > kUnknownDateLimit ? shortDate(p.birthDate) : QString();
     case Age: return p.birthDate > kUnknownDateLimit ? formatFixed(ageInYears(p.birthDate, now_), 3, 1) : QString();
     case Latest: return p.latestMeasurement > latestThreshold_ ? shortDateTime(p.latestMeasurement) : QString();
@@ -96,10 +96,12 @@ QVariant PatientListModel::data(const QModelIndex& index, int role) const
 QVariant PatientListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* headings[ColumnCount] = {"Index", "Patient No", "Name", "Gender", "D.O.B.", "Age",
-                                                "Latest Measurement Date", "Tel No.", "Address", "e-mail", "Mobile No.", "Fax No."};
+    static const char* headings[ColumnCount] = {
+        QT_TR_NOOP("Index"),   QT_TR_NOOP("Patient No"), QT_TR_NOOP("Name"),          QT_TR_NOOP("Gender"),
+        QT_TR_NOOP("D.O.B."),  QT_TR_NOOP("Age"),        QT_TR_NOOP("Latest Measurement Date"), QT_TR_NOOP("Tel No."),
+        QT_TR_NOOP("Address"), QT_TR_NOOP("e-mail"),     QT_TR_NOOP("Mobile No."),    QT_TR_NOOP("Fax No.")};
     if (section < 0 || section >= ColumnCount) return {};
-    return QString::fromLatin1(headings[section]);
+    return tr(headings[section]);
 }
 
 }  // namespace tork

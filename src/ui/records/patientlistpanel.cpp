@@ -5,6 +5,7 @@
 #include "ui/records/gridheading.h"
 #include "ui/widgets/keys.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,10 +53,10 @@ QPixmap indicatorPicture(SearchIndicator state)
 QString indicatorHint(SearchIndicator state)
 {
     switch (state) {
-    case SearchIndicator::Unavailable: return QStringLiteral("No search in this column");
-    case SearchIndicator::Ready: return QStringLiteral("Ready to search");
-    case SearchIndicator::Found: return QStringLiteral("Found");
-    case SearchIndicator::NotFound: return QStringLiteral("Not found");
+    case SearchIndicator::Unavailable: return QCoreApplication::translate("tork::PatientListPanel", "No search in this column");
+    case SearchIndicator::Ready: return QCoreApplication::translate("tork::PatientListPanel", "Ready to search");
+    case SearchIndicator::Found: return QCoreApplication::translate("tork::PatientListPanel", "Found");
+    case SearchIndicator::NotFound: return QCoreApplication::translate("tork::PatientListPanel", "Not found");
     }
     return {};
 }
@@ -68,9 +69,9 @@ PatientListPanel::PatientListPanel(ProgramState& state, QSqlDatabase db, QWidget
     auto* searchRow = new QHBoxLayout;
     searchBox_ = new QLineEdit(this);
     searchBox_->setMaximumWidth(220);
-    searchRow->addWidget(labelFor(QStringLiteral("Searc&h: "), searchBox_));
+    searchRow->addWidget(labelFor(tr("Searc&h: "), searchBox_));
     searchRow->addWidget(searchBox_);
-    searchButton_ = new QPushButton(QStringLiteral("S&tart Searching"), this);
+    searchButton_ = new QPushButton(tr("S&tart Searching"), this);
     searchButton_->setAutoDefault(false);   // Enter elsewhere in the window is no search
     searchRow->addWidget(searchButton_);
     indicatorLabel_ = new QLabel(this);
@@ -78,7 +79,7 @@ PatientListPanel::PatientListPanel(ProgramState& state, QSqlDatabase db, QWidget
     dateHint_ = new QLabel(this);
     searchRow->addWidget(dateHint_);
     searchRow->addStretch(1);
-    countsCaption_ = new QLabel(QStringLiteral("Total Records:"), this);
+    countsCaption_ = new QLabel(tr("Total Records:"), this);
     searchRow->addWidget(countsCaption_);
     counts_ = new QLabel(this);
     searchRow->addWidget(counts_);
@@ -89,7 +90,7 @@ PatientListPanel::PatientListPanel(ProgramState& state, QSqlDatabase db, QWidget
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setTabKeyNavigation(false);
-    grid_->setAccessibleName(QStringLiteral("Patients"));
+    grid_->setAccessibleName(tr("Patients"));
     grid_->setSortingEnabled(false);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(22);
@@ -149,7 +150,7 @@ void PatientListPanel::applySearchState()
     showIndicator(searchable ? SearchIndicator::Ready : SearchIndicator::Unavailable);
     dateHint_->setVisible(column == kBirthDateColumn);
     if (column == kBirthDateColumn)
-        dateHint_->setText(QStringLiteral("Example: ") + shortDate(toDayCount(QDateTime::currentDateTime()) - 5000));
+        dateHint_->setText(tr("Example: ") + shortDate(toDayCount(QDateTime::currentDateTime()) - 5000));
     grid_->horizontalHeader()->setSortIndicator(column, sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 

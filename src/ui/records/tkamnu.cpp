@@ -64,7 +64,7 @@ private:
     std::function<void(const QString&)> returnPressed_;
 };
 
-const QString kRangeNote = QStringLiteral(" Please input value between 0.1 - 200.0. Value outside of the range will be invalid.");
+const char* const kRangeNote = QT_TRANSLATE_NOOP("tork::TKamnu", " Please input value between 0.1 - 200.0. Value outside of the range will be invalid.");
 
 }  // namespace
 
@@ -75,11 +75,11 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
     if (mode_ == ManualEntryMode::Modify && !row_) mode_ = ManualEntryMode::New;
 
     QToolBar* toolBar = makeToolBar(this);
-    save_ = addToolButton(toolBar, QStringLiteral("    &Save    "), QStyle::SP_DialogSaveButton,
-                          QStringLiteral("Save entered values and exit"));
-    clear_ = addToolButton(toolBar, QStringLiteral("&Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear table values"));
-    QAction* exit = addToolButton(toolBar, QStringLiteral("    E&xit    "), QStyle::SP_DialogCloseButton,
-                                  QStringLiteral("Abort and exit this menu"));
+    save_ = addToolButton(toolBar, tr("    &Save    "), QStyle::SP_DialogSaveButton,
+                          tr("Save entered values and exit"));
+    clear_ = addToolButton(toolBar, tr("&Clear"), QStyle::SP_DialogResetButton, tr("Clear table values"));
+    QAction* exit = addToolButton(toolBar, tr("    E&xit    "), QStyle::SP_DialogCloseButton,
+                                  tr("Abort and exit this menu"));
     connect(save_, &QAction::triggered, this, &TKamnu::SaveClick);
     connect(clear_, &QAction::triggered, this, &TKamnu::ClearClick);
     connect(exit, &QAction::triggered, this, &TKamnu::ExitClick);
@@ -105,35 +105,35 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
         },
         grid_));
     grid_->installEventFilter(this);
-    grid_->setAccessibleName(QStringLiteral("Meridian energy values"));
+    grid_->setAccessibleName(tr("Meridian energy values"));
     QHBoxLayout* sideLabels = handAndFootCaptions(grid_, kSideWidth, kCellWidth);
 
     dateKnown_ = new QCheckBox(this);
-    dateKnown_->setAccessibleName(QStringLiteral("Measurement date known"));
+    dateKnown_->setAccessibleName(tr("Measurement date known"));
     date_ = new QDateEdit(this);
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     time_ = new QTimeEdit(this);
     time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     potential_ = new QComboBox(this);
-    potential_->addItems({QStringLiteral("NRM"), QStringLiteral("HI")});
-    potential_->setToolTip(QStringLiteral(" Measuring potential  "));
+    potential_->addItems({tr("NRM"), tr("HI")});
+    potential_->setToolTip(tr(" Measuring potential  "));
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(dateKnown_);
-    dateRow->addWidget(labelFor(QStringLiteral("Measurement &Date:"), date_));
+    dateRow->addWidget(labelFor(tr("Measurement &Date:"), date_));
     dateRow->addWidget(date_);
     dateRow->addSpacing(12);
-    dateRow->addWidget(labelFor(QStringLiteral("Measurement T&ime:"), time_));
+    dateRow->addWidget(labelFor(tr("Measurement T&ime:"), time_));
     dateRow->addWidget(time_);
     dateRow->addSpacing(12);
-    dateRow->addWidget(labelFor(QStringLiteral("&Potential  "), potential_));
+    dateRow->addWidget(labelFor(tr("&Potential  "), potential_));
     dateRow->addWidget(potential_);
     dateRow->addStretch(1);
 
-    auto* notesBox = new QGroupBox(QStringLiteral("Patient symptoms and &notes"), this);
+    auto* notesBox = new QGroupBox(tr("Patient symptoms and &notes"), this);
     auto* notesLayout = new QVBoxLayout(notesBox);
     notes_ = new QPlainTextEdit(notesBox);
-    notes_->setAccessibleName(QStringLiteral("Patient symptoms and notes"));
+    notes_->setAccessibleName(tr("Patient symptoms and notes"));
     letTabLeave(notes_);
     notesLayout->addWidget(notes_);
 
@@ -158,18 +158,18 @@ TKamnu::TKamnu(ManualEntryMode mode, RecordsContext context, std::optional<Measu
     bool high = false;
     const double now = toDayCount(QDateTime::currentDateTime());
     if (mode_ == ManualEntryMode::Modify) {
-        setWindowTitle(QStringLiteral("Modify Meridian Energy Value"));
-        heading_->setText(QStringLiteral("Modify meridian energy values"));
-        status_->setText(QStringLiteral("Modify the original data.") + kRangeNote);
+        setWindowTitle(tr("Modify Meridian Energy Value"));
+        heading_->setText(tr("Modify meridian energy values"));
+        status_->setText(tr("Modify the original data.") + tr(kRangeNote));
         values = row_->values;
         high = row_->highPotential;
         notes_->setPlainText(row_->memo);
         const bool known = row_->dateTime >= kUnknownDateLimit;
         setPickers(known, known ? row_->dateTime : now);
     } else {
-        setWindowTitle(QStringLiteral("Enter New Meridian Energy Value"));
-        heading_->setText(QStringLiteral("Manual entry of meridian energy values"));
-        status_->setText(QStringLiteral("Add new meridian energy data.") + kRangeNote);
+        setWindowTitle(tr("Enter New Meridian Energy Value"));
+        heading_->setText(tr("Manual entry of meridian energy values"));
+        status_->setText(tr("Add new meridian energy data.") + tr(kRangeNote));
         if (mode_ == ManualEntryMode::Current) {
             values = context_.measurement->values;
             high = context_.state->highPotential;
@@ -221,7 +221,7 @@ bool TKamnu::normalise(QTableWidgetItem* item, bool report)
     const auto number = parseCellNumber(item->text());
     if (!number) {
         if (report)
-            showMessage(MessageKind::CautionNotice, QStringLiteral("\"%1\" in %2 is not a number.\r\nPlease input a value between 0.1 and 200.0.")
+            showMessage(MessageKind::CautionNotice, tr("\"%1\" in %2 is not a number.\r\nPlease input a value between 0.1 and 200.0.")
                                                         .arg(item->text().trimmed(), cellCaption(context_.state->tables, item->column(), item->row())));
         return false;
     }
@@ -320,7 +320,7 @@ void TKamnu::SaveClick()
         break;
     }
     if (!error.isEmpty()) {
-        showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be saved:\n") + error);
+        showMessage(MessageKind::ImportantNotice, tr("The measurement could not be saved:\n") + error);
         return;
     }
     state.chartChoices.fill(1);
@@ -329,7 +329,7 @@ void TKamnu::SaveClick()
 
 void TKamnu::ClearClick()
 {
-    if (!showMessage(MessageKind::InformationQuestion, QStringLiteral("Are you sure you want to clear this meridian energy data?"),
+    if (!showMessage(MessageKind::InformationQuestion, tr("Are you sure you want to clear this meridian energy data?"),
                      DefaultAnswer::No))
         return;
     fill({});

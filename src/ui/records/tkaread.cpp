@@ -27,13 +27,14 @@ namespace tork {
 
 namespace {
 constexpr int kConfirmSignal = 1;
-const QString kRecallQuestion = QStringLiteral("Are you sure you want to recall this measurement data") + QChar(0xFF1F);
+// Ends in a full-width question mark.
+const char* const kRecallQuestion = QT_TRANSLATE_NOOP("tork::TKaread", "Are you sure you want to recall this measurement data\uFF1F");
 }  // namespace
 
 TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
     : QDialog(parent), context_(std::move(context)), confirmRecall_(confirmRecall)
 {
-    setWindowTitle(QStringLiteral("Load Patient and Measurement Record"));
+    setWindowTitle(tr("Load Patient and Measurement Record"));
     resize(1100, 720);
 
     QToolBar* toolBar = makeToolBar(this);
@@ -44,19 +45,19 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
         const char* hint;
         void (TKaread::*handler)();
     } actions[] = {
-        {Button::Recall, "&Recall", QStyle::SP_DialogOpenButton, "Recall energy data", &TKaread::RecallClick},
-        {Button::NewPatient, "&New Pat.", QStyle::SP_FileDialogNewFolder, "Add new patient record", &TKaread::NewPatientClick},
-        {Button::EditPatient, "&Edit Pat.", QStyle::SP_FileDialogDetailedView, "Edit Patient Record", &TKaread::EditPatientClick},
-        {Button::DeletePatient, "&Delete Pat.", QStyle::SP_TrashIcon, "Delete Patient Record", &TKaread::DeletePatientClick},
-        {Button::NewValue, "New &Value", QStyle::SP_FileIcon, "Manually enter new meridian energy values", &TKaread::NewValueClick},
-        {Button::EditValue, "Edit V&alue", QStyle::SP_FileDialogContentsView, "Edit measurement record", &TKaread::EditValueClick},
-        {Button::DeleteValue, "Delete Va&lue", QStyle::SP_DialogDiscardButton, "Delete measurement record", &TKaread::DeleteValueClick},
-        {Button::DisplayMode, "Display &Mode", QStyle::SP_FileDialogListView, "Display detailed Value", &TKaread::DisplayModeClick},
-        {Button::Memo, "MEM&O", QStyle::SP_FileDialogInfoView, "Display Memo Field", &TKaread::MemoClick},
-        {Button::Exit, "E&xit", QStyle::SP_DialogCloseButton, "Exit read data menu", &TKaread::ExitClick},
+        {Button::Recall, QT_TRANSLATE_NOOP("tork::TKaread", "&Recall"), QStyle::SP_DialogOpenButton, QT_TRANSLATE_NOOP("tork::TKaread", "Recall energy data"), &TKaread::RecallClick},
+        {Button::NewPatient, QT_TRANSLATE_NOOP("tork::TKaread", "&New Pat."), QStyle::SP_FileDialogNewFolder, QT_TRANSLATE_NOOP("tork::TKaread", "Add new patient record"), &TKaread::NewPatientClick},
+        {Button::EditPatient, QT_TRANSLATE_NOOP("tork::TKaread", "&Edit Pat."), QStyle::SP_FileDialogDetailedView, QT_TRANSLATE_NOOP("tork::TKaread", "Edit Patient Record"), &TKaread::EditPatientClick},
+        {Button::DeletePatient, QT_TRANSLATE_NOOP("tork::TKaread", "&Delete Pat."), QStyle::SP_TrashIcon, QT_TRANSLATE_NOOP("tork::TKaread", "Delete Patient Record"), &TKaread::DeletePatientClick},
+        {Button::NewValue, QT_TRANSLATE_NOOP("tork::TKaread", "New &Value"), QStyle::SP_FileIcon, QT_TRANSLATE_NOOP("tork::TKaread", "Manually enter new meridian energy values"), &TKaread::NewValueClick},
+        {Button::EditValue, QT_TRANSLATE_NOOP("tork::TKaread", "Edit V&alue"), QStyle::SP_FileDialogContentsView, QT_TRANSLATE_NOOP("tork::TKaread", "Edit measurement record"), &TKaread::EditValueClick},
+        {Button::DeleteValue, QT_TRANSLATE_NOOP("tork::TKaread", "Delete Va&lue"), QStyle::SP_DialogDiscardButton, QT_TRANSLATE_NOOP("tork::TKaread", "Delete measurement record"), &TKaread::DeleteValueClick},
+        {Button::DisplayMode, QT_TRANSLATE_NOOP("tork::TKaread", "Display &Mode"), QStyle::SP_FileDialogListView, QT_TRANSLATE_NOOP("tork::TKaread", "Display detailed Value"), &TKaread::DisplayModeClick},
+        {Button::Memo, QT_TRANSLATE_NOOP("tork::TKaread", "MEM&O"), QStyle::SP_FileDialogInfoView, QT_TRANSLATE_NOOP("tork::TKaread", "Display Memo Field"), &TKaread::MemoClick},
+        {Button::Exit, QT_TRANSLATE_NOOP("tork::TKaread", "E&xit"), QStyle::SP_DialogCloseButton, QT_TRANSLATE_NOOP("tork::TKaread", "Exit read data menu"), &TKaread::ExitClick},
     };
     for (const auto& a : actions) {
-        QAction* action = addToolButton(toolBar, QString::fromLatin1(a.caption), a.icon, QString::fromLatin1(a.hint));
+        QAction* action = addToolButton(toolBar, tr(a.caption), a.icon, tr(a.hint));
         connect(action, &QAction::triggered, this, a.handler);
         buttons_[a.button] = action;
     }
@@ -68,7 +69,7 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
 
     detailGrid_ = new QTableWidget(this);
     detailGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    detailGrid_->setAccessibleName(QStringLiteral("Detailed values"));
+    detailGrid_->setAccessibleName(tr("Detailed values"));
     detailGrid_->verticalHeader()->setDefaultSectionSize(24);
     detailGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     detailGrid_->setFixedHeight(3 * 24 + 2 * detailGrid_->frameWidth());
@@ -85,10 +86,10 @@ TKaread::TKaread(RecordsContext context, bool confirmRecall, QWidget* parent)
         memo->setMaximumHeight(110);
     }
     auto* patientColumn = new QVBoxLayout;
-    patientColumn->addWidget(labelFor(QStringLiteral("Patient memo"), patientMemo_));
+    patientColumn->addWidget(labelFor(tr("Patient memo"), patientMemo_));
     patientColumn->addWidget(patientMemo_);
     auto* measurementColumn = new QVBoxLayout;
-    measurementColumn->addWidget(labelFor(QStringLiteral("Measurement memo"), measurementMemo_));
+    measurementColumn->addWidget(labelFor(tr("Measurement memo"), measurementMemo_));
     measurementColumn->addWidget(measurementMemo_);
     memoLayout->addLayout(patientColumn);
     memoLayout->addLayout(measurementColumn);
@@ -279,7 +280,7 @@ void TKaread::recall()
     const MeasurementRecord* m = measurements_->at(currentMeasurementRow());
     const auto patient = patients_->currentPatient();
     if (!m || !patient) return;
-    if (confirmRecall_ && showMessage(MessageKind::InformationQuestion, kRecallQuestion)) confirmRecall_ = false;
+    if (confirmRecall_ && showMessage(MessageKind::InformationQuestion, tr(kRecallQuestion))) confirmRecall_ = false;
     if (confirmRecall_) return;
 
     ProgramState& state = *context_.state;
@@ -314,13 +315,13 @@ void TKaread::DeletePatientClick()
     const auto patient = patients_->currentPatient();
     if (focused_ == FocusedGrid::Patients && patient &&
         showMessage(MessageKind::CautionQuestion,
-                    QStringLiteral("Are you sure you want to delete this patient record, including all the measurements?"),
+                    tr("Are you sure you want to delete this patient record, including all the measurements?"),
                     DefaultAnswer::No)) {
         const int row = patients_->currentRow();
         auto next = patients_->model()->patientAt(row + 1);
         if (!next) next = patients_->model()->patientAt(row - 1);
         if (const QString error = context_.edits().deletePatient(*patient); !error.isEmpty())
-            showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient record could not be deleted:\n") + error);
+            showMessage(MessageKind::ImportantNotice, tr("The patient record could not be deleted:\n") + error);
         else if (!next || !patients_->locateNumberIgnoringCase(next->number))
             patients_->selectRow(row);
     }
@@ -335,11 +336,11 @@ void TKaread::DeleteValueClick()
     const auto patient = patients_->currentPatient();
     const MeasurementRecord* m = measurements_->at(currentMeasurementRow());
     if (focused_ == FocusedGrid::Measurements && patient && m) {
-        if (showMessage(MessageKind::CautionQuestion, QStringLiteral("Are you sure you want to delete this measurement data?"),
+        if (showMessage(MessageKind::CautionQuestion, tr("Are you sure you want to delete this measurement data?"),
                         DefaultAnswer::No)) {
             // The patient row shows the new latest date; his measurements stay in view, the cursor on the same line.
             if (const QString error = context_.edits().deleteMeasurement(m->key, patient->number); !error.isEmpty())
-                showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be deleted:\n") + error);
+                showMessage(MessageKind::ImportantNotice, tr("The measurement could not be deleted:\n") + error);
         } else {
             keepLatestDate(patient->number);
         }
@@ -350,7 +351,7 @@ void TKaread::DeleteValueClick()
 void TKaread::keepLatestDate(const QString& number)
 {
     if (const QString error = context_.edits().refreshLatestDate(number); !error.isEmpty())
-        showMessage(MessageKind::ImportantNotice, QStringLiteral("The latest measurement date could not be stored:\n") + error);
+        showMessage(MessageKind::ImportantNotice, tr("The latest measurement date could not be stored:\n") + error);
 }
 
 void TKaread::NewValueClick() { enterValues(ManualEntryMode::New); }

@@ -35,9 +35,9 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
     const bool editing = mode_ == PatientEditMode::Edit;
 
     QToolBar* toolBar = makeToolBar(this);
-    save_ = addToolButton(toolBar, QStringLiteral("&Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save and exit"));
-    QAction* exit = addToolButton(toolBar, QStringLiteral("     E&xit     "), QStyle::SP_DialogCloseButton,
-                                  QStringLiteral("Abort and exit"));
+    save_ = addToolButton(toolBar, tr("&Save"), QStyle::SP_DialogSaveButton, tr("Save and exit"));
+    QAction* exit = addToolButton(toolBar, tr("     E&xit     "), QStyle::SP_DialogCloseButton,
+                                  tr("Abort and exit"));
     connect(save_, &QAction::triggered, this, &TKaREdit::SaveClick);
     connect(exit, &QAction::triggered, this, &TKaREdit::ExitClick);
 
@@ -55,13 +55,13 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
     mobile_ = lineEdit(30);
     fax_ = lineEdit(30);
     birthKnown_ = new QCheckBox(this);
-    birthKnown_->setAccessibleName(QStringLiteral("D.O.B known"));
+    birthKnown_->setAccessibleName(tr("D.O.B known"));
     birthDate_ = new QDateEdit(this);
     birthDate_->setCalendarPopup(true);
     birthDate_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     birthDate_->installEventFilter(this);
-    male_ = new QRadioButton(QStringLiteral("Ma&le"), this);
-    female_ = new QRadioButton(QStringLiteral("Fe&male"), this);
+    male_ = new QRadioButton(tr("Ma&le"), this);
+    female_ = new QRadioButton(tr("Fe&male"), this);
     male_->installEventFilter(this);
     female_->installEventFilter(this);
     memo_ = new QPlainTextEdit(this);
@@ -69,26 +69,26 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
 
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(number_);
-    numberRow->addWidget(new QLabel(QStringLiteral("(required)"), this));
+    numberRow->addWidget(new QLabel(tr("(required)"), this));
     auto* birthRow = new QHBoxLayout;
     birthRow->addWidget(birthKnown_);
     birthRow->addWidget(birthDate_, 1);
-    auto* genderBox = new QGroupBox(QStringLiteral("&Gender "), this);
+    auto* genderBox = new QGroupBox(tr("&Gender "), this);
     auto* genderRow = new QHBoxLayout(genderBox);
     genderRow->addWidget(male_);
     genderRow->addWidget(female_);
 
     auto* form = new QFormLayout;
-    form->addRow(labelFor(QStringLiteral("&No:"), number_), numberRow);
-    form->addRow(labelFor(QStringLiteral("N&ame:"), name_), name_);
+    form->addRow(labelFor(tr("&No:"), number_), numberRow);
+    form->addRow(labelFor(tr("N&ame:"), name_), name_);
     form->addRow(labelFor(QStringLiteral("&D.O.B:"), birthDate_), birthRow);
-    form->addRow(labelFor(QStringLiteral("&Tel No:"), telephone_), telephone_);
-    form->addRow(labelFor(QStringLiteral("Add&ress:"), address_), address_);
-    form->addRow(labelFor(QStringLiteral("&E-Mail:"), email_), email_);
-    form->addRow(labelFor(QStringLiteral("Mo&bile Phone:"), mobile_), mobile_);
-    form->addRow(labelFor(QStringLiteral("&Fax No:"), fax_), fax_);
+    form->addRow(labelFor(tr("&Tel No:"), telephone_), telephone_);
+    form->addRow(labelFor(tr("Add&ress:"), address_), address_);
+    form->addRow(labelFor(tr("&E-Mail:"), email_), email_);
+    form->addRow(labelFor(tr("Mo&bile Phone:"), mobile_), mobile_);
+    form->addRow(labelFor(tr("&Fax No:"), fax_), fax_);
     form->addRow(genderBox);
-    form->addRow(labelFor(QStringLiteral("MEM&O"), memo_));
+    form->addRow(labelFor(tr("MEM&O"), memo_));
     form->addRow(memo_);
     // Tab follows the fields as they stand on the screen.
     setTabChain({number_, name_, birthKnown_, birthDate_, telephone_, address_, email_, mobile_, fax_, male_, female_, memo_});
@@ -104,8 +104,8 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
 
     const QDate today = QDate::currentDate();
     if (editing) {
-        setWindowTitle(QStringLiteral("Edit Patient Record"));
-        status_->setText(QStringLiteral("Edit patient's basic data. Please select \"Save\" to confirm."));
+        setWindowTitle(tr("Edit Patient Record"));
+        status_->setText(tr("Edit patient's basic data. Please select \"Save\" to confirm."));
         const PatientRecord& p = *row_;
         number_->setText(p.number.trimmed());
         name_->setText(p.name);
@@ -123,8 +123,8 @@ TKaREdit::TKaREdit(PatientEditMode mode, RecordEditor records, const ProgramStat
         birthKnown_->setChecked(known);
         savedNumber_ = p.number;
     } else {
-        setWindowTitle(QStringLiteral("Add New Patient"));
-        status_->setText(QStringLiteral("Number and gender are required."));
+        setWindowTitle(tr("Add New Patient"));
+        status_->setText(tr("Number and gender are required."));
         (state.patient.isMale ? male_ : female_)->setChecked(true);
         defaultDate_ = today;
         birthDate_->setDate(today);
@@ -206,7 +206,7 @@ bool TKaREdit::refuseTakenNumber(const QString& number)
     const auto holder = findPatient(records_.db(), number, Qt::CaseInsensitive);
     if (holder.failed()) {
         // Without knowing whether the number is free, nothing is written.
-        showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient number could not be checked:\n") + holder.error());
+        showMessage(MessageKind::ImportantNotice, tr("The patient number could not be checked:\n") + holder.error());
         number_->setFocus();
         return true;
     }
@@ -233,7 +233,7 @@ void TKaREdit::SaveClick()
         }
         const bool memoEdited = record.memo != row_->memo;
         if (const QString error = records_.updatePatient(record, row_->number, memoEdited); !error.isEmpty()) {
-            showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient record could not be saved:\n") + error);
+            showMessage(MessageKind::ImportantNotice, tr("The patient record could not be saved:\n") + error);
             return;
         }
         savedNumber_ = record.number;
@@ -243,7 +243,7 @@ void TKaREdit::SaveClick()
     if (refuseTakenNumber(number)) return;
     PatientRecord record = enteredRecord(PatientRecord{});
     if (const QString error = records_.addPatient(record); !error.isEmpty()) {
-        showMessage(MessageKind::ImportantNotice, QStringLiteral("The patient record could not be saved:\n") + error);
+        showMessage(MessageKind::ImportantNotice, tr("The patient record could not be saved:\n") + error);
         return;
     }
     patientAdded_ = true;

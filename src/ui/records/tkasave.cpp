@@ -3,8 +3,8 @@
 #include "core/app/formats.h"
 #include "core/app/messages.h"
 #include "core/measure/currentrecords.h"
-#include "core/storage/connection.h"
 #include "core/records/recordedits.h"
+#include "core/storage/connection.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkaredit.h"
 #include "ui/widgets/toolbar.h"
@@ -23,40 +23,40 @@ namespace tork {
 
 namespace {
 constexpr int kConfirmSignal = 1;
-const QString kSaveQuestion = QStringLiteral("Do you want to save the measurement data to this patient?");
+const char* const kSaveQuestion = QT_TRANSLATE_NOOP("tork::TKasave", "Do you want to save the measurement data to this patient?");
 
-QString genderText(bool male) { return male ? QStringLiteral("Male") : QStringLiteral("Female"); }
+QString genderText(bool male) { return male ? TKasave::tr("Male") : TKasave::tr("Female"); }
 }  // namespace
 
 TKasave::TKasave(RecordsContext context, QWidget* parent) : QDialog(parent), context_(std::move(context))
 {
-    setWindowTitle(QStringLiteral("Save Meridian Energy Values"));
+    setWindowTitle(tr("Save Meridian Energy Values"));
     resize(1000, 640);
 
     QToolBar* toolBar = makeToolBar(this);
-    newPatient_ = addToolButton(toolBar, QStringLiteral("&New patient"), QStyle::SP_FileDialogNewFolder,
-                                QStringLiteral("Add new patient record"));
-    save_ = addToolButton(toolBar, QStringLiteral("&Save Value"), QStyle::SP_DialogSaveButton,
-                          QStringLiteral("Save measurement data and exit"));
-    QAction* exit = addToolButton(toolBar, QStringLiteral("E&xit"), QStyle::SP_DialogCloseButton, QStringLiteral("Abort and exit"));
+    newPatient_ = addToolButton(toolBar, tr("&New patient"), QStyle::SP_FileDialogNewFolder,
+                                tr("Add new patient record"));
+    save_ = addToolButton(toolBar, tr("&Save Value"), QStyle::SP_DialogSaveButton,
+                          tr("Save measurement data and exit"));
+    QAction* exit = addToolButton(toolBar, tr("E&xit"), QStyle::SP_DialogCloseButton, tr("Abort and exit"));
     connect(newPatient_, &QAction::triggered, this, &TKasave::NewPatientClick);
     connect(save_, &QAction::triggered, this, &TKasave::SaveValueClick);
     connect(exit, &QAction::triggered, this, &TKasave::ExitClick);
 
-    auto* patientBox = new QGroupBox(QStringLiteral("Save in the record of the following patient"), this);
+    auto* patientBox = new QGroupBox(tr("Save in the record of the following patient"), this);
     auto* patientForm = new QFormLayout(patientBox);
     number_ = new QLabel(patientBox);
     name_ = new QLabel(patientBox);
     birthDate_ = new QLabel(patientBox);
     sex_ = new QLabel(patientBox);
-    patientForm->addRow(QStringLiteral("Number:"), number_);
-    patientForm->addRow(QStringLiteral("Name:"), name_);
-    patientForm->addRow(QStringLiteral("B.O.D:"), birthDate_);
-    patientForm->addRow(QStringLiteral("Sex:"), sex_);
+    patientForm->addRow(tr("Number:"), number_);
+    patientForm->addRow(tr("Name:"), name_);
+    patientForm->addRow(tr("B.O.D:"), birthDate_);
+    patientForm->addRow(tr("Sex:"), sex_);
 
     patients_ = new PatientListPanel(*context_.state, context_.db, this);
     patients_->model()->setLatestDateThreshold(0);
-    status_ = new QLabel(QStringLiteral("Please select patient, or create a new record, to save measurement data."), this);
+    status_ = new QLabel(tr("Please select patient, or create a new record, to save measurement data."), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -123,7 +123,7 @@ void TKasave::SearchDone() { PatientRowChange(); }
 void TKasave::PatientGridDoubleClick()
 {
     PatientRowChange();
-    if (selected_ && showMessage(MessageKind::InformationQuestion, kSaveQuestion)) save();
+    if (selected_ && showMessage(MessageKind::InformationQuestion, tr(kSaveQuestion))) save();
 }
 
 void TKasave::SaveValueClick()
@@ -141,7 +141,7 @@ void TKasave::save()
     if (state.currentMeasurementKey > 0) {
         const QString owner = state.patient.name.trimmed().isEmpty() ? state.patient.number.trimmed() : state.patient.name.trimmed();
         if (!showMessage(MessageKind::InformationQuestion,
-                         QString("This measurement is already saved for %1 as measurement %2. Save it again as a new measurement?")
+                         tr("This measurement is already saved for %1 as measurement %2. Save it again as a new measurement?")
                              .arg(owner)
                              .arg(state.currentMeasurementKey),
                          DefaultAnswer::No))
@@ -149,7 +149,7 @@ void TKasave::save()
     }
     MeasurementRecord row = measurementToStore(state, *context_.measurement, patient.number);
     if (const QString error = context_.edits().saveMeasurement(patient.rowId, row); !error.isEmpty()) {
-        showMessage(MessageKind::ImportantNotice, QStringLiteral("The measurement could not be saved:\n") + error);
+        showMessage(MessageKind::ImportantNotice, tr("The measurement could not be saved:\n") + error);
         return;
     }
     takePatient(state, patient);
@@ -167,7 +167,7 @@ void TKasave::NewPatientClick()
         patients_->locateNumberIgnoringCase(editor.savedNumber());
         select(patients_->currentPatient());
         patients_->grid()->setFocus();
-        if (selected_ && showMessage(MessageKind::InformationQuestion, kSaveQuestion)) save();
+        if (selected_ && showMessage(MessageKind::InformationQuestion, tr(kSaveQuestion))) save();
         return;
     }
     if (previousRow >= 0) patients_->selectRow(previousRow);

@@ -1,5 +1,6 @@
 #include "ui/records/valuegrid.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ int pointOfCell(const MeridianTables& tables, int column, int row)
 
 QString cellCaption(const MeridianTables& tables, int column, int row)
 {
-    return meridianInfo(tables.meridianOrder(column)).abbreviation + (row == 1 ? QStringLiteral(" Left") : QStringLiteral(" Right"));
+    return meridianInfo(tables.meridianOrder(column)).abbreviation + (row == 1 ? QCoreApplication::translate("tork::ValueGrid", " Left") : QCoreApplication::translate("tork::ValueGrid", " Right"));
 }
 
 void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideLabels)
@@ -38,8 +39,8 @@ void setUpValueGrid(QTableWidget* grid, const MeridianTables& tables, bool sideL
         return item;
     };
     grid->setItem(0, 0, fixedCell(QString()));
-    grid->setItem(1, 0, fixedCell(sideLabels ? QStringLiteral("Left") : QString()));
-    grid->setItem(2, 0, fixedCell(sideLabels ? QStringLiteral("Right") : QString()));
+    grid->setItem(1, 0, fixedCell(sideLabels ? QCoreApplication::translate("tork::ValueGrid", "Left") : QString()));
+    grid->setItem(2, 0, fixedCell(sideLabels ? QCoreApplication::translate("tork::ValueGrid", "Right") : QString()));
     for (int column = 1; column <= 12; ++column) {
         grid->setItem(0, column, fixedCell(meridianInfo(tables.meridianOrder(column)).abbreviation));
         for (int row = 1; row <= 2; ++row) {
@@ -68,8 +69,8 @@ QHBoxLayout* handAndFootCaptions(QTableWidget* grid, int sideWidth, int cellWidt
     auto* captions = new QHBoxLayout;
     captions->setSpacing(0);
     captions->addSpacing(sideWidth + grid->frameWidth());
-    for (const char* group : {"Hand", "Foot"}) {
-        auto* label = new QLabel(QString::fromLatin1(group), grid->parentWidget());
+    for (const char* group : {QT_TRANSLATE_NOOP("tork::ValueGrid", "Hand"), QT_TRANSLATE_NOOP("tork::ValueGrid", "Foot")}) {
+        auto* label = new QLabel(QCoreApplication::translate("tork::ValueGrid", group), grid->parentWidget());
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(6 * cellWidth);
         captions->addWidget(label);

@@ -12,14 +12,14 @@ namespace tork {
 
 TAbortBox::TAbortBox(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
-    text_ = new QLabel(QStringLiteral("Printing ...."));
+    text_ = new QLabel(tr("Printing ...."));
     text_->setAlignment(Qt::AlignCenter);
     layout->addWidget(text_);
     auto* buttons = new QHBoxLayout;
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"));
+    cancel_ = new QPushButton(tr("&Cancel"));
     buttons->addStretch();
     buttons->addWidget(cancel_);
     buttons->addStretch();

@@ -5,6 +5,7 @@
 #include "ui/report/abortbox.h"
 
 #include <QDialogButtonBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ namespace {
 ReportOutput::FileNameQuestion& fileNameQuestion()
 {
     static ReportOutput::FileNameQuestion question = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), suggested, QStringLiteral("PDF documents (*.pdf)"));
+        return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("tork::ReportOutput", "Save as PDF"), suggested, QCoreApplication::translate("tork::ReportOutput", "PDF documents (*.pdf)"));
     };
     return question;
 }
@@ -57,7 +58,7 @@ QString spool(const QPrinter& printer, const QString& pdfPath, const QString& ti
     const int job = cupsPrintFile(queue.constData(), QFile::encodeName(pdfPath).constData(), title.toUtf8().constData(),
                                   int(cupsOptions.size()), cupsOptions.data());
     if (job > 0) return {};
-    return QStringLiteral("The printer \"%1\" did not take the document: %2")
+    return QCoreApplication::translate("tork::ReportOutput", "The printer \"%1\" did not take the document: %2")
         .arg(printer.printerName(), QString::fromLocal8Bit(cupsLastErrorString()));
 }
 
@@ -76,9 +77,9 @@ bool ReportOutput::printerSetup()
     // The set-up chooses a printer and its paper; nothing is printed from it.
     QPrintDialog dialog(&printer(), parent_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("tork::ReportOutput", "Printer Setup"));
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QCoreApplication::translate("tork::ReportOutput", "OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -99,14 +100,14 @@ PrintOutcome ReportOutput::print(const QString& title, const DrawDocument& draw)
         // The file stays chosen for the next job, which must not overwrite this one unasked.
         if (QFileInfo::exists(p.outputFileName())
             && !showMessage(MessageKind::CautionQuestion,
-                            QStringLiteral("The file\n%1\nexists already. Replace it?").arg(QDir::toNativeSeparators(p.outputFileName())),
+                            QCoreApplication::translate("tork::ReportOutput", "The file\n%1\nexists already. Replace it?").arg(QDir::toNativeSeparators(p.outputFileName())),
                             DefaultAnswer::No))
             return PrintOutcome::Cancelled;
         return writeFile(p.outputFileName(), p.pageLayout(), p.resolution(), draw);
     }
     if (p.outputFormat() != QPrinter::NativeFormat || p.printerName().isEmpty()) {
         showMessage(MessageKind::CautionNotice,
-                    QStringLiteral("No printer is chosen. Choose one with \"Printer Setup\", or keep the report with \"Save as PDF\u2026\"."));
+                    QCoreApplication::translate("tork::ReportOutput", "No printer is chosen. Choose one with \"Printer Setup\", or keep the report with \"Save as PDF\u2026\"."));
         return PrintOutcome::Failed;
     }
     // The printer gets the document only once it is complete: a cancelled job never reaches
@@ -147,7 +148,7 @@ PrintOutcome ReportOutput::saveAsPdf(const QString& title, const DrawDocument& d
     if (path.isEmpty()) return PrintOutcome::Cancelled;
     const PrintOutcome outcome = writeFile(path, printer().pageLayout(), kPdfDotsPerInch, draw);
     if (outcome == PrintOutcome::Printed)
-        showMessage(MessageKind::InformationNotice, QStringLiteral("The report was saved as %1.").arg(QDir::toNativeSeparators(path)));
+        showMessage(MessageKind::InformationNotice, QCoreApplication::translate("tork::ReportOutput", "The report was saved as %1.").arg(QDir::toNativeSeparators(path)));
     return outcome;
 }
 

@@ -43,7 +43,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* parent)
     : QDialog(parent), context_(std::move(context)), comparison_(comparison), output_(this)
 {
-    setWindowTitle(QStringLiteral("Meridian Energy Comparison"));
+    setWindowTitle(tr("Meridian Energy Comparison"));
     resize(1320, 700);
 
     QToolBar* toolBar = makeToolBar(this);
@@ -95,21 +95,21 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
     }, this);
     chartArea_->setMinimumSize(420, 360);
     trendArea_->setMinimumSize(420, 360);
-    chartArea_->setDescription(QStringLiteral("Comparison chart: the held measurement; no stored one chosen yet"));
-    trendArea_->setDescription(QStringLiteral("Meridian Energy Trend"));
+    chartArea_->setDescription(tr("Comparison chart: the held measurement; no stored one chosen yet"));
+    trendArea_->setDescription(tr("Meridian Energy Trend"));
     trendCaption_ = caption(QString(), this);
 
     pages_ = new QTabWidget(this);
     auto* chartPage = new QWidget(pages_);
     auto* chartLayout = new QVBoxLayout(chartPage);
-    chartLayout->addWidget(caption(QStringLiteral("Meridian Energy Comparison Chart"), chartPage));
+    chartLayout->addWidget(caption(tr("Meridian Energy Comparison Chart"), chartPage));
     chartLayout->addWidget(chartArea_, 1);
     auto* trendPage = new QWidget(pages_);
     auto* trendLayout = new QVBoxLayout(trendPage);
     trendLayout->addWidget(trendCaption_);
     trendLayout->addWidget(trendArea_, 1);
-    pages_->addTab(chartPage, QStringLiteral("&Comparison"));
-    pages_->addTab(trendPage, QStringLiteral("T&rend"));
+    pages_->addTab(chartPage, tr("&Comparison"));
+    pages_->addTab(trendPage, tr("T&rend"));
 
     auto* left = new QWidget(this);
     auto* leftLayout = new QHBoxLayout(left);
@@ -123,7 +123,7 @@ TKaCmp::TKaCmp(RecordsContext context, ComparisonData& comparison, QWidget* pare
     body->setStretchFactor(1, 5);
 
     auto* statusBar = new QStatusBar(this);
-    status_ = new QLabel(QStringLiteral("Double click Measurement Value Record to load comparison data."), statusBar);
+    status_ = new QLabel(tr("Double click Measurement Value Record to load comparison data."), statusBar);
     statusBar->addWidget(status_, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -217,8 +217,8 @@ void TKaCmp::reloadMeasurements()
     measurements_->open(context_.db, patient);
     if (measurements_->count() > 0) measurementGrid_->setCurrentIndex(measurements_->index(0, MeasurementListModel::Date));
     trendStale_ = true;
-    trendCaption_->setText(patient ? QStringLiteral("Meridian Energy Trend of %1  %2").arg(patient->number.trimmed(), patient->name)
-                                   : QStringLiteral("Meridian Energy Trend"));
+    trendCaption_->setText(patient ? tr("Meridian Energy Trend of %1  %2").arg(patient->number.trimmed(), patient->name)
+                                   : tr("Meridian Energy Trend"));
     trendArea_->setDescription(trendCaption_->text());
     trendArea_->update();
     updatePrintButtons();
@@ -243,7 +243,7 @@ void TKaCmp::DBAdvGrid2DblClick()
 void TKaCmp::DrawComparisonChart()
 {
     if (comparisonLoaded_)
-        chartArea_->setDescription(QStringLiteral("Comparison chart: the held measurement, energy %1 uA, above the stored one of %2, energy %3 uA")
+        chartArea_->setDescription(tr("Comparison chart: the held measurement, energy %1 uA, above the stored one of %2, energy %3 uA")
                                        .arg(source_.energy, 0, 'f', 1)
                                        .arg(comparison_.patientNo.trimmed())
                                        .arg(comparison_.energy, 0, 'f', 1));
@@ -285,7 +285,7 @@ void TKaCmp::updatePrintButtons()
     // A trend is printed for a patient; the comparison always has its source.
     const bool printable = !trendPage || patients_->currentPatient().has_value();
     for (Button b : {Button::Print, Button::Preview, Button::SaveAsPdf}) buttons_[b]->setEnabled(printable);
-    buttons_[Button::Print]->setToolTip(trendPage ? QStringLiteral("Print Trend Report") : QStringLiteral("Print Comparison Report"));
+    buttons_[Button::Print]->setToolTip(trendPage ? tr("Print Trend Report") : tr("Print Comparison Report"));
     for (Button b : {Button::BarDiagram, Button::LineDiagram}) buttons_[b]->setEnabled(!trendPage);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/filechoice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ QString pictureFilter()
 {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Pictures (%1);;All Files (*)").arg(patterns.join(u' '));
+    return QCoreApplication::translate("tork::FileChoice", "Pictures (%1);;All Files (*)").arg(patterns.join(u' '));
 }
 
 QString askWithDialog(QWidget* parent, FileChoice kind)
@@ -53,17 +54,17 @@ QString askWithDialog(QWidget* parent, FileChoice kind)
     case FileChoice::Program:
         // Programs are files with the execute permission; folders stay listed to walk through.
         // (A permission in the dialog's own filter hides every file that has any other.)
-        dialog.setWindowTitle(QStringLiteral("Execution File"));
+        dialog.setWindowTitle(QCoreApplication::translate("tork::FileChoice", "Execution File"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilter(QStringLiteral("Executable Files (*)"));
+        dialog.setNameFilter(QCoreApplication::translate("tork::FileChoice", "Executable Files (*)"));
         dialog.setProxyModel(new ProgramsAndFolders(&dialog));
         break;
     case FileChoice::AnyFile:
-        dialog.setWindowTitle(QStringLiteral("Parameter or File"));
-        dialog.setNameFilter(QStringLiteral("All Files (*)"));
+        dialog.setWindowTitle(QCoreApplication::translate("tork::FileChoice", "Parameter or File"));
+        dialog.setNameFilter(QCoreApplication::translate("tork::FileChoice", "All Files (*)"));
         break;
     case FileChoice::Picture:
-        dialog.setWindowTitle(QStringLiteral("Picture"));
+        dialog.setWindowTitle(QCoreApplication::translate("tork::FileChoice", "Picture"));
         dialog.setNameFilter(pictureFilter());
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "core/app/messages.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -12,7 +13,7 @@
 
 namespace tork {
 
-QString discardQuestion() { return QStringLiteral("Discard the changes?"); }
+QString discardQuestion() { return QCoreApplication::translate("tork::FormDialog", "Discard the changes?"); }
 
 QStringList FormDialog::content() const
 {

@@ -35,7 +35,7 @@ void Lamp::speak()
 {
     // Read out as it stands, not as each blink leaves it.
     const QString colour = colourWord(colour_);
-    setReading(isBlinking() && colour_.isValid() ? colour + QStringLiteral(", blinking") : colour);
+    setReading(isBlinking() && colour_.isValid() ? colour + tr(", blinking") : colour);
 }
 
 bool Lamp::isBlinking() const { return blink_->isActive(); }

@@ -34,25 +34,25 @@ QLineEdit* selfHintingField(int maxLength)
 LaunchRows::LaunchRows(int count, const QString& boxCaption, QWidget* parent) : QWidget(parent)
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Description")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Execution File")), 0, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Parameter or File")), 0, 4, 1, 2);
+    grid->addWidget(new QLabel(tr("Description")), 0, 1);
+    grid->addWidget(new QLabel(tr("Execution File")), 0, 2, 1, 2);
+    grid->addWidget(new QLabel(tr("Parameter or File")), 0, 4, 1, 2);
     for (int n = 1; n <= count; ++n) {
         Row row;
         row.box = new QCheckBox(boxCaption.arg(n));
         row.description = selfHintingField();
         row.program = selfHintingField();
         row.parameters = selfHintingField();
-        row.test = new QPushButton(QStringLiteral("Test"));
+        row.test = new QPushButton(tr("Test"));
         QToolButton* programBrowse = browseButton();
         QToolButton* parameterBrowse = browseButton();
         const QString rowName = spokenCaption(boxCaption.arg(n));
-        row.description->setAccessibleName(rowName + QStringLiteral(" Description"));
-        row.program->setAccessibleName(rowName + QStringLiteral(" Execution File"));
-        row.parameters->setAccessibleName(rowName + QStringLiteral(" Parameter or File"));
-        programBrowse->setAccessibleName(QStringLiteral("Choose ") + rowName + QStringLiteral(" Execution File"));
-        parameterBrowse->setAccessibleName(QStringLiteral("Choose ") + rowName + QStringLiteral(" Parameter or File"));
-        row.test->setAccessibleName(QStringLiteral("Test ") + rowName);
+        row.description->setAccessibleName(rowName + tr(" Description"));
+        row.program->setAccessibleName(rowName + tr(" Execution File"));
+        row.parameters->setAccessibleName(rowName + tr(" Parameter or File"));
+        programBrowse->setAccessibleName(tr("Choose ") + rowName + tr(" Execution File"));
+        parameterBrowse->setAccessibleName(tr("Choose ") + rowName + tr(" Parameter or File"));
+        row.test->setAccessibleName(tr("Test ") + rowName);
         grid->addWidget(row.box, n, 0);
         grid->addWidget(row.description, n, 1);
         grid->addWidget(row.program, n, 2);

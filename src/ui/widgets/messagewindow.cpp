@@ -53,9 +53,9 @@ TKaMsag::TKaMsag(int kind, const QString& text, DefaultAnswer defaultAnswer, QWi
     textArea_->setAlignment(Qt::AlignCenter);
     textArea_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    yesButton_ = new QPushButton(QStringLiteral("YES"), this);
-    noButton_ = new QPushButton(QStringLiteral("NO"), this);
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    yesButton_ = new QPushButton(tr("YES"), this);
+    noButton_ = new QPushButton(tr("NO"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     const bool question = isQuestion(kind);
     yesButton_->setVisible(question);
     noButton_->setVisible(question);

@@ -2,6 +2,7 @@
 
 #include "core/app/messages.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -63,7 +64,7 @@ void ClosingDialog::done(int result)
     QDialog::done(result);
 }
 
-QString notAvailableMessage() { return QStringLiteral("This function is not available in this version."); }
+QString notAvailableMessage() { return QCoreApplication::translate("tork::Modal", "This function is not available in this version."); }
 
 void showNotAvailable() { showMessage(MessageKind::InformationNotice, notAvailableMessage()); }
 

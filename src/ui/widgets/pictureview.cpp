@@ -42,7 +42,7 @@ bool PictureView::loadChosenFile()
     if (file.open(QIODevice::ReadOnly)) data = file.readAll();
     QPixmap probe;
     if (data.isEmpty() || !probe.loadFromData(data)) {
-        showMessage(MessageKind::CautionNotice, QStringLiteral("The file is not a picture that can be shown:\n") + path);
+        showMessage(MessageKind::CautionNotice, tr("The file is not a picture that can be shown:\n") + path);
         return false;
     }
     return setPicture(data);

@@ -1,5 +1,6 @@
 #include "ui/widgets/readout.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QColor>
 
@@ -69,7 +70,7 @@ void Readout::setReading(const QString& reading)
 
 QString colourWord(const QColor& colour)
 {
-    if (!colour.isValid()) return QStringLiteral("off");
+    if (!colour.isValid()) return QCoreApplication::translate("tork::Readout", "off");
     const QColor hsv = colour.toHsv();
     QString word;
     if (hsv.hsvSaturation() < 40) {
@@ -77,12 +78,12 @@ QString colourWord(const QColor& colour)
         return word;
     }
     const int hue = hsv.hsvHue();
-    if (hue < 15 || hue >= 330) word = QStringLiteral("red");
-    else if (hue < 45) word = QStringLiteral("orange");
-    else if (hue < 75) word = QStringLiteral("yellow");
-    else if (hue < 170) word = QStringLiteral("green");
-    else if (hue < 260) word = QStringLiteral("blue");
-    else word = QStringLiteral("violet");
+    if (hue < 15 || hue >= 330) word = QCoreApplication::translate("tork::Readout", "red");
+    else if (hue < 45) word = QCoreApplication::translate("tork::Readout", "orange");
+    else if (hue < 75) word = QCoreApplication::translate("tork::Readout", "yellow");
+    else if (hue < 170) word = QCoreApplication::translate("tork::Readout", "green");
+    else if (hue < 260) word = QCoreApplication::translate("tork::Readout", "blue");
+    else word = QCoreApplication::translate("tork::Readout", "violet");
     return hsv.value() < 150 ? QStringLiteral("dark ") + word : word;
 }
 

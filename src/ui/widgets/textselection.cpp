@@ -1,5 +1,6 @@
 #include "ui/widgets/textselection.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextCursor>
@@ -22,10 +23,10 @@ PasteButtons makePasteButtons()
 {
     PasteButtons buttons;
     buttons.row = new QHBoxLayout;
-    buttons.all = new QPushButton(QStringLiteral("A&ll"));
-    buttons.all->setToolTip(QStringLiteral("Selects entire content for paste"));
-    buttons.paste = new QPushButton(QStringLiteral("&Paste"));
-    buttons.paste->setToolTip(QStringLiteral("To paste selected content into \"Dispositions\" tab"));
+    buttons.all = new QPushButton(QCoreApplication::translate("tork::TextSelection", "A&ll"));
+    buttons.all->setToolTip(QCoreApplication::translate("tork::TextSelection", "Selects entire content for paste"));
+    buttons.paste = new QPushButton(QCoreApplication::translate("tork::TextSelection", "&Paste"));
+    buttons.paste->setToolTip(QCoreApplication::translate("tork::TextSelection", "To paste selected content into \"Dispositions\" tab"));
     buttons.paste->setEnabled(false);
     buttons.row->addWidget(buttons.all);
     buttons.row->addWidget(buttons.paste);

@@ -1,8 +1,8 @@
 // tork-tool db upgrade | check | backup
 
+#include "core/delivered/deliveredbuild.h"
 #include "core/storage/connection.h"
 #include "core/storage/databaseserver.h"
-#include "core/delivered/deliveredbuild.h"
 #include "core/storage/schema.h"
 #include "support/tempfolder.h"
 #include "support/testserver.h"
@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace tork;
@@ -27,6 +29,28 @@ void runSql(const QString& path, const QStringList& statements)
     ASSERT_EQ(database.open(path, OpenMode::Create), QString());
     QSqlDatabase db = database.db();
     for (const QString& s : statements) ASSERT_EQ(execute(db, s), QString()) << qPrintable(s);
+}
+
+// The rows of the four main tables on SERVER, in their order.
+QList<qint64> serverRows(const ServerAddress& server)
+{
+    Database database;
+    if (QString e = database.connect(server); !e.isEmpty()) {
+        ADD_FAILURE() << qPrintable(e);
+        return {};
+    }
+    QSqlDatabase db = database.db();
+    QList<qint64> rows;
+    for (const char* table : {"KACUST", "KADATA", "KAPRO", "KAPRDT"})
+        rows << readCount(db, QStringLiteral("SELECT COUNT(*) FROM ") + table).row().value_or(-1);
+    return rows;
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 int count(const QString& path, const QString& sql)
@@ -236,9 +260,10 @@ TEST_F(CliDbFolder, CheckFindsDamageAndListsTheDataVersions)
     QString out, err;
     ASSERT_EQ(runTool({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
     EXPECT_TRUE(out.contains("integrity: ok")) << qPrintable(out);
-    // data/databases/data-versions.txt: the template is at version 2, the two others at 1.
-    EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 2) << qPrintable(out);
-    EXPECT_EQ(out.count("data version: 2 (delivered: 2)"), 1) << qPrintable(out);
+    // data/databases/data-versions.txt: the template and the reference texts are at version 2,
+    // the protocols at 1.
+    EXPECT_EQ(out.count("data version: 1 (delivered: 1)"), 1) << qPrintable(out);
+    EXPECT_EQ(out.count("data version: 2 (delivered: 2)"), 2) << qPrintable(out);
 
     EXPECT_EQ(out.count("rules: ok"), 4) << qPrintable(out);
     EXPECT_FALSE(out.contains("letter case")) << qPrintable(out);
@@ -302,8 +327,10 @@ TEST_F(CliDbFolder, ReadOnlyCommandsWorkInAReadOnlyFolderAndLeaveNoSideFiles)
     {
         FolderAccess readOnly(folder.path(), FolderAccess::ReadOnly);
         QString out, err;
-        EXPECT_EQ(runToolAsVisitor({"db", "check", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+        // A folder that another account can read is sound, but its records are not private.
+        EXPECT_EQ(runToolAsVisitor({"db", "check", "--program-folder", folder.path()}, &out, &err), 3) << qPrintable(out + err);
         EXPECT_TRUE(out.contains("KACUST: 1 rows")) << qPrintable(out);
+        EXPECT_TRUE(out.contains("can be read by other accounts of this computer")) << qPrintable(out);
         EXPECT_EQ(runToolAsVisitor({"analyze", "--stored", "1", "--compact", "--program-folder", folder.path()}, &out, &err), 0)
             << qPrintable(err);
         EXPECT_TRUE(out.contains("\"energyAverage\":40")) << qPrintable(out);
@@ -454,4 +481,136 @@ TEST(CliDb, MigrateToFillsAnEmptyServerDatabaseLeavesTheFolderOnItsFileAndRefuse
     EXPECT_TRUE(err.contains("holds 1 patients, 2 measurements, 1 protocols and 0 conditions already")) << qPrintable(err);
     EXPECT_TRUE(err.contains("nothing was copied")) << qPrintable(err);
     EXPECT_EQ(runTool({"db", "migrate-to", "mysql://somewhere/db", "--program-folder", folder.path()}, &out, &err), 2);
+}
+
+// A server whose processes stop half-way through the move keeps no command waiting: the step
+// that got no answer is named once the limit has passed, and when the server goes on it holds
+// nothing of the half-done copy; the file is as it was.
+TEST(CliDb, MigrateToAServerThatStopsHalfWayEndsNamingTheStepAndLeavesNothingHalfWritten)
+{
+    FreezableTestServer server;
+    ASSERT_EQ(server.error(), QString());
+    TempProgramFolder folder;
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    // Enough measurements that the copy of KADATA is still going when the server stops.
+    runSql(folder.file("tork6.mdb"),
+           {"INSERT INTO KACUST (CustNo, Name) VALUES ('F1', 'Frozen')",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+            "INSERT INTO KADATA (CustNo, MeDate, ME1, ME24) SELECT 'F1', 45000 + i / 100.0, 50, 70 FROM n"});
+    const QByteArray before = fileHash(folder.file("tork6.mdb"));
+    const QString url = server.address().url();
+
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TORK_SERVER_STEP_LIMIT", "2");
+    tool.setProcessEnvironment(environment);
+    tool.start(TORK_TOOL_PATH, {"db", "migrate-to", url, "--program-folder", folder.path()});
+    QByteArray shown;
+    while (!shown.contains("KADATA:") && tool.waitForReadyRead(60000)) shown += tool.readAllStandardOutput();
+    ASSERT_TRUE(shown.contains("KADATA: 100000 rows")) << shown.constData();
+    server.freeze();
+    // Bounded only so that a fault fails the test instead of hanging it.
+    const bool ended = tool.waitForFinished(60000);
+    server.thaw();
+    ASSERT_TRUE(ended) << "migrate-to still waits for the stopped server";
+    const QString errors = QString::fromLocal8Bit(tool.readAllStandardError());
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(errors.contains("tork-tool: copying KADATA to the server timed out after 2 s: the database server " + url +
+                                " did not answer (is it stopped, or out of reach?)"))
+        << qPrintable(errors);
+    EXPECT_TRUE(errors.contains("nothing was copied; the database on the server is unchanged")) << qPrintable(errors);
+
+    EXPECT_EQ(serverRows(server.address()), (QList<qint64>{0, 0, 0, 0}));
+    EXPECT_EQ(fileHash(folder.file("tork6.mdb")), before);
+    // Once the server has let the broken copy go, the move runs whole.
+    ASSERT_EQ(runTool({"db", "migrate-to", url, "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    EXPECT_EQ(serverRows(server.address()), (QList<qint64>{1, 100000, 0, 0}));
+}
+
+// A backup or restore whose step on the server gets no answer (a table another session keeps
+// locked) ends after the limit naming that step; nothing is written or changed.
+TEST(CliDb, BackupAndRestoreOnAServerThatDoesNotAnswerEndNamingTheStep)
+{
+    TORK_SERVER_DATABASE(server);
+    TempProgramFolder folder;
+    QString out, err;
+    const QString url = server.address().url();
+    ASSERT_EQ(runTool({"db", "connect", url, "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(out + err);
+    {
+        Database desk;
+        ASSERT_EQ(desk.connect(server.address()), QString());
+        QSqlDatabase db = desk.db();
+        ASSERT_EQ(execute(db, "INSERT INTO KACUST (CustNo, Name) VALUES ('L1', 'Locked')"), QString());
+    }
+    QTemporaryDir backups;
+    const QString snapshot = QDir(backups.path()).filePath("snapshot.mdb");
+    ASSERT_EQ(runTool({"db", "backup", snapshot, "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+
+    // Another session, not one of the program's desks, holds KADATA until it ends.
+    Database holder;
+    ASSERT_EQ(holder.connect(server.address()), QString());
+    QSqlDatabase held = holder.db();
+    ASSERT_EQ(execute(held, "SET application_name = 'another-client'"), QString());
+    ASSERT_EQ(execute(held, "BEGIN"), QString());
+    ASSERT_EQ(execute(held, "LOCK TABLE KADATA IN ACCESS EXCLUSIVE MODE"), QString());
+
+    const QString target = QDir(backups.path()).filePath("second.mdb");
+    const struct {
+        QStringList command;
+        const char* step;
+        const char* after;
+    } cases[] = {
+        // First, as the session of a command that timed out waits on the lock until the server
+        // notices it is gone, and a restore refuses to run beside another of the program's.
+        {{"db", "restore", snapshot}, "locking the main tables on the server", "nothing was restored; the main database is unchanged."},
+        {{"db", "backup", target}, "copying KADATA from the server", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.join(' ').toStdString());
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TORK_SERVER_STEP_LIMIT", "1");
+        tool.setProcessEnvironment(environment);
+        tool.start(TORK_TOOL_PATH, c.command + QStringList{"--program-folder", folder.path()});
+        ASSERT_TRUE(tool.waitForFinished(60000)) << "the command still waits";
+        const QString errors = QString::fromLocal8Bit(tool.readAllStandardError());
+        EXPECT_EQ(tool.exitCode(), 1);
+        EXPECT_TRUE(errors.contains(QString(c.step) + " timed out after 1 s: the database server " + url + " did not answer"))
+            << qPrintable(errors);
+        EXPECT_TRUE(errors.contains(c.after)) << qPrintable(errors);
+    }
+    ASSERT_EQ(execute(held, "ROLLBACK"), QString());
+    EXPECT_EQ(QDir(backups.path()).entryList(QDir::Files), QStringList{"snapshot.mdb"});
+    EXPECT_EQ(QDir(folder.path()).entryList({"*replaced*"}, QDir::Files), QStringList());
+    EXPECT_EQ(serverRows(server.address()), (QList<qint64>{1, 0, 0, 0}));
+}
+
+// A backup stopped half-way into a folder outside the program folder left its ".partial" file
+// there, which no start-up step looks at: the next backup into that folder removes it. A
+// ".partial" file of another program (no lock of ours beside it) and one a live backup is
+// writing stay.
+TEST(CliDb, ABackupRemovesWhatAStoppedBackupLeftInItsFolder)
+{
+    TempProgramFolder folder;
+    QString out, err;
+    ASSERT_EQ(runTool({"db", "upgrade", "--program-folder", folder.path()}, &out, &err), 0) << qPrintable(err);
+    QTemporaryDir place;
+    const auto leave = [&](const QString& name) {
+        QFile file(QDir(place.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
+        file.write("half a snapshot");
+    };
+    leave("monday.mdb.partial");
+    leaveLockOfEndedProcess(QDir(place.path()).filePath("monday.mdb.partial.lock"));
+    leave("download.partial");
+    leave("tuesday.mdb.partial");
+    QLockFile live(QDir(place.path()).filePath("tuesday.mdb.partial.lock"));
+    ASSERT_TRUE(live.tryLock(0));
+
+    ASSERT_EQ(runTool({"db", "backup", QDir(place.path()).filePath("friday.mdb"), "--program-folder", folder.path()}, &out, &err), 0)
+        << qPrintable(err);
+    QStringList left = QDir(place.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"download.partial", "friday.mdb", "tuesday.mdb.partial", "tuesday.mdb.partial.lock"}));
 }

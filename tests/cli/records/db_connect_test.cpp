@@ -1,8 +1,8 @@
 // tork-tool db connect: the folder's main database on the practice's database server, and back.
 
+#include "core/records/patients.h"
 #include "core/storage/connection.h"
 #include "core/storage/databaseserver.h"
-#include "core/records/patients.h"
 #include "core/storage/schema.h"
 #include "support/tempfolder.h"
 #include "support/testserver.h"

@@ -3,9 +3,9 @@
 
 #include "core/app/programfolder.h"
 #include "core/app/settings.h"
-#include "core/storage/connection.h"
-#include "core/records/patients.h"
 #include "core/protocols/protocolstore.h"
+#include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "core/storage/schema.h"
 #include "support/pdftext.h"
 #include "support/tempfolder.h"

@@ -2,8 +2,8 @@
 // analyze --stored gives it), as a chart or as a printed page; numbers matched exactly.
 
 #include "core/app/settings.h"
-#include "core/storage/connection.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "core/storage/schema.h"
 #include "support/pdftext.h"
 #include "support/tempfolder.h"

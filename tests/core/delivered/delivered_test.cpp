@@ -50,16 +50,46 @@ TEST(RecordsReferenceSource, SectionsBecomeTextsWithTheirEmptyEdgesRemoved)
 {
     TempProgramFolder folder;
     writeFile(folder.file("03-heart.txt"),
-              referenceSource({{"DtMA1", "\n\nfirst line\r\n  second line  \n\n"}, {"DtPot2", ""}, {"DtMH1", "ä ö ü – 心"}}));
+              referenceSource({{"DtMA1", "\n\nfirst line.\r\n  second line  \n\n"}, {"DtPot2", ""}, {"DtMH1", "ä ö ü – 心"}}));
     QString error;
     const auto entry = parseReferenceSource(folder.file("03-heart.txt"), &error);
     ASSERT_TRUE(entry) << qPrintable(error);
     EXPECT_EQ(entry->key, 3);
-    EXPECT_EQ(entry->texts["DtMA1"], "first line\r\n  second line  ");
+    EXPECT_EQ(entry->texts["DtMA1"], "first line.\r\n  second line  ");
     EXPECT_EQ(entry->texts["DtPot2"], "");
     EXPECT_EQ(entry->texts["DtMH1"], QString::fromUtf8("ä ö ü – 心"));
     EXPECT_EQ(entry->texts["DtEA1"], "DtEA1 text");
     EXPECT_EQ(entry->texts.size(), 21);
+}
+
+// A sentence broken over lines in the source is one line of the text: the report prints a
+// text's first line in red, and half a sentence there ("... lamb or bone broth,") reads wrong.
+// A line ending a sentence or a headline (".", ":", "!", "?"), an empty line and a list item
+// keep their breaks.
+TEST(RecordsReferenceSource, SentencesBrokenOverLinesAreJoined)
+{
+    struct Case {
+        const char* source;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Warming food: beans, lamb or bone broth,\n  eggs, fish, millet.\nRest early.",
+         "Warming food: beans, lamb or bone broth, eggs, fish, millet.\r\nRest early."},
+        {"The energy lies above the range.\nThe system is excited: this is\ntypical of stress \n\tand of coffee!\nIs it? Yes",
+         "The energy lies above the range.\r\nThe system is excited: this is typical of stress and of coffee!\r\nIs it? Yes"},
+        {"Herb protocol (cooling):\n- Formula one for heat\n- Formula two\nfor dryness.\nChosen by a herbalist.",
+         "Herb protocol (cooling):\r\n- Formula one for heat\r\n- Formula two for dryness.\r\nChosen by a herbalist."},
+        {"A paragraph without an end\n\nstays apart from the next", "A paragraph without an end\r\n\r\nstays apart from the next"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        TempProgramFolder folder;
+        writeFile(folder.file("09-kidney.txt"), referenceSource({{"DtML4", c.source}}));
+        QString error;
+        const auto entry = parseReferenceSource(folder.file("09-kidney.txt"), &error);
+        ASSERT_TRUE(entry) << qPrintable(error);
+        EXPECT_EQ(entry->texts["DtML4"], QString::fromUtf8(c.text));
+    }
 }
 
 TEST(RecordsReferenceSource, BadSourcesFailNamingFileAndColumn)

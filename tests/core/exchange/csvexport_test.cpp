@@ -2,6 +2,7 @@
 // dates, the qualities of STD, the derived figures of finished measurements, and a failure that
 // leaves no half-written file.
 
+#include "core/app/leftovers.h"
 #include "core/exchange/csvexport.h"
 #include "core/exchange/filecopy.h"
 #include "support/exchangedata.h"
@@ -9,7 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace tork;
 using namespace tork::test;
@@ -59,6 +66,40 @@ CsvRows readCsv(const QString& path)
     return rows;
 }
 
+// What sha256sum says of the checksum list of FOLDER, as a reader of the pair would check it.
+QString sha256sum(const QString& folder)
+{
+    QProcess check;
+    check.setWorkingDirectory(folder);
+    check.start(QStringLiteral("sha256sum"), {QStringLiteral("--check"), QString::fromLatin1(kCsvChecksumsFile)});
+    return check.waitForFinished() ? QString::fromUtf8(check.readAllStandardOutput()) : QStringLiteral("sha256sum did not run");
+}
+
+// The rows as Python's csv module reads them, the reader most statistics scripts use; an empty
+// list when it cannot.
+CsvRows readWithPython(const QString& path)
+{
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, json, sys\n"
+                                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                         "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                          path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "python3 csv: " << reader.readAllStandardError().toStdString();
+        return {};
+    }
+    CsvRows rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(reader.readAllStandardOutput()).array()) {
+        QStringList fields;
+        for (const QJsonValue& field : row.toArray()) fields << field.toString();
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
 class CsvExport : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,6 +110,19 @@ protected:
         options.compensationFactors.fill(1.0);
     }
     QString file(const char* name) const { return QDir(out.path()).filePath(name); }
+    QByteArray bytes(const char* name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
+    // A patient "ZZ" with one measurement, to tell a new export from the one before.
+    void addPatientWithAMeasurement()
+    {
+        PatientRecord extra = samplePatient("ZZ", "Extra");
+        ASSERT_EQ(appendPatient(db, extra), QString());
+        MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
+        ASSERT_EQ(appendMeasurement(db, measured), QString());
+    }
 
     TempProgramFolder program;
     QTemporaryDir out;
@@ -198,17 +252,10 @@ TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
 {
     fillSampleData(db);
     ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
-    const auto bytes = [this](const char* name) {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
-    };
     const QByteArray patients = bytes(kPatientsCsvFile);
     const QByteArray measurements = bytes(kMeasurementsCsvFile);
 
-    PatientRecord extra = samplePatient("ZZ", "Extra");
-    ASSERT_EQ(appendPatient(db, extra), QString());
-    MeasurementRecord measured = sampleMeasurement("ZZ", 45010, 40);
-    ASSERT_EQ(appendMeasurement(db, measured), QString());
+    addPatientWithAMeasurement();
     QTemporaryDir elsewhere;
     ASSERT_EQ(exportCsv(db, elsewhere.path(), options).error, QString());
     const qint64 newPatientsSize = QFileInfo(QDir(elsewhere.path()).filePath(kPatientsCsvFile)).size();
@@ -222,6 +269,154 @@ TEST_F(CsvExport, AFullDiskKeepsThePreviousPairAndSaysWhy)
         EXPECT_TRUE(result.error.contains("No space left on device")) << qPrintable(result.error);
         EXPECT_EQ(bytes(kPatientsCsvFile), patients);
         EXPECT_EQ(bytes(kMeasurementsCsvFile), measurements);
-        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kMeasurementsCsvFile, kPatientsCsvFile}));
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile}));
+        EXPECT_EQ(sha256sum(out.path()), "patients.csv: OK\nmeasurements.csv: OK\n");
     }
+}
+
+// A killed export leaves its files under their working names beside the pair; the next export
+// into the folder removes them and nothing else. While one export writes into a folder, a
+// second one is refused and touches nothing.
+TEST_F(CsvExport, TheNextExportRemovesWhatAKilledOneLeftAndASecondAtOnceIsRefused)
+{
+    fillSampleData(db);
+    const QStringList killed{"patients.csv.partial-a1B2c3", "measurements.csv.partial-Z9y8X7", "csv-export.sha256.partial-q1w2e3"};
+    const QStringList others{"notes.partial-a1B2c3", "patients.csv.bak", "patients.csv.partial-old"};
+    for (const QString& name : killed + others) {
+        QFile f(QDir(out.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+    }
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    QStringList expected = others + QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile};
+    expected.sort();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), expected);
+
+    const QByteArray list = bytes(kCsvChecksumsFile);
+    {
+        const WorkingFileLock running(file(kCsvChecksumsFile));
+        ASSERT_TRUE(running.isHeld());
+        QFile(QDir(out.path()).filePath(killed[0])).open(QIODevice::WriteOnly);  // the running export's own
+        const CsvExportOutcome second = exportCsv(db, out.path(), options);
+        EXPECT_EQ(second.error, "Another CSV export is writing into " + out.path() + ".");
+        EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(killed[0])));
+        EXPECT_EQ(bytes(kCsvChecksumsFile), list);
+    }
+}
+
+// The pair takes its two names one after the other. An export stopped between them (a kill, a
+// pulled stick) leaves a new measurements.csv beside the old patients.csv: the checksum list,
+// which took its name before either, then names the new pair, so a reader checking it with
+// sha256sum is told that the pair is not whole. The next export makes it whole again.
+TEST_F(CsvExport, AnExportStoppedBetweenTheTwoNamesLeavesAPairThatIsToldNotWhole)
+{
+    fillSampleData(db);
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    const QString whole = "patients.csv: OK\nmeasurements.csv: OK\n";
+    EXPECT_EQ(sha256sum(out.path()), whole);
+    const QByteArray oldPatients = bytes(kPatientsCsvFile);
+    const QByteArray oldMeasurements = bytes(kMeasurementsCsvFile);
+
+    addPatientWithAMeasurement();
+    {
+        const CsvExportStoppedAfterFirstFile stopped;
+        EXPECT_FALSE(exportCsv(db, out.path(), options).error.isEmpty());
+    }
+    EXPECT_EQ(bytes(kPatientsCsvFile), oldPatients);
+    EXPECT_NE(bytes(kMeasurementsCsvFile), oldMeasurements);
+    EXPECT_EQ(sha256sum(out.path()), "patients.csv: FAILED\nmeasurements.csv: OK\n");
+
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    EXPECT_EQ(sha256sum(out.path()), whole);
+    EXPECT_TRUE(bytes(kPatientsCsvFile).contains("Extra"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{kCsvChecksumsFile, kMeasurementsCsvFile, kPatientsCsvFile}));
+}
+
+// Every kind of text that needs quoting, doubling or a guard, as the bytes of the field and as a
+// standard reader takes it back. A text a spreadsheet would run as a formula keeps its content
+// behind an apostrophe; numbers (a negative weight) stay numbers.
+TEST_F(CsvExport, EveryCharacterClassIsQuotedOrGuardedAndAStandardReaderTakesItBack)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        QByteArray field;  // as written
+        QString read;      // as read back
+    };
+    const Case cases[] = {
+        {"plain", "Anna", "Anna", "Anna"},
+        {"empty", "", "", ""},
+        {"comma", "Muster, Anna", "\"Muster, Anna\"", "Muster, Anna"},
+        {"quote", "say \"hi\"", "\"say \"\"hi\"\"\"", "say \"hi\""},
+        {"only a quote", "\"", "\"\"\"\"", "\""},
+        {"line feed", "one\ntwo", "\"one\ntwo\"", "one\ntwo"},
+        {"carriage return", "one\rtwo", "\"one\rtwo\"", "one\rtwo"},
+        {"both line ends", "one\r\ntwo", "\"one\r\ntwo\"", "one\r\ntwo"},
+        {"leading blank", " Anna", "\" Anna\"", " Anna"},
+        {"trailing blank", "Anna ", "\"Anna \"", "Anna "},
+        {"inner blank", "Anna Muster", "Anna Muster", "Anna Muster"},
+        {"non-ASCII", QString::fromUtf8("Zoë Ødegård 山田"), QByteArray("Zo\xc3\xab \xc3\x98" "deg\xc3\xa5rd \xe5\xb1\xb1\xe7\x94\xb0"),
+         QString::fromUtf8("Zoë Ødegård 山田")},
+        {"equals", "=1+2", "'=1+2", "'=1+2"},
+        {"formula with quotes", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"",
+         "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"plus", "+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"minus", "-2+3", "'-2+3", "'-2+3"},
+        {"at", "@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)"},
+        {"tab", "\t=1", "'\t=1", "'\t=1"},
+        {"leading carriage return", "\r=1", "\"'\r=1\"", "'\r=1"},
+        {"formula sign inside", "a=b-c+d@e", "a=b-c+d@e", "a=b-c+d@e"},
+        {"apostrophe first", "'quoted'", "'quoted'", "'quoted'"},
+    };
+
+    int number = 0;
+    for (const Case& c : cases) {
+        QByteArray line("x");
+        appendCsvField(line, c.text.toUtf8());
+        EXPECT_EQ(line, "x" + c.field) << c.what;
+
+        PatientRecord patient = samplePatient(QStringLiteral("N%1").arg(++number, 2, 10, QLatin1Char('0')), c.text);
+        patient.weight = -1.5;
+        ASSERT_EQ(appendPatient(db, patient), QString()) << c.what;
+    }
+
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    const CsvRows rows = readWithPython(file(kPatientsCsvFile));
+    ASSERT_EQ(rows.size(), std::size(cases) + 1);
+    EXPECT_EQ(rows[0][1], "Name");
+    EXPECT_EQ(rows[0][13], "Weight");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QStringList& row = rows[i + 1];
+        ASSERT_EQ(row.size(), 17) << cases[i].what;
+        EXPECT_EQ(row[0], QStringLiteral("N%1").arg(i + 1, 2, 10, QLatin1Char('0'))) << cases[i].what;
+        EXPECT_EQ(row[1], cases[i].read) << cases[i].what;
+        EXPECT_EQ(row[5], "555-" + row[0]) << "a minus inside a text stays as it is";
+        EXPECT_EQ(row[13], "-1.5") << "a number keeps its sign: " << cases[i].what;
+    }
+}
+
+// A patients.csv that is a link (to a file of the practice, or of anyone) is replaced by the new
+// file; the file it pointed to keeps its bytes.
+TEST_F(CsvExport, ALinkInPlaceOfAFileIsReplacedAndWhatItPointsToIsUntouched)
+{
+    fillSampleData(db);
+    QTemporaryDir elsewhere;
+    const QByteArray victimBytes("precious\n");
+    for (const char* name : {kPatientsCsvFile, kMeasurementsCsvFile}) {
+        const QString victim = QDir(elsewhere.path()).filePath(QString::fromLatin1(name) + ".target");
+        writeTestFile(victim, victimBytes);
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(file(name)).constData()), 0);
+    }
+
+    ASSERT_EQ(exportCsv(db, out.path(), options).error, QString());
+    for (const char* name : {kPatientsCsvFile, kMeasurementsCsvFile}) {
+        SCOPED_TRACE(name);
+        QFile victim(QDir(elsewhere.path()).filePath(QString::fromLatin1(name) + ".target"));
+        ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+        EXPECT_EQ(victim.readAll(), victimBytes);
+        const QFileInfo written(file(name));
+        EXPECT_FALSE(written.isSymLink());
+        EXPECT_TRUE(written.isFile());
+    }
+    EXPECT_EQ(readWithPython(file(kPatientsCsvFile)).size(), 4u);
 }

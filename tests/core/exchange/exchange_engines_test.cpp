@@ -2,8 +2,8 @@
 // desk attaches the exchange file, the server passes the rows between two connections.
 
 #include "core/exchange/exchange.h"
-#include "support/recordsfixture.h"
 #include "support/exchangedata.h"
+#include "support/recordsfixture.h"
 #include "support/tablecontent.h"
 
 #include <gtest/gtest.h>

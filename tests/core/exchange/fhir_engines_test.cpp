@@ -4,8 +4,8 @@
 #include "core/exchange/fhirexport.h"
 #include "core/exchange/fhirimport.h"
 #include "core/exchange/fhirsystems.h"
-#include "support/recordsfixture.h"
 #include "support/exchangedata.h"
+#include "support/recordsfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "support/logcapture.h"
 #include "support/tempfolder.h"
 
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
-#include "core/records/recordedits.h"
 #include "core/records/recordeditor.h"
+#include "core/records/recordedits.h"
+#include "core/storage/connection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // Patients and measurements in the main database: storing, renumbering, deleting, the
 // latest measurement date, and the patient list in every order with its look-ups.
 
-#include "support/recordsfixture.h"
 #include "support/logcapture.h"
+#include "support/recordsfixture.h"
 #include "support/tempfolder.h"
 
-#include "core/storage/dialect.h"
 #include "core/records/patients.h"
 #include "core/records/stdlayout.h"
+#include "core/storage/dialect.h"
+#include "core/storage/maindatabase.h"
 
 #include <QRegularExpression>
 #include <algorithm>

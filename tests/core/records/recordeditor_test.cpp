@@ -2,8 +2,8 @@
 // the latest measurement date kept with the measurements, and nothing announced for an edit
 // that failed.
 
-#include "support/recordsfixture.h"
 #include "support/logcapture.h"
+#include "support/recordsfixture.h"
 #include "support/tempfolder.h"
 
 #include "core/records/patients.h"

@@ -3,10 +3,10 @@
 
 #include "support/tempfolder.h"
 
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
 #include "core/records/patients.h"
 #include "core/records/recordedits.h"
+#include "core/storage/connection.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "support/tempfolder.h"
 
 #include "core/app/programstate.h"
+#include "core/records/patients.h"
 #include "core/storage/backup.h"
 #include "core/storage/databasefile.h"
-#include "core/records/patients.h"
 #include "core/storage/startup.h"
 
 #include <QCryptographicHash>
@@ -212,6 +212,21 @@ TEST(RecordsRestore, ADamagedOrForeignFileIsRefusedAndTheMainDatabaseIsUnchanged
              damageTable(path, "KACUST");
          },
          "damaged"},
+        // A page half written: the rows still read, wrong; the check of the pages finds it.
+        {"torn page",
+         [](const QString& path) {
+             makeMain(path, {"X1"});
+             runSql(path, {"INSERT INTO KADATA (CustNo, MeDate, ME1) VALUES ('X1', 46000, 10), ('X1', 46001, 20)"});
+             damageTable(path, "KADATA", true);
+         },
+         "damaged"},
+        // Sound pages, an index that misses rows of its table: only comparing the two finds it.
+        {"index that disagrees with its table",
+         [](const QString& path) {
+             makeMain(path, {"X1"});
+             writePastIndex(path, "KACUST", {"INSERT INTO KACUST (CustNo) VALUES ('X2'), ('X3')"});
+         },
+         "missing from index"},
         {"no main database",
          [](const QString& path) { runSql(path, {"CREATE TABLE notes (x)"}); },
          "no table KACUST"},

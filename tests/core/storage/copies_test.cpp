@@ -2,14 +2,16 @@
 // old main database, the daily backup and the restore, and the move of a desk's file onto the
 // server.
 
-#include "core/storage/backup.h"
-#include "core/storage/databaseserver.h"
-#include "core/storage/migration.h"
-#include "core/records/patients.h"
 #include "core/protocols/protocolstore.h"
+#include "core/records/patients.h"
+#include "core/storage/backup.h"
+#include "core/storage/columncopy.h"
+#include "core/storage/databaseserver.h"
+#include "core/storage/maindatabase.h"
+#include "core/storage/migration.h"
 #include "core/storage/transfer.h"
-#include "support/recordsfixture.h"
 #include "support/exchangedata.h"
+#include "support/recordsfixture.h"
 #include "support/tablecontent.h"
 
 #include <gtest/gtest.h>
@@ -259,4 +261,73 @@ TEST(RecordsMigration, NumbersDifferingOnlyInLetterCaseAreListedAndNothingMoves)
     EXPECT_FALSE(tableExists(db, "KACUST"));
 }
 
+// A file whose pages are torn moves nothing; one whose index misses rows of its table moves
+// every row of the table, the ones the index misses too: the rows are read from the table.
+TEST(RecordsMigration, ATornFileMovesNothingAndAStaleIndexLosesNoRow)
+{
+    TORK_SERVER_DATABASE(server);
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        const char* refusal;  // empty: it moves
+        int patients;         // on the server afterwards
+    } cases[] = {
+        {"torn page", [](const QString& file) { damageTable(file, "KADATA", true); }, "is damaged", 0},
+        {"index that misses rows",
+         [](const QString& file) {
+             writePastIndex(file, "KACUST", {"INSERT INTO KACUST (CustNo, Name) VALUES ('X1', 'x'), ('X2', 'y')"});
+         },
+         "", 3 + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        const QString file = folder.file("tork6.mdb");
+        ASSERT_NO_FATAL_FAILURE(makeFileMain(file, [](QSqlDatabase& db) { fillSampleData(db); }));
+        ASSERT_NO_FATAL_FAILURE(c.damage(file));
+
+        Database target;
+        ASSERT_EQ(target.connect(server.address()), QString());
+        QSqlDatabase db = target.db();
+        const MigrationOutcome moved = migrateMainDatabase(file, db);
+        if (*c.refusal) {
+            EXPECT_TRUE(moved.error.contains(c.refusal)) << qPrintable(moved.error);
+            for (const char* table : {"KACUST", "KADATA"})
+                if (tableExists(db, table)) EXPECT_EQ(countRows(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0) << table;
+        } else {
+            ASSERT_EQ(moved.error, QString());
+            EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM KACUST"), c.patients);
+            EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM KACUST WHERE CustNo IN ('X1', 'X2')"), 2);
+        }
+    }
+}
+
 }  // namespace
+
+// A server that ended the connection (stopped, or the session ended by its administrator) is
+// said as such; its tables are never taken for tables that lack their columns.
+TEST(RecordsServerCopy, AConnectionTheServerEndedIsSaidAsSuchNotAsMissingColumns)
+{
+    TORK_SERVER_DATABASE(server);
+    TempProgramFolder folder;
+    Database main;
+    ASSERT_EQ(main.connect(server.address()), QString());
+    QSqlDatabase db = main.db();
+    ASSERT_EQ(createTables(db, mainDatabaseTables()), QString());
+    {
+        Database administrator;
+        ASSERT_EQ(administrator.connect(server.address()), QString());
+        QSqlDatabase admin = administrator.db();
+        ASSERT_EQ(countRows(admin, "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = current_database() "
+                                   "AND pid <> pg_backend_pid()"),
+                  1);
+    }
+    Database copy;
+    ASSERT_EQ(copy.open(folder.file("copy.mdb"), OpenMode::Create), QString());
+    QSqlDatabase target = copy.db();
+    ASSERT_EQ(createTables(target, mainDatabaseTables()), QString());
+
+    const QString url = server.address().url();
+    const MainDatabaseCopy copied = copyMainDatabase({db, "main", url}, {target, "main", folder.file("copy.mdb")});
+    EXPECT_EQ(copied.error, "The table KACUST cannot be read: " + url + ": the connection to it was lost");
+}

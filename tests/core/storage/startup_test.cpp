@@ -6,10 +6,10 @@
 #include "support/tempfolder.h"
 
 #include "core/app/programstate.h"
+#include "core/protocols/protocolstore.h"
+#include "core/records/patients.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/databaseserver.h"
-#include "core/records/patients.h"
-#include "core/protocols/protocolstore.h"
 #include "core/storage/startup.h"
 
 #include <QCryptographicHash>
@@ -497,6 +497,25 @@ INSTANTIATE_TEST_SUITE_P(
                         f.write(QByteArray(8192, '\x5a'));
                     },
                     false, "not a"},
+        // A page half written: its rows still read, wrong.
+        FailureCase{"TornPage",
+                    [](const QString& path) {
+                        QStringList s = oldLayoutTables();
+                        for (const char* n : {"1", "2", "3"}) s << insertOldPatient(n, "a");
+                        runSql(path, s);
+                        damageTable(path, "KaCust", true);
+                    },
+                    false, "damaged"},
+        // Sound pages and an index that misses two of the three patients: counted through the
+        // index the table holds one row, read through the table three.
+        FailureCase{"IndexThatDisagreesWithItsTable",
+                    [](const QString& path) {
+                        QStringList s = oldLayoutTables();
+                        s << "CREATE INDEX KaCustNo ON KaCust (CustNo)" << insertOldPatient("1", "a");
+                        runSql(path, s);
+                        writePastIndex(path, "KaCust", {insertOldPatient("2", "b"), insertOldPatient("3", "c")});
+                    },
+                    false, "were copied"},
         FailureCase{"MissingTable",
                     [](const QString& path) {
                         QStringList s = oldLayoutTables();
@@ -757,6 +776,8 @@ TEST(RecordsStartupOnServer, AServerThatCannotBeReachedIsNamedAndTheProgramGoesO
         EXPECT_TRUE(messages.shown()[0].text.startsWith("T.O.R.K. start-up error!\n")) << qPrintable(messages.shown()[0].text);
         EXPECT_TRUE(messages.shown()[0].text.contains(c.shown)) << qPrintable(messages.shown()[0].text);
         EXPECT_TRUE(messages.shown()[0].text.contains("tork-tool db connect --local")) << qPrintable(messages.shown()[0].text);
+        // Advice about drivers of another system is no help on this one.
+        EXPECT_FALSE(messages.shown()[0].text.contains("Windows")) << qPrintable(messages.shown()[0].text);
         EXPECT_EQ(run.display.lights[2], StepLight::Failed);
         EXPECT_FALSE(QFileInfo::exists(folder.file("tork6.mdb")));
     }

@@ -5,6 +5,8 @@
 #include "core/app/programfolder.h"
 #include "core/app/scramble.h"
 #include "core/delivered/deliveredbuild.h"
+#include "drawing/charts/chartcanvas.h"
+#include "drawing/report/wrappingbox.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,36 @@ TEST(ReferenceTexts, InhibitingAndStimulatingPointsFollowTheMotherChildRule)
         EXPECT_TRUE(entry.texts.value(QStringLiteral("DtPot2")).startsWith(QLatin1String(it->second.first)));
         EXPECT_TRUE(entry.texts.value(QStringLiteral("DtPot3")).startsWith(QLatin1String(it->second.second)));
     }
+}
+
+// The report prints the first line of a state, dietary or point protocol text in red (and for
+// the five states in the simple format only that line): it is a whole sentence or a headline,
+// which the report's wrapping box at the normal font size does not break.
+TEST(ReferenceTexts, TheRedFirstLineOfAPrintedTextIsAWholeSentenceOnOnePrintedLine)
+{
+    struct Printed {
+        const char* column;
+        int boxWidth;  // the state box or the description box, screen pixels
+    };
+    const Printed meridianTexts[] = {{"DtMH1", 600}, {"DtML1", 600}, {"DtMH4", 600}, {"DtML4", 600}, {"DtMH3", 700}, {"DtML3", 700}};
+    const Printed stateTexts[] = {{"DtMA2", 600}, {"DtMH1", 600}, {"DtML1", 600}};
+    int checked = 0;
+    for (const ReferenceSource& entry : referenceSources()) {
+        SCOPED_TRACE(entry.fileName.toStdString());
+        const bool meridian = entry.key <= kMeridianCount;
+        for (const Printed& p : meridian ? QList<Printed>(std::begin(meridianTexts), std::end(meridianTexts))
+                                         : QList<Printed>(std::begin(stateTexts), std::end(stateTexts))) {
+            const QString first = entry.texts.value(QString::fromLatin1(p.column)).section(QStringLiteral("\r\n"), 0, 0);
+            SCOPED_TRACE(p.column);
+            ASSERT_FALSE(first.isEmpty());
+            EXPECT_TRUE(QStringLiteral(".:!?").contains(first.back())) << first.toStdString();
+            WrappingBox box(p.boxWidth, charts::chartFont(10));
+            box.add(first);
+            EXPECT_EQ(box.lines().size(), 1) << first.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 12 * 6 + 5 * 3);
 }
 
 TEST(ReferenceDatabase, HoldsTheSourceTextsScrambledAndAChartPerMeridian)

@@ -113,13 +113,28 @@ TEST_F(PageMachinery, TextSectionNearTheBottomStartsAtTenMillimetresNumberedTenM
     EXPECT_EQ(paper->pages.size(), 1);
     EXPECT_EQ(job->layout.cursorY, limit + lh);
 
-    job->layout.cursorY = limit + 1;
-    job->startTextSection();
-    ASSERT_EQ(paper->pages.size(), 2);
-    EXPECT_EQ(job->layout.cursorY, job->MmToDots(10)) << "no extra top space for a text section";
-    const DrawnText number = paper->findText(2, "Page:");
-    EXPECT_NEAR(number.box.right(), 4724 - 236, 1);
-    EXPECT_NEAR(number.box.top(), 236, 1);
+    // The page number stands 10 mm from the sheet's top and right edges; the text starts at
+    // 10 mm of the page drawn on, or one line below the number where that lies lower (a sheet
+    // without margins, where both would stand 10 mm from the top).
+    struct Case {
+        double marginMm;
+        int numberTop;
+        int numberRight;
+        int textTop;
+    };
+    for (const Case c : {Case{5, 118, 4724 - 118, 236}, Case{0, 236, 4724 - 236, 236 + lh}}) {
+        SCOPED_TRACE(c.marginMm);
+        begin(200, 30);
+        paper->margins = QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm);
+        job->layout.cursorY = limit + 1;
+        job->startTextSection();
+        ASSERT_EQ(paper->pages.size(), 2);
+        EXPECT_EQ(job->layout.cursorY, c.textTop) << "no extra top space for a text section";
+        const DrawnText number = paper->findText(2, "Page:");
+        EXPECT_NEAR(number.box.right(), c.numberRight, 1);
+        EXPECT_NEAR(number.box.top(), c.numberTop, 1);
+        EXPECT_LE(number.box.bottom(), c.textTop);
+    }
 }
 
 TEST_F(PageMachinery, TextLinesStandAtTwentyMillimetresUntilTheJobIsCancelled)

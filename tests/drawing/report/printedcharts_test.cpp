@@ -5,6 +5,7 @@
 #include "reportfixture.h"
 
 #include "core/app/formats.h"
+#include "drawing/charts/chart.h"
 #include "drawing/charts/chartcanvas.h"
 #include "drawing/report/reportcharts.h"
 
@@ -147,6 +148,58 @@ TEST_F(PrintedCharts, RyodorakuScaleValuesStayClearOfTheAverageAndOfEachOther)
     for (const QRectF& box : scale) EXPECT_FALSE(box.intersects(average)) << box.top() << " against " << average.top();
     for (int i = 0; i < scale.size(); ++i)
         for (int j = i + 1; j < scale.size(); ++j) EXPECT_FALSE(scale[i].intersects(scale[j])) << scale[i].top() << " " << scale[j].top();
+}
+
+// Hands at 90 uA and feet at 20 uA: upper/lower 4.5 lies beyond the top of the scale, so the
+// red field marker stops at y = 5 on the vertical centre line. On paper the chart is drawn on a
+// canvas of 567 x 340 units (150 x 90 mm at 96 dpi): PW 453.6, PH 297.5, fx 393.6, fy 237.5,
+// centre (227, 149); the marker with its cross-hairs covers x 204..250, y -18..28. "-Up-" at
+// (218, 10) and the vertical scale's "1.7" at (235, 24) lie under it; the vertical "0.9" at
+// (235, 160) meets the horizontal "0.9" at (249, 157). On screen (965 x 554) the marker covers
+// x 363..409, y -18..28 and "-Up-" stands at (377, 10).
+TEST_F(PrintedCharts, BodyEnergyCaptionsAndScaleValuesStayClearOfTheMarkersAndOfEachOther)
+{
+    std::initializer_list<std::pair<int, double>> hands{{1, 90}, {2, 90}, {3, 90}, {4, 90}, {5, 90}, {6, 90},
+                                                         {7, 90}, {8, 90}, {9, 90}, {10, 90}, {11, 90}, {12, 90}};
+    input = inputFor(recordOf(20, hands));
+    ASSERT_DOUBLE_EQ(input.result.upperMean / input.result.lowerMean, 4.5);
+    ASSERT_EQ(std::abs(input.result.mentalState), 3);
+
+    const auto checkTexts = [](const QList<DrawnText>& drawn, const QRectF& marker) {
+        for (const DrawnText& t : drawn) EXPECT_FALSE(t.box.intersects(marker)) << t.text.toStdString() << " under the marker";
+        for (int i = 0; i < drawn.size(); ++i)
+            for (int j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(drawn[i].box.intersects(drawn[j].box)) << drawn[i].text.toStdString() << " over " << drawn[j].text.toStdString();
+        const auto count = [&](const QString& text) {
+            return std::count_if(drawn.begin(), drawn.end(), [&](const DrawnText& t) { return t.text == text; });
+        };
+        EXPECT_EQ(count("-Up-"), 0);
+        EXPECT_EQ(count("-Down-"), 1);
+        EXPECT_EQ(count("1.6"), 3);  // the field's two scales and the strip's
+    };
+
+    print(ChartKind::BodyEnergy);
+    const QRect box = printedChartBox(*job, ChartKind::BodyEnergy, start);
+    const double sx = box.width() / 567.0, sy = box.height() / 340.0;
+    const QRectF marker(box.left() + 204 * sx, box.top() - 18 * sy, 46 * sx, 46 * sy);
+    bool ring = false;  // the orange ring of radius 19 around (227, 5)
+    for (const DrawnShape& shape : paper->pages[0].shapes)
+        ring = ring || (shape.pen.color() == QColor(255, 128, 0) && std::abs(shape.bounds.center().x() - (box.left() + 227 * sx)) < 2 &&
+                        std::abs(shape.bounds.center().y() - (box.top() + 5 * sy)) < 2 && std::abs(shape.bounds.width() - 38 * sx) < 2);
+    EXPECT_TRUE(ring);
+    QList<DrawnText> chartTexts;
+    for (const DrawnText& t : paper->pages[0].texts)
+        if (t.box.top() >= box.top() - 30 * sy) chartTexts << t;  // not the title above the box
+    checkTexts(chartTexts, marker);
+    EXPECT_EQ(std::count_if(chartTexts.begin(), chartTexts.end(), [](const DrawnText& t) { return t.text == "0.9"; }), 2);
+
+    RecordingPaper screen(965 * 25.4 / 96, 554 * 25.4 / 96, 96);
+    {
+        QPainter painter(&screen);
+        const charts::ChartData data{input.record, input.result, input.tables, QString()};
+        charts::drawChart(painter, QRectF(0, 0, 965, 554), ChartKind::BodyEnergy, 1, data);
+    }
+    checkTexts(screen.pages[0].texts, QRectF(363, -18, 46, 46));
 }
 
 TEST_F(PrintedCharts, PaperCaptionsDifferFromTheScreen)

@@ -25,9 +25,11 @@ struct Printed {
     PrintOutcome outcome;
 };
 
-Printed print(const ReportInput& input, double pageWidthMm = 200, CancellingMonitor* monitor = nullptr)
+// Printed on a sheet of `pageWidthMm` whose device keeps `marginMm` on every side.
+Printed print(const ReportInput& input, double pageWidthMm = 200, CancellingMonitor* monitor = nullptr, double marginMm = 0)
 {
     Printed p{std::make_unique<RecordingPaper>(pageWidthMm, 287), PrintOutcome::Failed};
+    p.paper->margins = QMarginsF(marginMm, marginMm, marginMm, marginMm);
     CancellingMonitor unwatched;
     p.outcome = PrintAnalysisReport(*p.paper, monitor ? *monitor : unwatched, input);
     return p;
@@ -44,10 +46,11 @@ TEST(ReportLayout, FormFeedMarginOnTheFirstPageOnlyOrOnEveryPage)
     PrintOptions none = firstOnly;
     none.setFlag(FormFeed, false);
 
+    // A printer's sheet, whose device keeps 5 mm: the page header stands 5 mm down the page.
     auto run = [](const PrintOptions& o) {
         ReportInput input = inputFor(mixedRecord());
         input.options = o;
-        return print(input);
+        return print(input, 200, nullptr, 5);
     };
     const Printed a = run(firstOnly), b = run(everyPage), c = run(none);
     const int margin = a.paper->mm(30);
@@ -63,6 +66,28 @@ TEST(ReportLayout, FormFeedMarginOnTheFirstPageOnlyOrOnEveryPage)
     const double startEvery = b.paper->findText(2, chart).box.top();
     EXPECT_NEAR(c.paper->findText(2, chart).box.top(), startFirstOnly, 1) << "later pages start at 15 mm";
     EXPECT_NEAR(startEvery - startFirstOnly, margin, 1);
+}
+
+// The page header keeps 10 mm from the sheet's top edge. On a printer keeping 5 mm the title
+// starts at 10 mm of the page drawn on, below the header; on a sheet without margins (a PDF
+// page or a borderless printer) the header itself stands at 10 mm and the title one line
+// (the report font's line, "X" and 1 mm) below it, never on the header's line.
+TEST(ReportLayout, TheTitleStartsBelowThePageHeaderOnPaperWithoutMargins)
+{
+    const ReportInput input = inputFor(mixedRecord(), optionsWith({ReportHeader, PatientData, ValuesTable}));
+    for (const double marginMm : {5.0, 0.0}) {
+        SCOPED_TRACE(marginMm);
+        const Printed p = print(input, 200, nullptr, marginMm);
+        const DrawnText header = p.paper->findText(1, shortDate(input.printedAt) + QStringLiteral(" Printed."));
+        ASSERT_FALSE(input.reportTitle.trimmed().isEmpty());
+        const DrawnText title = p.paper->findText(1, input.reportTitle);
+        ASSERT_FALSE(header.text.isEmpty());
+        ASSERT_FALSE(title.text.isEmpty());
+        EXPECT_NEAR(header.box.top(), p.paper->mm(10 - marginMm), 1);
+        EXPECT_GT(title.box.top(), header.box.bottom());
+        const double expectedTop = marginMm > 0 ? p.paper->mm(10) : p.paper->mm(10) + p.paper->mm(1) + header.box.height();
+        EXPECT_NEAR(title.box.top(), expectedTop, 2);
+    }
 }
 
 TEST(ReportLayout, CompensatedValuesAddTwoLinesInBracketsUnderTheMeasuredOnes)

@@ -13,7 +13,9 @@
 #include "drawing/report/printoptions.h"
 #include "ui/analysis/printtab.h"
 #include "ui/keyboard.h"
+#include "ui/reportbuttons.h"
 #include "ui/analysis/tkaany.h"
+#include "ui/keyboard.h"
 #include "ui/report/abortbox.h"
 #include "ui/report/reportoutput.h"
 #include "ui/widgets/leddisplay.h"
@@ -278,27 +280,69 @@ TEST_F(PrintTabTest, PrintWithoutAChosenPrinterSaysWhatToDo)
     EXPECT_TRUE(messages.shown()[0].text.startsWith("No printer is chosen.")) << messages.shown()[0].text.toStdString();
 }
 
-TEST_F(PrintTabTest, CancelInTheCancelBoxLeavesNoDocument)
+// "Cancel", Escape and the title-bar close of the cancel box all cancel the job: a box that
+// only hid itself would let the report reach the printer.
+TEST_F(PrintTabTest, CancelEscapeOrCloseOfTheCancelBoxLeavesNoDocument)
+{
+    const struct {
+        const char* how;
+        std::function<void(TAbortBox&)> cancel;
+    } ways[] = {
+        {"Cancel", [](TAbortBox& box) { QTest::mouseClick(box.cancelButton(), Qt::LeftButton); }},
+        {"Escape", [](TAbortBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"title-bar close", [](TAbortBox& box) { box.close(); }},
+    };
+    storeOptions(PrintOptions::defaults());
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const QString path = out.filePath(QStringLiteral("cancelled by %1.pdf").arg(way.how));
+        ReportOutput::printer().setOutputFileName(path);
+        bool boxSeen = false;
+        runOnPrintTab([&](TKaany&, PrintTab& tab) {
+            // Taken while the job starts: the box is up, captioned, and cancelled.
+            QTimer::singleShot(0, [&] {
+                TAbortBox* box = shownWindow<TAbortBox>();
+                ASSERT_NE(box, nullptr);
+                boxSeen = true;
+                EXPECT_EQ(box->windowTitle(), "Print");
+                EXPECT_EQ(box->cancelButton()->text(), "&Cancel");
+                way.cancel(*box);
+            });
+            click(tab.button("Print"));
+            EXPECT_EQ(shownWindow<TAbortBox>(), nullptr);
+        });
+        EXPECT_TRUE(boxSeen);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    // Not cancelled, the same job writes its file.
+    const QString path = out.filePath("printed.pdf");
+    ReportOutput::printer().setOutputFileName(path);
+    runOnPrintTab([&](TKaany&, PrintTab& tab) { click(tab.button("Print")); });
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+// Every button of the print tab for what it does, one effect each: the printed file, the
+// preview, the saved file, the printer set-up.
+TEST_F(PrintTabTest, EveryButtonDoesItsOwnWork)
 {
     storeOptions(PrintOptions::defaults());
-    const QString path = out.filePath("cancelled.pdf");
-    ReportOutput::printer().setOutputFileName(path);
-    bool boxSeen = false;
-    runOnPrintTab([&](TKaany&, PrintTab& tab) {
-        // Taken while the job starts: the box is up, captioned, and its "Cancel" is pressed.
-        QTimer::singleShot(0, [&] {
-            TAbortBox* box = shownWindow<TAbortBox>();
-            ASSERT_NE(box, nullptr);
-            boxSeen = true;
-            EXPECT_EQ(box->windowTitle(), "Print");
-            EXPECT_EQ(box->cancelButton()->text(), "&Cancel");
-            QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
-        });
-        click(tab.button("Print"));
-        EXPECT_EQ(shownWindow<TAbortBox>(), nullptr);
-    });
-    EXPECT_TRUE(boxSeen);
-    EXPECT_FALSE(QFile::exists(path));
+    const struct {
+        QString button;
+        const char* opens;  // the window it opens, or nullptr
+        ReportButtonEffect effect;
+    } rows[] = {
+        {"Print", nullptr, {"", true, false, 0}},
+        {"Preview", "QPrintPreviewDialog", {"QPrintPreviewDialog", false, false, 0}},
+        {QString::fromUtf8("Save as PDF\u2026"), nullptr, {"", false, true, 1}},
+        {"Printer Setup", "QPrintDialog", {"QPrintDialog", false, false, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button.toStdString());
+        messages.clear();
+        EXPECT_EQ(reportButtonEffect(out.path(), row.opens,
+                                     [&] { runOnPrintTab([&](TKaany&, PrintTab& tab) { click(tab.button(row.button)); }); }),
+                  row.effect);
+    }
 }
 
 TEST_F(PrintTabTest, SaveAsPdfAsksForTheFileWithTheJobTitleAsItsName)

@@ -4,20 +4,20 @@
 #include "ui/records/recordsuifixture.h"
 
 #include "core/app/formats.h"
-#include "core/app/settings.h"
-#include "core/delivered/referencetexts.h"
 #include "core/app/launch.h"
 #include "core/app/programfolder.h"
+#include "core/app/settings.h"
+#include "core/delivered/referencetexts.h"
 #include "core/storage/schema.h"
+#include "support/pngpicture.h"
 #include "ui/analysis/applicationstab.h"
 #include "ui/analysis/chartview.h"
 #include "ui/analysis/printtab.h"
 #include "ui/analysis/tkaany.h"
-#include "support/pngpicture.h"
 #include "ui/keyboard.h"
 #include "ui/modaldriver.h"
-#include "ui/widgets/segmentedbar.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/widgets/segmentedbar.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -752,10 +752,14 @@ TEST_F(RecommendedProtocolsTest, TheApplicationsTabShowsTheUserProtocolsAndTheir
             EXPECT_EQ(tab->functionButton(n)->toolTip(), QStringLiteral("Button %1 of %2").arg(n).arg(tab->list()->item(e.row)->text()));
         }
     }
+    // A program from the database starts only after the desk agreed to it.
+    messages.planAnswers({true});
     click(tab->functionButton(2));
     ASSERT_EQ(launched.size(), 1);
     EXPECT_EQ(launched[0].program, "true");  // trimmed
     EXPECT_EQ(launched[0].target, "--2");
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_TRUE(messages.shown().back().text.contains("The protocol \"")) << qPrintable(messages.shown().back().text);
 
     // The report takes the window's list rather than matching again.
     const ReportInput input = window->printTab()->reportInput();

@@ -1,13 +1,13 @@
 #include "core/app/displaystrings.h"
 #include "core/app/launch.h"
 #include "core/app/scramble.h"
+#include "core/delivered/referencetexts.h"
 #include "support/localeguard.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
+#include "ui/accessibility.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/mainwindow.h"
-#include "core/delivered/referencetexts.h"
-#include "ui/accessibility.h"
 #include "ui/modaldriver.h"
 #include "ui/protocols/tkaadv.h"
 #include "ui/protocols/tkacust.h"
@@ -250,8 +250,14 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
     window.show();
     state.online = true;
     window.setToolBarEnabled(true);
-    for (Function f : {Function::Measure, Function::Calibrate, Function::Recall})
-        window.setFunctionWindow(f, [](QWidget* parent) { return new QDialog(parent); });
+    // Stand-ins named after their function, so that each entry is seen to open its own.
+    for (const auto& [f, name] : {std::pair{Function::Measure, "measure"}, std::pair{Function::Calibrate, "calibrate"},
+                                  std::pair{Function::Recall, "recall"}})
+        window.setFunctionWindow(f, [name = name](QWidget* parent) {
+            auto* dialog = new QDialog(parent);
+            dialog->setObjectName(QString::fromLatin1(name));
+            return dialog;
+        });
     // The protocol and reference windows as the program registers them, here without databases.
     const ReferenceTable noTexts{QSqlDatabase()};
     RecordsContext context;
@@ -265,13 +271,14 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
         const char* menuEntry;
         bool hasToolButton;
         const char* opens;  // the window's class, or nullptr for the not-available notice
+        const char* name = "";  // a stand-in's name
     };
     const Entry entries[] = {
-        {Function::Measure, "Measure", true, "QDialog"},
+        {Function::Measure, "Measure", true, "QDialog", "measure"},
         {Function::Reference, "Reference", true, "tork::TKaadv"},
         {Function::TherapySetup, "Therapy setup", true, "tork::TKaProf"},
-        {Function::Calibrate, "DCS Calibrate", true, "QDialog"},
-        {Function::Recall, "Recall", true, "QDialog"},
+        {Function::Calibrate, "DCS Calibrate", true, "QDialog", "calibrate"},
+        {Function::Recall, "Recall", true, "QDialog", "recall"},
         {Function::ImportExport, "Import/Export", true, nullptr},
         {Function::UserSetup, "User Setup", false, "tork::TKaCust"},
         {Function::About, "About", false, "tork::TAboutBox"},
@@ -290,6 +297,8 @@ TEST_F(MainWindowTest, EveryFunctionEntryOpensItsWindowOrSaysItIsNotAvailable)
                 driver.onNext(e.opens, [&](QDialog& opened) {
                     toolBarWhileOpen = window.isToolBarEnabled();
                     EXPECT_EQ(opened.parentWidget(), &window);
+                    EXPECT_STREQ(opened.metaObject()->className(), e.opens);
+                    EXPECT_EQ(opened.objectName(), QString::fromLatin1(e.name));
                     QTest::keyClick(&opened, Qt::Key_Escape);
                 });
             ways[way]();

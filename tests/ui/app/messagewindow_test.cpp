@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 using namespace tork;
@@ -63,6 +64,33 @@ TEST(MessageWindow, Answers)
     {
         TKaMsag window(1, "Go on?");
         EXPECT_FALSE(answer(window, nullptr));  // closed by its close button
+    }
+}
+
+// Every way of leaving a question but "Yes" is "No": Escape and the title-bar close too, also
+// where "Yes" is the default answer.
+TEST(MessageWindow, EscapeAndTheCloseButtonAnswerNo)
+{
+    const struct {
+        const char* how;
+        std::function<void(TKaMsag&)> leave;
+        bool answer;
+    } ways[] = {
+        {"Yes", [](TKaMsag& w) { QTest::mouseClick(w.yesButton(), Qt::LeftButton); }, true},
+        {"Return on the default Yes", [](TKaMsag& w) { QTest::keyClick(&w, Qt::Key_Return); }, true},
+        {"No", [](TKaMsag& w) { QTest::mouseClick(w.noButton(), Qt::LeftButton); }, false},
+        {"Escape", [](TKaMsag& w) { QTest::keyClick(&w, Qt::Key_Escape); }, false},
+        {"title-bar close", [](TKaMsag& w) { w.close(); }, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        TKaMsag window(MessageKind::ImportantQuestion, "Replace the database?", DefaultAnswer::Yes);
+        test::ModalDriver driver;
+        driver.onNext("tork::TKaMsag", [&](QDialog&) { way.leave(window); });
+        window.exec();
+        EXPECT_TRUE(driver.allDone());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.result(), way.answer);
     }
 }
 

@@ -184,6 +184,47 @@ TEST_F(ExchangeWindow, ExportsTheTickedGroupIntoTheTypedFolder)
     EXPECT_EQ(countRows(x, "SELECT COUNT(*) FROM KAPRO"), 0);
 }
 
+// An export cannot be stopped half way: Escape and the title-bar close while it runs do what the
+// disabled Exit does then, nothing; the export ends whole and the window stays until Exit.
+TEST_F(ExchangeWindow, EscapeOrCloseDuringAnExportLeaveTheWindowOpenAndTheExportWhole)
+{
+    auto window = makeWindow();
+    TKaFile& w = *window;
+    bool tried = false;
+    bool exitEnabledMeanwhile = true;
+    bool openMeanwhile = false;
+    run(w, {
+        [&] {
+            tick(w.exportPanel(DataGroup::Patients)->box());
+            typeFolder(w.exportFolder(), target.path());
+        },
+        [&] {
+            messages.planAnswers({true});
+            // The first turn of the event loop after Export is pressed comes while the export runs.
+            QTimer::singleShot(0, &w, [&] {
+                tried = true;
+                exitEnabledMeanwhile = w.exitButton()->isEnabled();
+                QTest::keyClick(&w, Qt::Key_Escape);
+                w.close();
+                openMeanwhile = w.isVisible();
+            });
+            click(w.exportButton());
+        },
+        [&] {
+            EXPECT_TRUE(tried);
+            EXPECT_FALSE(exitEnabledMeanwhile) << "the export was not running";
+            EXPECT_TRUE(openMeanwhile);
+            ASSERT_EQ(messages.shown().size(), 2);
+            EXPECT_EQ(messages.shown()[1].text, "Data export successful!!");
+            click(w.exitButton());
+        },
+    });
+    Database file;
+    ASSERT_EQ(file.open(targetFile(), OpenMode::ReadOnly), QString());
+    QSqlDatabase x = file.db();
+    EXPECT_EQ(countRows(x, "SELECT COUNT(*) FROM KACUST"), 3);
+}
+
 TEST_F(ExchangeWindow, ExportReplacesAnEarlierExchangeFileOnlyAfterASecondYes)
 {
     {

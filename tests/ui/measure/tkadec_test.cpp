@@ -387,6 +387,81 @@ TEST_F(TKadecTest, FunctionWindowsOpenOverThisOneAndAnalysisCountsTheMeasurement
     EXPECT_TRUE(driver.allDone());
 }
 
+// Every button of the tool bar for what it does, one effect each: each function button opens
+// its own function's window, Clear asks before it clears, Start runs the points until Stop
+// ends the run, Quit closes the window.
+TEST_F(TKadecTest, EveryToolButtonDoesItsOwnWork)
+{
+    const std::pair<MeasureFunction, const char*> functions[] = {{MeasureFunction::Analyze, "analysis"}, {MeasureFunction::Save, "save"},
+                                                                 {MeasureFunction::Recall, "recall"}, {MeasureFunction::Manual, "manual"},
+                                                                 {MeasureFunction::Compare, "comparison"}};
+    for (const auto& [function, name] : functions)
+        window->setFunctionWindow(function, [name = name](QWidget* parent) {
+            auto* dialog = new QDialog(parent);
+            dialog->setObjectName(QString::fromLatin1(name));
+            return dialog;
+        });
+
+    // Start and Stop, on an empty table.
+    window->hide();
+    bool runningWhenStopped = false;
+    const auto stopAtTheSecondPoint = QObject::connect(&window->run(), &MeasuringRun::samplingStarted, window.get(), [&](int position) {
+        if (position != 2) return;
+        runningWhenStopped = window->run().isRunning();
+        test::click(window->toolAction(TKadec::Tool::Stop));
+    });
+    test::ModalDriver driver;
+    driver.onNext("tork::TKadec", {
+        [&](QDialog&) { test::click(window->toolAction(TKadec::Tool::Start)); },
+        [&](QDialog&) {
+            EXPECT_TRUE(runningWhenStopped);
+            EXPECT_FALSE(window->run().isRunning());
+            EXPECT_EQ(cell(1, 1), QString::number(20 + 3 * 1));  // ME1 was measured
+            EXPECT_EQ(cell(2, 12), "");                          // ME24 never
+            EXPECT_TRUE(enabled(TKadec::Tool::Start));
+            EXPECT_FALSE(enabled(TKadec::Tool::Stop));
+            test::click(window->toolAction(TKadec::Tool::Quit));
+        },
+    });
+    window->exec();
+    QObject::disconnect(stopAtTheSecondPoint);
+    EXPECT_TRUE(driver.allDone());
+    EXPECT_FALSE(window->isVisible());
+
+    // The function buttons and Clear, with a whole measurement.
+    measurement.values.fill(40);
+    measurement.hasData = true;
+    const std::pair<TKadec::Tool, const char*> opens[] = {{TKadec::Tool::Analyze, "analysis"}, {TKadec::Tool::Save, "save"},
+                                                          {TKadec::Tool::Recall, "recall"}, {TKadec::Tool::Manual, "manual"},
+                                                          {TKadec::Tool::Compare, "comparison"}};
+    std::vector<test::ModalDriver::Step> steps;
+    QStringList opened;
+    for (const auto& [tool, name] : opens)
+        steps.push_back([&, tool = tool, name = name](QDialog&) {
+            SCOPED_TRACE(name);
+            driver.onNext("QDialog", [&](QDialog& other) {
+                opened << other.objectName();
+                QTest::keyClick(&other, Qt::Key_Escape);
+            });
+            test::click(window->toolAction(tool));
+            EXPECT_EQ(opened.value(opened.size() - 1), QString::fromLatin1(name));
+            EXPECT_TRUE(messages.shown().isEmpty());
+        });
+    steps.push_back([&](QDialog&) {
+        messages.planAnswers({false});
+        test::click(window->toolAction(TKadec::Tool::Clear));
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].text.startsWith("Are you sure you want to clear the table values?"));
+        EXPECT_EQ(cell(1, 1), "40");  // answered No
+    });
+    steps.push_back([&](QDialog&) { test::click(window->toolAction(TKadec::Tool::Quit)); });
+    driver.onNext("tork::TKadec", steps);
+    window->exec();
+    EXPECT_TRUE(driver.allDone());
+    EXPECT_EQ(opened, (QStringList{"analysis", "save", "recall", "manual", "comparison"}));
+    EXPECT_FALSE(window->isVisible());
+}
+
 // After a calibration that failed, the window says so each time it is shown, until one passes.
 TEST_F(TKadecTest, ALastCalibrationThatFailedIsShownInTheStatusLine)
 {

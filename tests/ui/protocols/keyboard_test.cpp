@@ -1,14 +1,14 @@
 // The protocol and setup windows by keyboard and by screen reader: Escape that never throws
 // typing away unasked, Ctrl+Tab in the therapy description, every control named.
 
-#include "ui/records/recordsuifixture.h"
 #include "support/pngpicture.h"
 #include "ui/formguard.h"
+#include "ui/records/recordsuifixture.h"
 
 #include "core/app/launch.h"
 #include "core/app/settings.h"
-#include "core/protocols/protocolstore.h"
 #include "core/delivered/referencetexts.h"
+#include "core/protocols/protocolstore.h"
 #include "ui/protocols/tkaadv.h"
 #include "ui/protocols/tkacust.h"
 #include "ui/protocols/tkaprof.h"

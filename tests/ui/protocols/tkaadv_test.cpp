@@ -3,9 +3,9 @@
 
 #include "support/tempfolder.h"
 
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
 #include "core/delivered/referencetexts.h"
+#include "core/storage/connection.h"
 #include "ui/protocols/tkaadv.h"
 #include "ui/widgets/pictureview.h"
 

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +140,38 @@ TEST_F(UserSetupTest, ExitAfterEditsLeavesTheSettingsFileAsItWas)
     EXPECT_TRUE(state.settings == settingsBefore);
     QApplication::processEvents();
     EXPECT_FALSE(window->fnButton(6)->isVisible());
+}
+
+TEST_F(UserSetupTest, TheChosenLanguageIsSavedForTheNextStartAndTheDesktopsLanguageClearsIt)
+{
+    for (const char* code : {"de", ""}) {
+        ModalDriver driver;
+        driver.onNext("tork::TKaCust", [&](QDialog& dialog) {
+            auto& setup = static_cast<TKaCust&>(dialog);
+            EXPECT_EQ(setup.pages()->tabText(2), "Lan&guage");
+            setup.pages()->setCurrentIndex(2);
+            QComboBox* choice = setup.languageChoice();
+            // The desktop's language first, then each language in its own tongue.
+            ASSERT_EQ(choice->count(), 4);
+            EXPECT_EQ(choice->itemText(0), "The desktop's language");
+            EXPECT_EQ(choice->itemText(1), "English");
+            EXPECT_EQ(choice->itemText(2), "Deutsch");
+            EXPECT_EQ(choice->itemText(3), QString::fromUtf8("中文(台灣)"));
+            EXPECT_EQ(choice->currentIndex(), *code ? 0 : 2);  // what the previous round saved
+            choice->setFocus();
+            const int wanted = *code ? 2 : 0;
+            while (choice->currentIndex() != wanted)
+                QTest::keyClick(choice, choice->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            click(setup.saveAction());
+        });
+        window->menuAction("User Setup")->trigger();
+        EXPECT_TRUE(driver.allDone());
+        Settings reread;
+        ASSERT_TRUE(reread.load(state.folder.settingsFilePath()).ok);
+        EXPECT_EQ(reread.language(), QString::fromLatin1(code));
+        EXPECT_EQ(state.settings.language(), QString::fromLatin1(code));
+        EXPECT_EQ(settingsFile().count("\r\n"), *code ? 79 : 78);
+    }
 }
 
 }  // namespace

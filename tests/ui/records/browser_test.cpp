@@ -7,11 +7,11 @@
 #include "core/records/recordeditor.h"
 #include "core/storage/schema.h"
 #include "support/testserver.h"
+#include "ui/modaldriver.h"
 #include "ui/records/gridheading.h"
 #include "ui/records/tkamnu.h"
 #include "ui/records/tkaread.h"
 #include "ui/records/tkaredit.h"
-#include "ui/modaldriver.h"
 #include "ui/widgets/modal.h"
 
 #include <QAction>
@@ -209,6 +209,90 @@ TEST_F(RecordsBrowser, ToolBarAndHeadingsFollowTheFocusedGrid)
     EXPECT_TRUE(isHeadingFocused(browser.measurementGrid()));
     EXPECT_FALSE(isHeadingFocused(browser.patientList()->grid()));
     EXPECT_EQ(browser.countsText(), "     1  -  [ 1 ]");
+}
+
+// Every button of the tool bar for what it does, one effect each, under the windows' own
+// exec(): each opens its own window in its own mode or asks its own question (answered No
+// here, so nothing goes), the two view buttons switch their own panel, Recall takes the
+// measurement and closes the browser, Exit closes it without.
+TEST_F(RecordsBrowser, EveryToolButtonDoesItsOwnWork)
+{
+    using B = TKaread::Button;
+    addPatient("A1");
+    const MeasurementRecord stored = addMeasurement("A1", 45000);
+    addPatient("B2");
+    const struct {
+        B button;
+        const char* name;
+        bool onMeasurements;  // pressed with the measurement grid focused
+        const char* opens;    // the window's class and title, or nullptr
+        const char* title;
+        const char* question;
+    } rows[] = {
+        {B::NewPatient, "New patient", false, "tork::TKaREdit", "Add New Patient", nullptr},
+        {B::EditPatient, "Edit patient", false, "tork::TKaREdit", "Edit Patient Record", nullptr},
+        {B::DeletePatient, "Delete patient", false, nullptr, nullptr,
+         "Are you sure you want to delete this patient record, including all the measurements?"},
+        {B::NewValue, "New value", true, "tork::TKamnu", "Enter New Meridian Energy Value", nullptr},
+        {B::EditValue, "Edit value", true, "tork::TKamnu", "Modify Meridian Energy Value", nullptr},
+        {B::DeleteValue, "Delete value", true, nullptr, nullptr, "Are you sure you want to delete this measurement data?"},
+    };
+    for (const bool recall : {true, false}) {
+        SCOPED_TRACE(recall ? "ending with Recall" : "ending with Exit");
+        state.patient.number.clear();
+        measurement.clear();
+        RecordsContext browsing = context();
+        browsing.runDialog = nullptr;  // child windows run modally as in the program
+        TKaread browser(browsing, true);
+        const auto standOnA1 = [&](bool onMeasurements) {
+            clickRow(browser.patientList()->grid(), int(numbersShown(browser).indexOf("A1")));
+            if (onMeasurements) clickRow(browser.measurementGrid(), 0);
+        };
+        ModalDriver driver;
+        std::vector<ModalDriver::Step> steps;
+        for (const auto& row : rows)
+            steps.push_back([&](QDialog&) {
+                SCOPED_TRACE(row.name);
+                standOnA1(row.onMeasurements);
+                messages.clear();
+                messages.planAnswers({false});
+                QString opened;
+                if (row.opens)
+                    driver.onNext(row.opens, [&](QDialog& window) {
+                        opened = window.windowTitle();
+                        QTest::keyClick(&window, Qt::Key_Escape);
+                    });
+                click(browser.button(row.button));
+                EXPECT_EQ(opened, QString::fromLatin1(row.title ? row.title : ""));
+                ASSERT_EQ(messages.shown().size(), row.question ? 1 : 0);
+                if (row.question) EXPECT_EQ(messages.shown()[0].text, row.question);
+                EXPECT_EQ(browser.patientList()->count(), 2);
+                EXPECT_EQ(measurementCount(db, "A1"), 1);
+            });
+        steps.push_back([&](QDialog&) {
+            const bool detail = browser.detailGrid()->isVisible(), memos = browser.memoPanel()->isVisible();
+            click(browser.button(B::DisplayMode));
+            EXPECT_NE(browser.detailGrid()->isVisible(), detail);
+            EXPECT_EQ(browser.memoPanel()->isVisible(), memos);
+            click(browser.button(B::Memo));
+            EXPECT_NE(browser.memoPanel()->isVisible(), memos);
+            EXPECT_NE(browser.detailGrid()->isVisible(), detail);
+        });
+        steps.push_back([&](QDialog&) {
+            standOnA1(true);
+            messages.clear();
+            click(browser.button(recall ? B::Recall : B::Exit));
+            EXPECT_TRUE(messages.shown().isEmpty());
+        });
+        driver.onNext("tork::TKaread", steps);
+        runModal(browser);
+        EXPECT_TRUE(driver.allDone());
+        EXPECT_FALSE(browser.isVisible());
+        EXPECT_EQ(browser.result(), recall ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(state.patient.number, recall ? "A1" : "");
+        EXPECT_EQ(measurement.hasData, recall);
+        if (recall) EXPECT_EQ(measurement.values, stored.values);
+    }
 }
 
 TEST_F(RecordsBrowser, ToolBarWithEmptyLists)

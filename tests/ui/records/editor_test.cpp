@@ -138,7 +138,7 @@ TEST_F(RecordsEditor, ExitDiscardsEveryChange)
     editor->nameEdit()->setText("Other");
     editor->memoEdit()->setPlainText("new memo");
     messages.planAnswers({true});   // "Discard the changes?"
-    editor->ExitClick();
+    runWith(*editor, {[&](QDialog& window) { click(toolAction(window, "Exit")); }});
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text, "Discard the changes?");
     EXPECT_EQ(editor->result(), QDialog::Rejected);

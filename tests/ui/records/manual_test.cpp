@@ -4,6 +4,7 @@
 #include "recordsuifixture.h"
 
 #include "core/app/formats.h"
+#include "ui/modaldriver.h"
 #include "ui/records/tkamnu.h"
 
 #include <QAction>
@@ -232,6 +233,39 @@ TEST_F(RecordsManual, ClearAsksFirst)
     EXPECT_TRUE(window->datePicker()->isEnabled());
     EXPECT_EQ(window->valueGrid()->currentRow(), 1);
     EXPECT_EQ(window->valueGrid()->currentColumn(), 1);
+}
+
+// Every button of the tool bar for what it does under the window's own exec(): Clear asks
+// (answered No, the values stay), Save stores the values and closes, Exit closes storing nothing.
+TEST_F(RecordsManual, EveryToolButtonDoesItsOwnWork)
+{
+    addPatient("A1");
+    auto window = entry(ManualEntryMode::New);
+    for (int column = 1; column <= 12; ++column)
+        for (int row = 1; row <= 2; ++row) type(*window, row, column, "40");
+    runWith(*window, {
+        [&](QDialog&) {
+            messages.planAnswers({false});
+            click(window->clearButton());
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown()[0].text, "Are you sure you want to clear this meridian energy data?");
+            EXPECT_FALSE(window->valueGrid()->item(2, 12)->text().isEmpty());
+            EXPECT_TRUE(measurementsOf(db, "A1")->empty());
+        },
+        [&](QDialog&) {
+            messages.clear();
+            click(window->saveButton());
+        },
+    });
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    ASSERT_EQ(measurementsOf(db, "A1")->size(), 1u);
+    EXPECT_DOUBLE_EQ(measurementsOf(db, "A1")->front().values[23], 40);
+
+    auto untouched = entry(ManualEntryMode::New);
+    runWith(*untouched, {[&](QDialog&) { click(toolAction(*untouched, "Exit")); }});
+    EXPECT_EQ(untouched->result(), QDialog::Rejected);
+    EXPECT_EQ(measurementsOf(db, "A1")->size(), 1u);
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(RecordsManual, TypingIntoACellEditor)

@@ -7,14 +7,15 @@
 #include "support/tempfolder.h"
 
 #include "core/app/programstate.h"
-#include "core/measure/currentmeasurement.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredbuild.h"
+#include "core/measure/currentmeasurement.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "ui/records/recordscontext.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QSqlQuery>
 #include <functional>
@@ -94,5 +95,14 @@ protected:
     // Drives a child window opened by the window under test; returns its result.
     std::function<int(QDialog&)> childDriver;
 };
+
+// The tool bar entry of WINDOW whose caption reads CAPTION without its Alt letter and blanks
+// ("Exit" for "    E&xit    "); null when there is none.
+inline QAction* toolAction(QWidget& window, const QString& caption)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text().remove(u'&').trimmed() == caption) return action;
+    return nullptr;
+}
 
 }  // namespace tork::test

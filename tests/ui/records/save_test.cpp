@@ -106,6 +106,42 @@ TEST_F(RecordsSave, ASecondSaveOfTheSameMeasurementAsksFirst)
     EXPECT_GT(state.currentMeasurementKey, firstKey);
 }
 
+// Every button of the tool bar for what it does under the window's own exec(): New Patient
+// opens the patient editor for a new patient and stores no measurement, Save stores it and
+// closes, Exit closes storing nothing.
+TEST_F(RecordsSave, EveryToolButtonDoesItsOwnWork)
+{
+    addPatient("A1", "Anna");
+    state.patient.number = "A1";
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "ending with Save" : "ending with Exit");
+        RecordsContext saving = context();
+        saving.runDialog = nullptr;  // child windows run modally as in the program
+        TKasave window(saving);
+        const int before = storedRows();
+        QString editorTitle;
+        ModalDriver driver;
+        driver.onNext("tork::TKasave", {
+            [&](QDialog&) {
+                driver.onNext("tork::TKaREdit", [&](QDialog& editor) {
+                    editorTitle = editor.windowTitle();
+                    QTest::keyClick(&editor, Qt::Key_Escape);
+                });
+                click(window.newPatientButton());
+                EXPECT_EQ(editorTitle, "Add New Patient");
+                EXPECT_EQ(storedRows(), before);
+                EXPECT_TRUE(window.isVisible());
+            },
+            [&](QDialog&) { click(save ? window.saveButton() : toolAction(window, "Exit")); },
+        });
+        const int result = window.exec();
+        EXPECT_TRUE(driver.allDone());
+        EXPECT_EQ(result, save ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(storedRows(), before + (save ? 1 : 0));
+        EXPECT_TRUE(messages.shown().isEmpty());
+    }
+}
+
 TEST_F(RecordsSave, AnOlderMeasurementKeepsTheLatestDate)
 {
     addPatient("A1", "Anna", 0, true, 45200);

@@ -8,6 +8,7 @@
 #include "support/pdftext.h"
 #include "ui/keyboard.h"
 #include "ui/modaldriver.h"
+#include "ui/reportbuttons.h"
 
 #include "core/app/formats.h"
 #include "core/app/settings.h"
@@ -277,6 +278,39 @@ TEST_F(ComparisonWindow, PrintedReportHasTheComparisonBlockOnlyOnceOneIsLoadedIn
         EXPECT_EQ(text.contains("Energy: 50.0"), path == after) << path.toStdString();
     }
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// Every button of the tool bar for what it does, one effect each: the two diagram styles, the
+// printed file, the preview, the saved file, the printer set-up, and Exit.
+TEST_F(ComparisonWindow, EveryToolButtonDoesItsOwnWork)
+{
+    using charts::ComparisonStyle;
+    const struct {
+        TKaCmp::Button button;
+        const char* name;
+        const char* opens;  // the window it opens, or nullptr
+        ReportButtonEffect effect;
+        ComparisonStyle style;
+    } rows[] = {
+        {TKaCmp::Button::LineDiagram, "Line Diagram", nullptr, {}, ComparisonStyle::Line},
+        {TKaCmp::Button::BarDiagram, "Bar Diagram", nullptr, {}, ComparisonStyle::Bar},
+        {TKaCmp::Button::Print, "Print", nullptr, {"", true, false, 0}, ComparisonStyle::Bar},
+        {TKaCmp::Button::Preview, "Preview", "QPrintPreviewDialog", {"QPrintPreviewDialog", false, false, 0}, ComparisonStyle::Bar},
+        {TKaCmp::Button::SaveAsPdf, "Save as PDF", nullptr, {"", false, true, 1}, ComparisonStyle::Bar},
+        {TKaCmp::Button::PrinterSetup, "Printer Setup", "QPrintDialog", {"QPrintDialog", false, false, 0}, ComparisonStyle::Bar},
+    };
+    bool closedByExit = false;
+    run([&](TKaCmp& window) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(reportButtonEffect(out.path(), row.opens, [&] { click(window.button(row.button)); }), row.effect);
+            EXPECT_EQ(window.chartStyle(), row.style);
+            EXPECT_TRUE(window.isVisible());
+        }
+        click(window.button(TKaCmp::Button::Exit));
+        closedByExit = !window.isVisible();
+    });
+    EXPECT_TRUE(closedByExit);
 }
 
 TEST_F(ComparisonWindow, SaveAsPdfSuggestsTheSourcePatientsName)

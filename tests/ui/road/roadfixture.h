@@ -7,10 +7,10 @@
 #include "ui/modaldriver.h"
 
 #include "core/app/clock.h"
-#include "core/device/simulatedinstrument.h"
-#include "core/storage/connection.h"
 #include "core/delivered/deliveredfiles.h"
+#include "core/device/simulatedinstrument.h"
 #include "core/records/patients.h"
+#include "core/storage/connection.h"
 #include "core/storage/schema.h"
 #include "ui/app/mainwindow.h"
 #include "ui/app/program.h"
