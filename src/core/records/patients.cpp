@@ -332,9 +332,12 @@ bool PatientOrder::isText() const
     return field != PatientSortField::Sex && field != PatientSortField::BirthDate && field != PatientSortField::LatestMeasurement;
 }
 
-PatientList::PatientList(QSqlDatabase db, PatientOrder order) : db_(std::move(db)), order_(order) { refresh(); }
+PatientList::PatientList(QSqlDatabase db, PatientOrder order) : db_(std::move(db)), order_(order), count_(patientCount(db_)) {}
 
-void PatientList::refresh() { count_ = patientCount(db_); }
+PatientList::PatientList(QSqlDatabase db, PatientOrder order, int knownCount)
+    : db_(std::move(db)), order_(order), count_(std::max(0, knownCount))
+{
+}
 
 QString PatientList::sortExpression() const
 {
