@@ -50,40 +50,9 @@ private:
     int percent_ = 0;
 };
 
-bench::BenchServer& benchServer()
-{
-    static bench::BenchServer server;
-    return server;
-}
-
-// The kept practice of one size, open on both engines.
-struct Practice {
-    int patients = 0;
-    int measurements = 0;
-    Database file;
-    Database server;
-
-    explicit Practice(int size) : patients(size), measurements(size * 10)
-    {
-        check(file.open(bench::practiceFile(patients, measurements), OpenMode::Shared));
-        check(server.connect(benchServer().practice(patients, measurements)));
-    }
-
-    // The benchmarks' first argument: 0 the embedded file, 1 the server.
-    QSqlDatabase on(std::int64_t engine) const { return engine == 0 ? file.db() : server.db(); }
-    QString number(int n) const { return bench::practiceNumber(patients, n); }
-};
-
-Practice& practice(int patients)
-{
-    benchServer();   // made first, so that it outlives the connections to it
-    static std::map<int, std::unique_ptr<Practice>> practices;
-    auto& entry = practices[patients];
-    if (!entry) entry = std::make_unique<Practice>(patients);
-    return *entry;
-}
-
-std::string engineLabel(std::int64_t engine) { return engine == 0 ? "file " : "server "; }
+using bench::engineLabel;
+using bench::practice;
+using bench::Practice;
 
 // An old database of the practice's size beside the template it is transferred into.
 struct OldDatabase {
@@ -134,13 +103,16 @@ void BM_TransferOldDatabase(benchmark::State& state, int patients)
     state.counters["rows_per_second"] = benchmark::Counter(double(patients) * 11 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-// Sort key as the patient list keeps it: column 1..11, negative = descending.
+// The list shown in another order, as a click on a heading does: the patients counted when the
+// window opened are the same. Sort key as the patient list keeps it: column 1..11, negative =
+// descending.
 void BM_PatientListFirstScreen(benchmark::State& state, int patients)
 {
     QSqlDatabase db = practice(patients).on(state.range(0));
     const PatientOrder order = PatientOrder::fromSortKey(int(state.range(1)));
+    const int counted = PatientList(db, PatientOrder{}).count();
     for (auto _ : state) {
-        PatientList list(db, order);
+        PatientList list(db, order, counted);
         benchmark::DoNotOptimize(list.rows(0, kScreenRows));
     }
     state.SetLabel(engineLabel(state.range(0)) + order.column().toStdString() + (order.descending ? " DESC" : " ASC"));
@@ -230,5 +202,5 @@ void registerAt(int patients)
 int main(int argc, char** argv)
 {
     for (const int patients : bench::practiceSizes()) registerAt(patients);
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    return runBenchmarks<QCoreApplication>(argc, argv, bench::closePractices);
 }

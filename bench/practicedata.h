@@ -12,6 +12,7 @@
 #include "core/records/patients.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
+#include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
 #include "ui/records/recordscontext.h"
 
@@ -26,6 +27,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
 #include <optional>
 
 namespace tork::bench {
@@ -186,6 +190,26 @@ public:
         return at(name);
     }
 
+    // The address of the database NAME on the server made anew: empty, with the main tables
+    // when WITH_TABLES.
+    ServerAddress emptyDatabase(const QString& name, bool withTables = true)
+    {
+        {
+            Database maintenance;
+            check(maintenance.connect(*address_));
+            QSqlDatabase db = maintenance.db();
+            check(execute(db, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name)));
+            check(execute(db, QStringLiteral("CREATE DATABASE ") + name));
+        }
+        if (withTables) {
+            Database main;
+            check(main.connect(at(name)));
+            QSqlDatabase db = main.db();
+            check(createTables(db, mainDatabaseTables()));
+        }
+        return at(name);
+    }
+
     ServerAddress at(const QString& database) const
     {
         ServerAddress address = *address_;
@@ -220,6 +244,51 @@ inline std::vector<int> practiceSizes()
     }
     return sizes;
 }
+
+// The benchmarks' server of this run, started on first use.
+inline BenchServer& benchServer()
+{
+    static BenchServer server;
+    return server;
+}
+
+// The kept practice of one size, open on both engines.
+struct Practice {
+    int patients = 0;
+    int measurements = 0;
+    Database file;
+    Database server;
+
+    explicit Practice(int size) : patients(size), measurements(size * 10)
+    {
+        check(file.open(practiceFile(patients, measurements), OpenMode::Shared));
+        check(server.connect(benchServer().practice(patients, measurements)));
+    }
+
+    // The benchmarks' engine argument: 0 the embedded file, 1 the server.
+    QSqlDatabase on(std::int64_t engine) const { return engine == 0 ? file.db() : server.db(); }
+    QString number(int n) const { return practiceNumber(patients, n); }
+};
+
+// The practices of this run, open until closePractices().
+inline std::map<int, std::unique_ptr<Practice>>& openPractices()
+{
+    static std::map<int, std::unique_ptr<Practice>> practices;
+    return practices;
+}
+
+inline Practice& practice(int patients)
+{
+    benchServer();   // made first, so that it outlives the connections to it
+    auto& entry = openPractices()[patients];
+    if (!entry) entry = std::make_unique<Practice>(patients);
+    return *entry;
+}
+
+// Closes the practices' connections while the application still runs.
+inline void closePractices() { openPractices().clear(); }
+
+inline std::string engineLabel(std::int64_t engine) { return engine == 0 ? "file " : "server "; }
 
 // What a records window works with over a practice database: the state, the current
 // measurement and the main database, without tones.
