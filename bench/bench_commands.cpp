@@ -135,23 +135,24 @@ void BM_ExchangeExport(benchmark::State& state, int patients)
     state.SetLabel(bench::engineLabel(state.range(0)));
 }
 
-// The exchange file of a practice, written once per run by the file's export.
-QString exchangeFolderOf(bench::Practice& p)
+// What tork-tool COMMAND writes to NAME from a copy of the practice's file (the exchange file, a
+// backup), made once per run: COMMAND ends with the place it writes to.
+QString madeFromFile(bench::Practice& p, const QString& name, const QStringList& command)
 {
-    static std::map<int, std::unique_ptr<Folder>> made;
-    auto& folder = made[p.patients];
+    static std::map<std::pair<int, QString>, std::unique_ptr<Folder>> made;
+    auto& folder = made[{p.patients, name}];
     if (!folder) {
         folder = std::make_unique<Folder>();
         useMain(*folder, p, 0);
-        runTool({"exchange", "export", folder->path("exchange"), "--groups", "patients", "--program-folder", folder->program.path()});
+        runTool(command + QStringList{folder->path(name), "--program-folder", folder->program.path()});
     }
-    return folder->path("exchange");
+    return folder->path(name);
 }
 
 void BM_ExchangeImportReplacing(benchmark::State& state, int patients)
 {
     bench::Practice& p = bench::practice(patients);
-    const QString exchange = exchangeFolderOf(p);
+    const QString exchange = madeFromFile(p, "exchange", {"exchange", "export", "--groups", "patients"});
     for (auto _ : state) {
         Folder folder;
         useEmptyMain(folder, state.range(0), QStringLiteral("tork_bench_import"));
@@ -173,23 +174,10 @@ void BM_DbBackup(benchmark::State& state, int patients)
     state.SetLabel(bench::engineLabel(state.range(0)));
 }
 
-// A backup of the practice's file, written once per run.
-QString backupOf(bench::Practice& p)
-{
-    static std::map<int, std::unique_ptr<Folder>> made;
-    auto& folder = made[p.patients];
-    if (!folder) {
-        folder = std::make_unique<Folder>();
-        useMain(*folder, p, 0);
-        runTool({"db", "backup", folder->path("backup.mdb"), "--program-folder", folder->program.path()});
-    }
-    return folder->path("backup.mdb");
-}
-
 void BM_DbRestore(benchmark::State& state, int patients)
 {
     bench::Practice& p = bench::practice(patients);
-    const QString backup = backupOf(p);
+    const QString backup = madeFromFile(p, "backup.mdb", {"db", "backup"});
     for (auto _ : state) {
         Folder folder;
         useEmptyMain(folder, state.range(0), QStringLiteral("tork_bench_restore"));
