@@ -87,6 +87,12 @@ struct Folder {
     Folder() { check(program.ensureExists()); }
     QString mainFile() const { return program.filePath(QString::fromLatin1(kMainDatabaseFile)); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // A folder of its own in it, for the commands that write into a folder that exists.
+    QString subfolder(const QString& name) const
+    {
+        QDir().mkpath(path(name));
+        return path(name);
+    }
 };
 
 // A folder whose main database is a copy of the practice's file (engine 0), or the practice's
@@ -130,21 +136,22 @@ void BM_ExchangeExport(benchmark::State& state, int patients)
     Folder folder;
     useMain(folder, p, state.range(0));
     for (auto _ : state)
-        report(state, runTool({"exchange", "export", folder.path("exchange"), "--groups", "patients", "--program-folder", folder.program.path()}),
+        report(state, runTool({"exchange", "export", folder.subfolder("exchange"), "--groups", "patients", "--program-folder", folder.program.path()}),
                rowsOf(p));
     state.SetLabel(bench::engineLabel(state.range(0)));
 }
 
-// What tork-tool COMMAND writes to NAME from a copy of the practice's file (the exchange file, a
-// backup), made once per run: COMMAND ends with the place it writes to.
-QString madeFromFile(bench::Practice& p, const QString& name, const QStringList& command)
+// What tork-tool COMMAND writes to NAME (a folder made beforehand when INTO_FOLDER) from a copy
+// of the practice's file: the exchange file, a backup; made once per run.
+QString madeFromFile(bench::Practice& p, const QString& name, bool intoFolder, const QStringList& command)
 {
     static std::map<std::pair<int, QString>, std::unique_ptr<Folder>> made;
     auto& folder = made[{p.patients, name}];
     if (!folder) {
         folder = std::make_unique<Folder>();
         useMain(*folder, p, 0);
-        runTool(command + QStringList{folder->path(name), "--program-folder", folder->program.path()});
+        const QString target = intoFolder ? folder->subfolder(name) : folder->path(name);
+        runTool(command + QStringList{target, "--program-folder", folder->program.path()});
     }
     return folder->path(name);
 }
@@ -152,7 +159,7 @@ QString madeFromFile(bench::Practice& p, const QString& name, const QStringList&
 void BM_ExchangeImportReplacing(benchmark::State& state, int patients)
 {
     bench::Practice& p = bench::practice(patients);
-    const QString exchange = madeFromFile(p, "exchange", {"exchange", "export", "--groups", "patients"});
+    const QString exchange = madeFromFile(p, "exchange", true, {"exchange", "export", "--groups", "patients"});
     for (auto _ : state) {
         Folder folder;
         useEmptyMain(folder, state.range(0), QStringLiteral("tork_bench_import"));
@@ -177,7 +184,7 @@ void BM_DbBackup(benchmark::State& state, int patients)
 void BM_DbRestore(benchmark::State& state, int patients)
 {
     bench::Practice& p = bench::practice(patients);
-    const QString backup = madeFromFile(p, "backup.mdb", {"db", "backup"});
+    const QString backup = madeFromFile(p, "backup.mdb", false, {"db", "backup"});
     for (auto _ : state) {
         Folder folder;
         useEmptyMain(folder, state.range(0), QStringLiteral("tork_bench_restore"));

@@ -38,7 +38,9 @@ inline void check(const QString& error)
 {
     if (!error.isEmpty()) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(error));
-        std::exit(1);
+        // At once: the connections and windows of the run are not taken down half-way.
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
 }
 
