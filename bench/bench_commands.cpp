@@ -84,7 +84,12 @@ struct Folder {
     QTemporaryDir dir{bench::practiceStore() + QStringLiteral("/tool-XXXXXX")};
     ProgramFolder program{dir.filePath(QStringLiteral("program"))};
 
-    Folder() { check(program.ensureExists()); }
+    // With the delivered template, which the exchange file and a new main database start from.
+    Folder()
+    {
+        check(program.ensureExists());
+        check(buildTemplateDatabase(program.filePath(QString::fromLatin1(kTemplateDatabaseFile))));
+    }
     QString mainFile() const { return program.filePath(QString::fromLatin1(kMainDatabaseFile)); }
     QString path(const QString& name) const { return dir.filePath(name); }
     // A folder of its own in it, for the commands that write into a folder that exists.
@@ -257,6 +262,9 @@ void registerAt(int patients)
 
 int main(int argc, char** argv)
 {
+    // The folders of a run that was stopped, each with a copy of a practice.
+    for (const QString& left : QDir(bench::practiceStore()).entryList({QStringLiteral("tool-??????")}, QDir::Dirs))
+        QDir(bench::practiceStore() + u'/' + left).removeRecursively();
     for (const int patients : bench::practiceSizes()) registerAt(patients);
     return runBenchmarks<QCoreApplication>(argc, argv, bench::closePractices);
 }
