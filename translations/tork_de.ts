@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>tork::Analysis</name>
+    <message>
+        <source>&quot;%1&quot; must be an array of %2 numbers.</source>
+        <translation>„%1“ muss eine Liste von %2 Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 entries; it must hold %3 numbers.</source>
+        <translation>„%1“ enthält %2 Einträge; es müssen %3 Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; entry %2 is not a number.</source>
+        <translation>„%1“, Eintrag %2, ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing.</source>
+        <translation>„%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number.</source>
+        <translation>„%1“ muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2; a date is a day count from 1 (31 December 1899) to below %3 (the end of 9999).</source>
+        <translation>„%1“ ist %2; ein Datum ist eine Tageszahl von 1 (31. Dezember 1899) bis unter %3 (Ende des Jahres 9999).</translation>
+    </message>
+    <message>
+        <source>&quot;birthDate&quot; (%1) lies after &quot;measuredAt&quot; (%2).</source>
+        <translation>„birthDate“ (%1) liegt nach „measuredAt“ (%2).</translation>
+    </message>
+    <message>
+        <source>The input is not valid JSON: %1 at character %2.</source>
+        <translation>Die Eingabe ist kein gültiges JSON: %1 bei Zeichen %2.</translation>
+    </message>
+    <message>
+        <source>The input must be one JSON object describing a measurement.</source>
+        <translation>Die Eingabe muss ein einziges JSON-Objekt sein, das eine Messung beschreibt.</translation>
+    </message>
+    <message>
+        <source>&quot;values&quot; is missing.</source>
+        <translation>„values“ fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;isMale&quot; is missing.</source>
+        <translation>„isMale“ fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;isMale&quot; must be true or false.</source>
+        <translation>„isMale“ muss true oder false sein.</translation>
+    </message>
+    <message>
+        <source>The measurement is unfinished: ME%1 is %2, and every value must be above 0.</source>
+        <translation>Die Messung ist unvollständig: ME%1 ist %2, und jeder Wert muss über 0 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>tork::App</name>
+    <message>
+        <source>Copyright (C) %1. All rights reserved.</source>
+        <translation>Copyright (C) %1. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; cannot be started.</source>
+        <translation>Das Programm „%1“ kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; cannot be found.</source>
+        <translation>Das Programm „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; cannot be found; it opens &quot;%2&quot; with the desktop&apos;s program for it (Debian package xdg-utils).</source>
+        <translation>Das Programm „%1“ wurde nicht gefunden; es öffnet „%2“ mit dem Programm, das der Desktop dafür vorsieht (Debian-Paket xdg-utils).</translation>
+    </message>
+    <message>
+        <source>No web browser is installed to open &quot;%1&quot;.</source>
+        <translation>Es ist kein Webbrowser installiert, der „%1“ öffnen kann.</translation>
+    </message>
+    <message>
+        <source>No program is installed that opens &quot;%1&quot;.</source>
+        <translation>Es ist kein Programm installiert, das „%1“ öffnet.</translation>
+    </message>
+    <message>
+        <source>the compensation factor of %1 is %2; factors run above 0 and up to %3</source>
+        <translation>der Ausgleichsfaktor von %1 ist %2; Faktoren liegen über 0 und bis %3</translation>
+    </message>
+    <message>
+        <source>The program folder %1 can be read by other accounts of this computer (mode %2): the patient records in it are not private. &quot;chmod 700 %1&quot; makes it so.</source>
+        <translation>Der Programmordner %1 ist für andere Konten dieses Rechners lesbar (Modus %2): Die Patientendaten darin sind nicht privat. „chmod 700 %1“ macht ihn privat.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; the program writes no file through a link. Remove the link or choose another name.</source>
+        <translation>%1 ist eine symbolische Verknüpfung; das Programm schreibt keine Datei über eine Verknüpfung. Entfernen Sie die Verknüpfung oder wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be created.</source>
+        <translation>Der Programmordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 cannot be created.</source>
+        <translation>Der Bilderordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a program folder.</source>
+        <translation>%1 ist eine Datei, kein Programmordner.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be read (no access).</source>
+        <translation>Der Programmordner %1 kann nicht gelesen werden (kein Zugriff).</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the settings file %2 is not valid; the settings from line %1 on were not loaded.</source>
+        <translation>Zeile %1 der Einstellungsdatei %2 ist ungültig; die Einstellungen ab Zeile %1 wurden nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written (is the disk full?): %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden (ist der Datenträger voll?): %2</translation>
+    </message>
+    <message>
+        <source>There is no settings line %1 (lines run from 1 to 78).</source>
+        <translation>Es gibt keine Einstellungszeile %1 (die Zeilen reichen von 1 bis 78).</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes 1 or 0.</source>
+        <translation>Zeile %1 (%2) nimmt 1 oder 0.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes a count of 2000 or more.</source>
+        <translation>Zeile %1 (%2) nimmt einen Zählwert von 2000 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes a whole number, not &quot;%3&quot;.</source>
+        <translation>Zeile %1 (%2) nimmt eine ganze Zahl, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes milliseconds from 0 to %3, not &quot;%4&quot;.</source>
+        <translation>Zeile %1 (%2) nimmt Millisekunden von 0 bis %3, nicht „%4“.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes a number, not &quot;%3&quot;.</source>
+        <translation>Zeile %1 (%2) nimmt eine Zahl, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) cannot be blank: the program would read &quot;%3&quot; instead.</source>
+        <translation>Zeile %1 (%2) darf nicht leer sein: Das Programm läse sonst „%3“.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes %3, not &quot;%4&quot;.</source>
+        <translation>Zeile %1 (%2) nimmt %3, nicht „%4“.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is being changed by another program; try again.</source>
+        <translation>Die Einstellungsdatei %1 wird gerade von einem anderen Programm geändert; versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be changed: its folder cannot be written.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geändert werden: Ihr Ordner ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be locked for a change.</source>
+        <translation>Die Einstellungsdatei %1 kann für eine Änderung nicht gesperrt werden.</translation>
+    </message>
+</context>
+<context>
     <name>tork::ApplicationsTab</name>
     <message>
         <source>None of your own protocols fits this measurement. Your own protocols, with the conditions that bring them up here, are made in &quot;Therapy Setup&quot;.</source>
@@ -551,6 +721,10 @@
         <source>No finished measurements of this patient.</source>
         <translation>Keine abgeschlossenen Messungen dieses Patienten.</translation>
     </message>
+    <message>
+        <source>Meridian Energy Comparison Chart</source>
+        <translation>Meridianenergie-Vergleichsdiagramm</translation>
+    </message>
 </context>
 <context>
     <name>tork::ComparisonReport</name>
@@ -794,6 +968,389 @@
     </message>
 </context>
 <context>
+    <name>tork::Delivered</name>
+    <message>
+        <source>%1 cannot be copied to %2.</source>
+        <translation>%1 kann nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is being copied by another process.</source>
+        <translation>%1 wird gerade von einem anderen Prozess kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be brought up to data version %2: %3</source>
+        <translation>%1 kann nicht auf den Datenstand %2 gebracht werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 (an unreadable copy by version %2)</source>
+        <translation>%1 (eine unlesbare Kopie durch Version %2)</translation>
+    </message>
+    <message>
+        <source>The delivered file %1 is missing.</source>
+        <translation>Die mitgelieferte Datei %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 (version %2 by %3)</source>
+        <translation>%1 (Version %2 durch %3)</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Device</name>
+    <message>
+        <source>%1 Information</source>
+        <translation>%1 – Information</translation>
+    </message>
+    <message>
+        <source>C.P.D.M. out of function%1Please check..</source>
+        <translation>C.P.D.M. außer Funktion%1Bitte prüfen..</translation>
+    </message>
+    <message>
+        <source>%1 is on-line.</source>
+        <translation>%1 ist online.</translation>
+    </message>
+    <message>
+        <source>%1 is off-line.</source>
+        <translation>%1 ist offline.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3</source>
+        <translation>„%1“ muss eine Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at offset %2</source>
+        <translation>kein JSON: %1 bei Position %2</translation>
+    </message>
+    <message>
+        <source>a profile is a JSON object</source>
+        <translation>ein Profil ist ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is missing or empty</source>
+        <translation>„name“ fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>&quot;microamps&quot; must list 24 currents, one per ME number</source>
+        <translation>„microamps“ muss 24 Ströme aufführen, einen je ME-Nummer</translation>
+    </message>
+    <message>
+        <source>current %1 of &quot;microamps&quot; must be a number from 0 to %2</source>
+        <translation>Strom %1 von „microamps“ muss eine Zahl von 0 bis %2 sein</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Exchange</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Another CSV export is writing into %1.</source>
+        <translation>Ein anderer CSV-Export schreibt gerade in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Der Ordner %1 ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The main database cannot be read: %1</source>
+        <translation>Die Hauptdatenbank kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The export was stopped after %1.</source>
+        <translation>Der Export wurde nach %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>The patients cannot be read: %1</source>
+        <translation>Die Patienten können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The measurements cannot be read: %1</source>
+        <translation>Die Messungen können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The template %1</source>
+        <translation>Die Vorlage %1</translation>
+    </message>
+    <message>
+        <source>the exchange file</source>
+        <translation>die Austauschdatei</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2.</source>
+        <translation>%1 hat keine Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>No folder was chosen.</source>
+        <translation>Es wurde kein Ordner gewählt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Another import or export is running in this folder: %1</source>
+        <translation>In diesem Ordner läuft bereits ein anderer Import oder Export: %1</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written.</source>
+        <translation>Der Programmordner %1 ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>the main database</source>
+        <translation>die Hauptdatenbank</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable database: %2</source>
+        <translation>%1 ist keine lesbare Datenbank: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The copied rows cannot be stored: %1</source>
+        <translation>Die kopierten Zeilen können nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The rows of %1 cannot be deleted: %2</source>
+        <translation>Die Zeilen von %1 können nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Data export error!! %1</source>
+        <translation>Datenexport fehlgeschlagen! %1</translation>
+    </message>
+    <message>
+        <source>Data import error!! %1</source>
+        <translation>Datenimport fehlgeschlagen! %1</translation>
+    </message>
+    <message>
+        <source>Please confirm target drive space sufficiency, and select &quot;Yes&quot; to start Export.</source>
+        <translation>Bitte prüfen Sie, ob auf dem Ziellaufwerk genug Platz ist, und wählen Sie „Ja“, um den Export zu starten.</translation>
+    </message>
+    <message>
+        <source>Imported data will be added to the existing database. Proceed?</source>
+        <translation>Die importierten Daten werden der vorhandenen Datenbank hinzugefügt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Existing database will be replaced by the imported data and cannot be recovered! Please confirm!</source>
+        <translation>Die vorhandene Datenbank wird durch die importierten Daten ersetzt und kann nicht wiederhergestellt werden! Bitte bestätigen Sie!</translation>
+    </message>
+    <message>
+        <source>Data export successful!!</source>
+        <translation>Datenexport erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Imported data successfully added!</source>
+        <translation>Importierte Daten erfolgreich hinzugefügt!</translation>
+    </message>
+    <message>
+        <source>Database successfully replaced with imported data!</source>
+        <translation>Datenbank erfolgreich durch die importierten Daten ersetzt!</translation>
+    </message>
+    <message>
+        <source>Customized Therapy source database is empty. Import function skipped.</source>
+        <translation>Die Quelldatenbank der eigenen Therapien ist leer. Import übersprungen.</translation>
+    </message>
+    <message>
+        <source>Source Patient database is empty. Import function skipped.</source>
+        <translation>Die Quelldatenbank der Patienten ist leer. Import übersprungen.</translation>
+    </message>
+    <message>
+        <source>The source file does not exist!!</source>
+        <translation>Die Quelldatei existiert nicht!</translation>
+    </message>
+    <message>
+        <source>The drive or file is Read-Only!!</source>
+        <translation>Das Laufwerk oder die Datei ist schreibgeschützt!</translation>
+    </message>
+    <message>
+        <source>Drive is write-protected!!</source>
+        <translation>Das Laufwerk ist schreibgeschützt!</translation>
+    </message>
+    <message>
+        <source>Drive is not ready!!</source>
+        <translation>Das Laufwerk ist nicht bereit!</translation>
+    </message>
+    <message>
+        <source>Cannot read device or drive format error!!</source>
+        <translation>Das Gerät kann nicht gelesen werden oder das Laufwerk ist falsch formatiert!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read device or drive format error!!</source>
+        <translation>Das Gerät kann nicht gelesen werden oder das Laufwerk ist falsch formatiert!</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space!!</source>
+        <translation>Nicht genug Speicherplatz!</translation>
+    </message>
+    <message>
+        <source>Data export error!! ErrorCode[%1]</source>
+        <translation>Datenexport fehlgeschlagen! Fehlercode[%1]</translation>
+    </message>
+    <message>
+        <source>Data import error!! ErrorCode[%1]</source>
+        <translation>Datenimport fehlgeschlagen! Fehlercode[%1]</translation>
+    </message>
+    <message>
+        <source>%1 Please try again after resolving the problem.
+File: %2</source>
+        <translation>%1 Bitte beheben Sie das Problem und versuchen Sie es erneut.
+Datei: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was changed in the T.O.R.K. database. Please try again after resolving the problem.</source>
+        <translation>%1 In der T.O.R.K.-Datenbank wurde nichts geändert. Bitte beheben Sie das Problem und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 Please try again after resolving the problem.</source>
+        <translation>%1 Bitte beheben Sie das Problem und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is no patient numbered &quot;%1&quot;.</source>
+        <translation>Es gibt keinen Patienten mit der Nummer „%1“.</translation>
+    </message>
+    <message>
+        <source>The report of measurement %1 (patient %2) cannot be made: %3</source>
+        <translation>Der Bericht der Messung %1 (Patient %2) kann nicht erstellt werden: %3</translation>
+    </message>
+    <message>
+        <source>a list is expected</source>
+        <translation>eine Liste wird erwartet</translation>
+    </message>
+    <message>
+        <source>an object is expected</source>
+        <translation>ein Objekt wird erwartet</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>ein Text wird erwartet</translation>
+    </message>
+    <message>
+        <source>a list of texts is expected</source>
+        <translation>eine Liste von Texten wird erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>„%1“ ist keiner von %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than the %2 characters of %3</source>
+        <translation>„%1“ ist länger als die %2 Zeichen von %3</translation>
+    </message>
+    <message>
+        <source>there is none of the system %1</source>
+        <translation>es gibt keinen des Systems %1</translation>
+    </message>
+    <message>
+        <source>the patient number is empty</source>
+        <translation>die Patientennummer ist leer</translation>
+    </message>
+    <message>
+        <source>the patient number &quot;%1&quot; is longer than %2 characters</source>
+        <translation>die Patientennummer „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date (YYYY-MM-DD)</source>
+        <translation>„%1“ ist kein Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks the day: a birth date is kept as a whole date</source>
+        <translation>„%1“ fehlt der Tag: Ein Geburtsdatum wird als vollständiges Datum gespeichert</translation>
+    </message>
+    <message>
+        <source>The file is no JSON: %1 at character %2.</source>
+        <translation>Die Datei ist kein JSON: %1 bei Zeichen %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no FHIR resource (a JSON object is expected).</source>
+        <translation>Die Datei enthält keine FHIR-Ressource (ein JSON-Objekt wird erwartet).</translation>
+    </message>
+    <message>
+        <source>%1: a list is expected</source>
+        <translation>%1: eine Liste wird erwartet</translation>
+    </message>
+    <message>
+        <source>%1: a resource with its type is expected</source>
+        <translation>%1: eine Ressource mit ihrem Typ wird erwartet</translation>
+    </message>
+    <message>
+        <source>resourceType &quot;%1&quot;: a Bundle or a Patient is expected.</source>
+        <translation>resourceType „%1“: ein Bundle oder ein Patient wird erwartet.</translation>
+    </message>
+    <message>
+        <source>%1, identifier: the patient number &quot;%2&quot; is also that of %3</source>
+        <translation>%1, identifier: Die Patientennummer „%2“ ist auch die von %3</translation>
+    </message>
+    <message>
+        <source>%1, gender: none is given; a new patient is stored as male or female</source>
+        <translation>%1, gender: keines angegeben; ein neuer Patient wird als männlich oder weiblich gespeichert</translation>
+    </message>
+    <message>
+        <source>%1, gender: %2; a new patient is stored as male or female</source>
+        <translation>%1, gender: %2; ein neuer Patient wird als männlich oder weiblich gespeichert</translation>
+    </message>
+    <message>
+        <source>Patient %1: %2</source>
+        <translation>Patient %1: %2</translation>
+    </message>
+    <message>
+        <source>would add patient %1 %2</source>
+        <translation>würde Patient %1 %2 hinzufügen</translation>
+    </message>
+    <message>
+        <source>added patient %1 %2</source>
+        <translation>Patient %1 %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>would update patient %1: %2</source>
+        <translation>würde Patient %1 ändern: %2</translation>
+    </message>
+    <message>
+        <source>updated patient %1: %2</source>
+        <translation>Patient %1 geändert: %2</translation>
+    </message>
+    <message>
+        <source>%1 patients would be added, %2 would be updated, %3 unchanged; %4 other resources left aside.</source>
+        <translation>%1 Patienten würden hinzugefügt, %2 würden geändert, %3 unverändert; %4 andere Ressourcen beiseitegelassen.</translation>
+    </message>
+    <message>
+        <source>%1 patients added, %2 updated, %3 unchanged; %4 other resources left aside.</source>
+        <translation>%1 Patienten hinzugefügt, %2 geändert, %3 unverändert; %4 andere Ressourcen beiseitegelassen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 names no identifier system (one absolute URI on one line, such as https://clinic.example/patient-number).</source>
+        <translation>%1 nennt kein Identifikatorsystem (eine absolute URI in einer Zeile, etwa https://clinic.example/patient-number).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>%1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is a link; only an ordinary file is read.</source>
+        <translation>Die Datei ist eine Verknüpfung; gelesen wird nur eine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is not an ordinary file (a folder, a device or a pipe); only an ordinary file is read.</source>
+        <translation>Die Datei ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe); gelesen wird nur eine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1. %2 is already the new one: the pair is not whole; export again.</source>
+        <translation>%1. %2 ist bereits die neue Datei: Das Paar ist nicht vollständig; exportieren Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>tork::FileChoice</name>
     <message>
         <source>Pictures (%1);;All Files (*)</source>
@@ -828,7 +1385,7 @@
     </message>
     <message>
         <source>Folders</source>
-        <translation>Ordner</translation>
+        <translation>Ordnerbaum</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +2012,7 @@
     </message>
     <message>
         <source>Printer Set&amp;up</source>
-        <translation>Drucker&amp;einrichtung</translation>
+        <translation>Druckereinrich&amp;tung</translation>
     </message>
     <message>
         <source>These parts of the report cannot be read and are left out:
@@ -1471,6 +2028,90 @@
 </source>
         <translation>Die aktuelle Messung konnte nicht erneut gelesen werden:
 </translation>
+    </message>
+</context>
+<context>
+    <name>tork::Protocols</name>
+    <message>
+        <source>ProCond must hold 24 digits</source>
+        <translation>ProCond muss 24 Ziffern enthalten</translation>
+    </message>
+    <message>
+        <source>ProAnd must hold 24 digits</source>
+        <translation>ProAnd muss 24 Ziffern enthalten</translation>
+    </message>
+    <message>
+        <source>ProCond item %1: &quot;%2&quot; is not a choice of this item</source>
+        <translation>ProCond, Punkt %1: „%2“ ist keine Wahl dieses Punktes</translation>
+    </message>
+    <message>
+        <source>ProAnd item %1: &quot;%2&quot; is not allowed here</source>
+        <translation>ProAnd, Punkt %1: „%2“ ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the lowest age %1 is above the highest age %2</source>
+        <translation>das niedrigste Alter %1 liegt über dem höchsten Alter %2</translation>
+    </message>
+    <message>
+        <source>no item is set, so the condition can never be satisfied</source>
+        <translation>kein Punkt ist gesetzt, daher kann die Bedingung nie erfüllt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made.</source>
+        <translation>%1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>This protocol is stored in the practice&apos;s shared database on %1: every desk and everyone with the practice&apos;s access to that server can change the program it starts.</source>
+        <translation>Dieses Protokoll ist in der gemeinsamen Datenbank der Praxis auf %1 gespeichert: Jeder Arbeitsplatz und jeder mit Zugang der Praxis zu diesem Server kann das Programm ändern, das es startet.</translation>
+    </message>
+    <message>
+        <source>This protocol is stored in the database %1: everyone who can write to that file, and every exchange file imported into it, can change the program it starts.</source>
+        <translation>Dieses Protokoll ist in der Datenbank %1 gespeichert: Jeder, der in diese Datei schreiben kann, und jede darin importierte Austauschdatei kann das Programm ändern, das es startet.</translation>
+    </message>
+    <message>
+        <source>open &quot;%1&quot; with the desktop&apos;s program for it</source>
+        <translation>„%1“ mit dem Programm zu öffnen, das der Desktop dafür vorsieht</translation>
+    </message>
+    <message>
+        <source>start the program
+
+    %1
+
+with the arguments
+
+    %2
+</source>
+        <translation>das Programm
+
+    %1
+
+mit den Argumenten
+
+    %2
+
+zu starten</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>The protocol &quot;%1&quot; asks to %2
+%3
+
+Start it? Only if you know this program and trust it. This desk then starts exactly this program with these arguments without asking again; any change of them asks again.</source>
+        <translation>Das Protokoll „%1“ bittet darum, %2
+%3
+
+Starten? Nur wenn Sie dieses Programm kennen und ihm vertrauen. Dieser Arbeitsplatz startet danach genau dieses Programm mit diesen Argumenten, ohne erneut zu fragen; jede Änderung daran fragt erneut.</translation>
+    </message>
+    <message>
+        <source>The agreement cannot be kept, so the next start asks again: %1</source>
+        <translation>Die Zustimmung kann nicht gespeichert werden; der nächste Start fragt daher erneut: %1</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +2143,32 @@
     <message>
         <source>violet</source>
         <translation>violett</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Records</name>
+    <message>
+        <source>The patient %1 is no longer in the database; the measurement was not saved.</source>
+        <translation>Der Patient %1 ist nicht mehr in der Datenbank; die Messung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Patient number is already taken and is named<byte value="xd"/>
+ [ %1 ] ! <byte value="xd"/>
+Please input a new number.</source>
+        <translation>Die Patientennummer ist bereits vergeben, und zwar an<byte value="xd"/>
+ [ %1 ] ! <byte value="xd"/>
+Bitte geben Sie eine neue Nummer ein.</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Report</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The document for %1 could not be made.</source>
+        <translation>Das Dokument für %1 konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2651,513 @@ Lampen A %4 B %5 C %6 F %7 I %8, letzter Befehl %9</translation>
     <message>
         <source>The reference texts cannot be read: </source>
         <translation>Die Referenztexte können nicht gelesen werden: </translation>
+    </message>
+</context>
+<context>
+    <name>tork::Storage</name>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a main database: it has no table %2.</source>
+        <translation>%1 ist keine Hauptdatenbank: Ihr fehlt die Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a main database: its table %2 has no column %3.</source>
+        <translation>%1 ist keine Hauptdatenbank: Ihrer Tabelle %2 fehlt die Spalte %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds rows the main database cannot: %2.</source>
+        <translation>%1 enthält Zeilen, die die Hauptdatenbank nicht aufnehmen kann: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept as %2: %3</source>
+        <translation>%1 kann nicht als %2 aufbewahrt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose another name.</source>
+        <translation>%1 existiert bereits; wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another backup.</source>
+        <translation>%1 wird gerade von einer anderen Sicherung geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied to %2: %3</source>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>The main database on %1 is in use by %2 other connection(s) of the program (is it running on another desk?); close it there first.</source>
+        <translation>Die Hauptdatenbank auf %1 wird von %2 anderen Verbindungen des Programms benutzt (läuft es an einem anderen Arbeitsplatz?); schließen Sie es dort zuerst.</translation>
+    </message>
+    <message>
+        <source>The main database on %1 cannot be replaced: %2</source>
+        <translation>Die Hauptdatenbank auf %1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be made.</source>
+        <translation>Der Sicherungsordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The main database %1 is in use (is the program running?); close it first.</source>
+        <translation>Die Hauptdatenbank %1 wird benutzt (läuft das Programm?); schließen Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Another restore of %1 is running.</source>
+        <translation>Eine andere Wiederherstellung von %1 läuft bereits.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be written.</source>
+        <translation>Der Ordner von %1 ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 of %2 is %3; only a table of stored rows can be copied.</source>
+        <translation>Die Tabelle %1 von %2 ist %3; kopiert werden kann nur eine Tabelle gespeicherter Zeilen.</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read: %2</source>
+        <translation>Die Tabelle %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 of %2 lacks the column(s) %3.</source>
+        <translation>Der Tabelle %1 von %2 fehlen die Spalte(n) %3.</translation>
+    </message>
+    <message>
+        <source>The table %1 of %2 holds %3 rows, but %4 of them were copied.</source>
+        <translation>Die Tabelle %1 von %2 enthält %3 Zeilen, aber %4 davon wurden kopiert.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 cannot be written into %2: %3</source>
+        <translation>Die Zeilen von %1 können nicht in %2 geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>The numbering of %1 in %2 cannot be set: %3</source>
+        <translation>Die Nummerierung von %1 in %2 kann nicht gesetzt werden: %3</translation>
+    </message>
+    <message>
+        <source>The database %1 does not exist.</source>
+        <translation>Die Datenbank %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the database server driver (QPSQL) is not installed</source>
+        <translation>der Treiber für den Datenbankserver (QPSQL) ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>The database server %1 refused the password (it is read from ~/.pgpass or PGPASSWORD): %2</source>
+        <translation>Der Datenbankserver %1 hat das Passwort abgelehnt (es wird aus ~/.pgpass oder PGPASSWORD gelesen): %2</translation>
+    </message>
+    <message>
+        <source>The database server %1 cannot be reached: %2</source>
+        <translation>Der Datenbankserver %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The change was already undone.</source>
+        <translation>Die Änderung wurde bereits zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>the connection to it was lost</source>
+        <translation>die Verbindung zu ihm ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>Whether the connection is encrypted cannot be told: %1</source>
+        <translation>Ob die Verbindung verschlüsselt ist, lässt sich nicht feststellen: %1</translation>
+    </message>
+    <message>
+        <source>The connection is NOT encrypted (sslmode=%1): anyone on the network between this desk and the server can read and change the patient records on their way. Use sslmode=verify-full with the practice&apos;s certificate authority (sslrootcert).</source>
+        <translation>Die Verbindung ist NICHT verschlüsselt (sslmode=%1): Jeder im Netz zwischen diesem Arbeitsplatz und dem Server kann die Patientendaten unterwegs lesen und ändern. Verwenden Sie sslmode=verify-full mit der Zertifizierungsstelle der Praxis (sslrootcert).</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted (%1) and the server is verified: its certificate is signed by the trusted authority and names the host %2 (sslmode=verify-full).</source>
+        <translation>Die Verbindung ist verschlüsselt (%1) und der Server ist geprüft: Sein Zertifikat ist von der vertrauenswürdigen Stelle signiert und nennt den Host %2 (sslmode=verify-full).</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted (%1) and the server&apos;s certificate is signed by the trusted authority, but the host name in it is not checked (sslmode=verify-ca).</source>
+        <translation>Die Verbindung ist verschlüsselt (%1) und das Zertifikat des Servers ist von der vertrauenswürdigen Stelle signiert, aber der Hostname darin wird nicht geprüft (sslmode=verify-ca).</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted (%1) but the server is NOT verified (sslmode=%2): a machine that poses as the server is not noticed. Use sslmode=verify-full with the practice&apos;s certificate authority (sslrootcert).</source>
+        <translation>Die Verbindung ist verschlüsselt (%1), aber der Server ist NICHT geprüft (sslmode=%2): Ein Rechner, der sich als Server ausgibt, fällt nicht auf. Verwenden Sie sslmode=verify-full mit der Zertifizierungsstelle der Praxis (sslrootcert).</translation>
+    </message>
+    <message>
+        <source>The side file %1 cannot be set aside.</source>
+        <translation>Die Nebendatei %1 kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program or desk; close it there first.</source>
+        <translation>%1 wird von einem anderen Programm oder Arbeitsplatz benutzt; schließen Sie es dort zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 kann nicht in %2 umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to the disk: %2</source>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable database: %2</source>
+        <translation>%1 ist keine lesbare Datenbank: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a database server address: %2</source>
+        <translation>„%1“ ist keine Adresse eines Datenbankservers: %2</translation>
+    </message>
+    <message>
+        <source>write it as postgresql://USER@HOST[:PORT]/DBNAME.</source>
+        <translation>schreiben Sie sie als postgresql://USER@HOST[:PORT]/DBNAME.</translation>
+    </message>
+    <message>
+        <source>it holds a password. The program never writes one down; put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation>sie enthält ein Passwort. Das Programm schreibt nie eines auf; legen Sie es in ~/.pgpass oder PGPASSWORD ab.</translation>
+    </message>
+    <message>
+        <source>it names no host.</source>
+        <translation>sie nennt keinen Host.</translation>
+    </message>
+    <message>
+        <source>it names no database after the host.</source>
+        <translation>sie nennt nach dem Host keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>nothing but ?NAME=VALUE parameters may follow the database name.</source>
+        <translation>nach dem Datenbanknamen dürfen nur ?NAME=WERT-Parameter folgen.</translation>
+    </message>
+    <message>
+        <source>it has the parameter &quot;%1&quot;; an address takes only %2.</source>
+        <translation>sie hat den Parameter „%1“; eine Adresse nimmt nur %2.</translation>
+    </message>
+    <message>
+        <source>it has the parameter &quot;%1&quot; twice.</source>
+        <translation>sie hat den Parameter „%1“ doppelt.</translation>
+    </message>
+    <message>
+        <source>the parameter &quot;%1&quot; has no value.</source>
+        <translation>der Parameter „%1“ hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; holds a semicolon.</source>
+        <translation>der Wert von „%1“ enthält ein Semikolon.</translation>
+    </message>
+    <message>
+        <source>sslmode &quot;%1&quot; is none of %2.</source>
+        <translation>sslmode „%1“ ist keiner von %2.</translation>
+    </message>
+    <message>
+        <source>connect_timeout &quot;%1&quot; is not a number of seconds.</source>
+        <translation>connect_timeout „%1“ ist keine Anzahl Sekunden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>%1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>a view</source>
+        <translation>eine Ansicht</translation>
+    </message>
+    <message>
+        <source>a table without row keys</source>
+        <translation>eine Tabelle ohne Zeilenschlüssel</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>The program folder
+%1
+holds more than one main database, their names differing only in letter case: %2. Neither is opened, since either may hold the practice&apos;s records. Keep the one with the records as %3, move the other out of the folder, and start again.</source>
+        <translation>Der Programmordner
+%1
+enthält mehr als eine Hauptdatenbank, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: %2. Keine wird geöffnet, da jede die Daten der Praxis enthalten kann. Behalten Sie die mit den Daten als %3, verschieben Sie die andere aus dem Ordner und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Patient numbers of %1 differ only in letter case: %2. The server keeps every number once in any letter case: renumber one patient of each in the patient editor (Data Recall), then move the database again.</source>
+        <translation>Patientennummern von %1 unterscheiden sich nur in Groß- und Kleinschreibung: %2. Der Server hält jede Nummer nur einmal, gleich in welcher Schreibweise: Vergeben Sie im Patienteneditor (Datenabruf) je einem Patienten eine neue Nummer und verschieben Sie die Datenbank dann erneut.</translation>
+    </message>
+    <message>
+        <source>The tables on %1 cannot be made or brought up to date: %2</source>
+        <translation>Die Tabellen auf %1 können nicht angelegt oder auf den neuesten Stand gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>The copied rows cannot be stored on %1: %2</source>
+        <translation>Die kopierten Zeilen können auf %1 nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 holds %2 patients, %3 measurements, %4 protocols and %5 conditions already; only an empty database is filled.</source>
+        <translation>Die Datenbank %1 enthält bereits %2 Patienten, %3 Messungen, %4 Protokolle und %5 Bedingungen; gefüllt wird nur eine leere Datenbank.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holds %3 characters; at most %4 fit.</source>
+        <translation>%1 von %2 enthält %3 Zeichen; höchstens %4 passen.</translation>
+    </message>
+    <message>
+        <source>Table %1 cannot be created: %2</source>
+        <translation>Die Tabelle %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>Die Tabelle %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>Der Tabelle %1 fehlt die Spalte %2.</translation>
+    </message>
+    <message>
+        <source>%1.%2 cannot be read: %3</source>
+        <translation>%1.%2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2 break the rule of %3 (%4)</source>
+        <translation>%1 Zeilen von %2 verletzen die Regel von %3 (%4)</translation>
+    </message>
+    <message>
+        <source>a value of at most %1 characters</source>
+        <translation>ein Wert von höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>at most %1 characters</source>
+        <translation>höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>ein Wert</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s: the database server %3 did not answer (is it stopped, or out of reach?)</source>
+        <translation>%1: Zeitüberschreitung nach %2 s: Der Datenbankserver %3 hat nicht geantwortet (ist er angehalten oder nicht erreichbar?)</translation>
+    </message>
+    <message>
+        <source>TORK is not installed completely! Please reinstall.</source>
+        <translation>TORK ist nicht vollständig installiert! Bitte installieren Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>T.O.R.K. start-up error!</source>
+        <translation>T.O.R.K.-Startfehler!</translation>
+    </message>
+    <message>
+        <source>%1 is missing: the installation is incomplete.</source>
+        <translation>%1 fehlt: Die Installation ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>These files did not belong to the database beside them and were set aside unread:
+%1
+
+Keep them until the practice&apos;s data has been checked.</source>
+        <translation>Diese Dateien gehörten nicht zu der Datenbank neben ihnen und wurden ungelesen beiseitegelegt:
+%1
+
+Bewahren Sie sie auf, bis die Daten der Praxis geprüft sind.</translation>
+    </message>
+    <message>
+        <source>Left %1 in place: %2 exists.</source>
+        <translation>%1 an seinem Platz gelassen: %2 existiert.</translation>
+    </message>
+    <message>
+        <source>Renamed %1 to %2.</source>
+        <translation>%1 in %2 umbenannt.</translation>
+    </message>
+    <message>
+        <source>Could not rename %1 to %2: %3</source>
+        <translation>%1 konnte nicht in %2 umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>Made a new, empty %1 from %2.</source>
+        <translation>Eine neue, leere %1 aus %2 angelegt.</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2.</source>
+        <translation>%1 konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The old database %1 could not be transferred:
+%2
+
+The main database is unchanged and %1 is kept.</source>
+        <translation>Die alte Datenbank %1 konnte nicht übernommen werden:
+%2
+
+Die Hauptdatenbank ist unverändert und %1 bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 had been transferred at an earlier start.</source>
+        <translation>Die Zeilen von %1 wurden bereits bei einem früheren Start übernommen.</translation>
+    </message>
+    <message>
+        <source>Transferred %1 patients, %2 measurements, %3 protocols and %4 conditions from %5.</source>
+        <translation>%1 Patienten, %2 Messungen, %3 Protokolle und %4 Bedingungen aus %5 übernommen.</translation>
+    </message>
+    <message>
+        <source>The old layout lacked %1; those columns stay empty.</source>
+        <translation>Dem alten Aufbau fehlten %1; diese Spalten bleiben leer.</translation>
+    </message>
+    <message>
+        <source>Rebuilt the latest measurement date of every patient.</source>
+        <translation>Das letzte Messdatum jedes Patienten neu ermittelt.</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2.</source>
+        <translation>%1 nach %2 verschoben.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 are in the main database, but the file could not be moved to its backup:
+%2
+
+The next start moves it; its rows are not transferred twice.</source>
+        <translation>Die Zeilen von %1 sind in der Hauptdatenbank, aber die Datei konnte nicht zu ihrer Sicherung verschoben werden:
+%2
+
+Der nächste Start verschiebt sie; ihre Zeilen werden nicht zweimal übernommen.</translation>
+    </message>
+    <message>
+        <source>The daily backup of the main database could not be written:
+%1</source>
+        <translation>Die tägliche Sicherung der Hauptdatenbank konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Wrote the daily backup %1.</source>
+        <translation>Tägliche Sicherung %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Removed the older backup %1.</source>
+        <translation>Ältere Sicherung %1 entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2.</source>
+        <translation>%1 hat keine Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server %1 ...</source>
+        <translation>Verbindung zum Datenbankserver %1 ...</translation>
+    </message>
+    <message>
+        <source>Made the main database&apos;s tables on the database server %1.</source>
+        <translation>Die Tabellen der Hauptdatenbank auf dem Datenbankserver %1 angelegt.</translation>
+    </message>
+    <message>
+        <source>Database server: %1</source>
+        <translation>Datenbankserver: %1</translation>
+    </message>
+    <message>
+        <source>Connected to the main database on %1 and opened the reference and system protocol databases.</source>
+        <translation>Mit der Hauptdatenbank auf %1 verbunden und die Referenz- und Systemprotokoll-Datenbanken geöffnet.</translation>
+    </message>
+    <message>
+        <source>Opened the main, reference and system protocol databases.</source>
+        <translation>Haupt-, Referenz- und Systemprotokoll-Datenbank geöffnet.</translation>
+    </message>
+    <message>
+        <source>This user may not write into the program folder
+%1
+Give the folder back to this user (for example with &quot;chmod u+rwx&quot; on it) and start again.</source>
+        <translation>Dieser Benutzer darf nicht in den Programmordner schreiben:
+%1
+Geben Sie den Ordner diesem Benutzer zurück (etwa mit „chmod u+rwx“ darauf) und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>This user may not read the program folder
+%1
+Give the folder back to this user (for example with &quot;chmod u+rwx&quot; on it) and start again.</source>
+        <translation>Dieser Benutzer darf den Programmordner nicht lesen:
+%1
+Geben Sie den Ordner diesem Benutzer zurück (etwa mit „chmod u+rwx“ darauf) und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is missing from the program folder
+%2
+Run &quot;tork-tool db upgrade&quot; to copy the delivered databases again, or reinstall the program.</source>
+        <translation>%1 fehlt im Programmordner
+%2
+Führen Sie „tork-tool db upgrade“ aus, um die mitgelieferten Datenbanken erneut zu kopieren, oder installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>This user may not read and write
+%1
+Give the file back to this user (for example with &quot;chmod u+rw&quot; on it) and start again.</source>
+        <translation>Dieser Benutzer darf nicht lesen und schreiben:
+%1
+Geben Sie die Datei diesem Benutzer zurück (etwa mit „chmod u+rw“ darauf) und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>This user may not read
+%1
+Give the file back to this user (for example with &quot;chmod u+rw&quot; on it) and start again.</source>
+        <translation>Dieser Benutzer darf nicht lesen:
+%1
+Geben Sie die Datei diesem Benutzer zurück (etwa mit „chmod u+rw“ darauf) und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a database of this program. Run &quot;tork-tool db check&quot; to see what it holds, and put the latest backup in its place with &quot;tork-tool db restore&quot;.</source>
+        <translation>%1 ist beschädigt oder keine Datenbank dieses Programms. Führen Sie „tork-tool db check“ aus, um zu sehen, was sie enthält, und setzen Sie mit „tork-tool db restore“ die neueste Sicherung an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not the delivered database. Run &quot;tork-tool db upgrade&quot; to copy the delivered file again, or reinstall the program.</source>
+        <translation>%1 ist beschädigt oder nicht die mitgelieferte Datenbank. Führen Sie „tork-tool db upgrade“ aus, um die mitgelieferte Datei erneut zu kopieren, oder installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Check that the database server is running and that this desk may connect to it, or let this desk use the program folder&apos;s own file again with &quot;tork-tool db connect --local&quot;.</source>
+        <translation>Prüfen Sie, ob der Datenbankserver läuft und dieser Arbeitsplatz sich mit ihm verbinden darf, oder lassen Sie diesen Arbeitsplatz mit „tork-tool db connect --local“ wieder die eigene Datei des Programmordners verwenden.</translation>
+    </message>
+    <message>
+        <source>T.O.R.K. database is being transferred. Please wait..</source>
+        <translation>Die T.O.R.K.-Datenbank wird übernommen. Bitte warten..</translation>
+    </message>
+    <message>
+        <source>The record of earlier transfers cannot be read: %1</source>
+        <translation>Die Aufzeichnung früherer Übernahmen kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The main database cannot be written: %1</source>
+        <translation>Die Hauptdatenbank kann nicht beschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the main database</source>
+        <translation>die Hauptdatenbank</translation>
+    </message>
+    <message>
+        <source>The latest measurement dates cannot be rebuilt: %1</source>
+        <translation>Die letzten Messdaten können nicht neu ermittelt werden: %1</translation>
+    </message>
+    <message>
+        <source>The transfer cannot be recorded in the main database: %1</source>
+        <translation>Die Übernahme kann in der Hauptdatenbank nicht vermerkt werden: %1</translation>
+    </message>
+    <message>
+        <source>The transferred rows cannot be stored in the main database: %1</source>
+        <translation>Die übernommenen Zeilen können in der Hauptdatenbank nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, its texts are shown in English: %2</source>
+        <translation>%1 kann nicht gelesen werden, die Texte werden auf Englisch angezeigt: %2</translation>
     </message>
 </context>
 <context>
@@ -3289,7 +4463,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Charts</source>
-        <translation>&amp;Diagramme</translation>
+        <translation>Dia&amp;gramme</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
@@ -3301,11 +4475,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Dietary</source>
-        <translation>&amp;Ernährung</translation>
+        <translation>Ernä&amp;hrung</translation>
     </message>
     <message>
         <source>Applicati&amp;ons</source>
-        <translation>&amp;Anwendungen</translation>
+        <translation>An&amp;wendungen</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
@@ -3313,7 +4487,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Pr&amp;int    </source>
-        <translation>&amp;Drucken    </translation>
+        <translation>Dru&amp;cken    </translation>
     </message>
     <message>
         <source>Print preferences</source>
@@ -3321,7 +4495,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Be&amp;enden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>No</source>
@@ -3566,7 +4740,7 @@ Fortfahren?</translation>
     <name>tork::TKadec</name>
     <message>
         <source>Sou&amp;nd Effect</source>
-        <translation>&amp;Ton</translation>
+        <translation>T&amp;on</translation>
     </message>
     <message>
         <source>Measurement P&amp;otential</source>
@@ -3574,11 +4748,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Measurement location &amp;Graphic</source>
-        <translation>&amp;Bild der Messstelle</translation>
+        <translation>Bil&amp;d der Messstelle</translation>
     </message>
     <message>
         <source>Met&amp;hod of Measurement</source>
-        <translation>Mess&amp;methode</translation>
+        <translation>Messmet&amp;hode</translation>
     </message>
     <message>
         <source>Measurement channe&amp;l</source>
@@ -3726,7 +4900,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation>&amp;Abrufen</translation>
+        <translation>Abr&amp;ufen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -3734,7 +4908,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation>&amp;Manuell</translation>
+        <translation>Ma&amp;nuell</translation>
     </message>
     <message>
         <source>Com&amp;pare</source>
@@ -3830,11 +5004,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Data Q&amp;uality Score</source>
-        <translation>Q&amp;ualität</translation>
+        <translation>&amp;Qualität</translation>
     </message>
     <message>
         <source>Meridian Energy Val&amp;ues</source>
-        <translation>Energie&amp;werte</translation>
+        <translation>&amp;Energiewerte</translation>
     </message>
     <message>
         <source>: not measured</source>
@@ -4306,6 +5480,835 @@ Bitte einen Wert zwischen 0,1 und 200,0 eingeben.</translation>
     <message>
         <source>Foot</source>
         <translation>Fuß</translation>
+    </message>
+</context>
+<context>
+    <name>tork::cli::Tool</name>
+    <message>
+        <source>%1 does not exist; no user protocols are recommended.</source>
+        <translation>%1 existiert nicht; es werden keine eigenen Protokolle empfohlen.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist; no system protocols are recommended.</source>
+        <translation>%1 existiert nicht; es werden keine Systemprotokolle empfohlen.</translation>
+    </message>
+    <message>
+        <source>the user protocols cannot be read: %1</source>
+        <translation>die eigenen Protokolle können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the system protocols cannot be read: %1</source>
+        <translation>die Systemprotokolle können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the analysis gives no number for &quot;%1&quot;; check the values and factors.</source>
+        <translation>die Analyse ergibt keine Zahl für „%1“; prüfen Sie die Werte und Faktoren.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a measurement key (MKEY).</source>
+        <translation>„%1“ ist kein Messungsschlüssel (MKEY).</translation>
+    </message>
+    <message>
+        <source>the measurement %1 cannot be read: %2</source>
+        <translation>die Messung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no measurement with MKEY %1 in %2.</source>
+        <translation>es gibt keine Messung mit MKEY %1 in %2.</translation>
+    </message>
+    <message>
+        <source>measurement %1 is unfinished (ME%2 is %3); it cannot be analysed.</source>
+        <translation>die Messung %1 ist unvollständig (ME%2 ist %3); sie kann nicht analysiert werden.</translation>
+    </message>
+    <message>
+        <source>the patient &quot;%1&quot; of measurement %2 is not in the database; analysed as a male patient of unknown age.</source>
+        <translation>der Patient „%1“ der Messung %2 ist nicht in der Datenbank; analysiert als männlicher Patient unbekannten Alters.</translation>
+    </message>
+    <message>
+        <source>Analyses one measurement and prints every derived index, the statements and the lists as JSON.
+The measurement comes as JSON from FILE or standard input: {&quot;values&quot;:[24 numbers by ME number], &quot;quality&quot;:[24, optional], &quot;isMale&quot;:true, &quot;birthDate&quot;:day count or 0, &quot;measuredAt&quot;:day count, &quot;compensationFactors&quot;:[12 by meridian number, optional: the settings&apos; set]}.
+With --stored it is the measurement MKEY of the main database, with its patient&apos;s gender and birth date.
+With --protocols the output also lists the therapy protocols recommended for it (&quot;recommendedProtocols&quot;: the user&apos;s of the main database and the delivered ones of the folder), ages counted to today.</source>
+        <translation>Analysiert eine Messung und gibt jeden abgeleiteten Index, die Aussagen und die Listen als JSON aus.
+Die Messung kommt als JSON aus FILE oder der Standardeingabe: {&quot;values&quot;:[24 Zahlen nach ME-Nummer], &quot;quality&quot;:[24, optional], &quot;isMale&quot;:true, &quot;birthDate&quot;:Tageszahl oder 0, &quot;measuredAt&quot;:Tageszahl, &quot;compensationFactors&quot;:[12 nach Meridiannummer, optional: der Satz der Einstellungen]}.
+Mit --stored ist es die Messung MKEY der Hauptdatenbank, mit Geschlecht und Geburtsdatum ihres Patienten.
+Mit --protocols führt die Ausgabe auch die dafür empfohlenen Therapieprotokolle auf („recommendedProtocols“: die eigenen der Hauptdatenbank und die mitgelieferten des Ordners), Alter bis heute gerechnet.</translation>
+    </message>
+    <message>
+        <source>Analyse the stored measurement MKEY.</source>
+        <translation>Die gespeicherte Messung MKEY analysieren.</translation>
+    </message>
+    <message>
+        <source>Print the JSON on one line.</source>
+        <translation>Das JSON in einer Zeile ausgeben.</translation>
+    </message>
+    <message>
+        <source>Also list the recommended therapy protocols.</source>
+        <translation>Auch die empfohlenen Therapieprotokolle aufführen.</translation>
+    </message>
+    <message>
+        <source>--stored takes no file</source>
+        <translation>--stored nimmt keine Datei</translation>
+    </message>
+    <message>
+        <source>give at most one file</source>
+        <translation>geben Sie höchstens eine Datei an</translation>
+    </message>
+    <message>
+        <source>analyse a measurement given as JSON or stored in the database</source>
+        <translation>eine als JSON gegebene oder in der Datenbank gespeicherte Messung analysieren</translation>
+    </message>
+    <message>
+        <source>High potential: %1</source>
+        <translation>Hochpotential: %1</translation>
+    </message>
+    <message>
+        <source>Normal potential: %1</source>
+        <translation>Normalpotential: %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>failure</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Calibrates the instrument against its reference contact, prints the outcome and the stored values as JSON and stores them in the settings file as the calibration window does. Exits with 1 when the calibration fails.
+With --simulate the simulated instrument and a virtual operator calibrate in virtual time; without it the connected instrument is used and the operator is guided by text.</source>
+        <translation>Kalibriert das Gerät an seinem Referenzkontakt, gibt das Ergebnis und die gespeicherten Werte als JSON aus und speichert sie wie das Kalibrierfenster in der Einstellungsdatei. Endet mit 1, wenn die Kalibrierung fehlschlägt.
+Mit --simulate kalibrieren das simulierte Gerät und ein virtueller Bediener in virtueller Zeit; ohne es wird das angeschlossene Gerät verwendet und der Bediener per Text angeleitet.</translation>
+    </message>
+    <message>
+        <source>Calibrate the simulated instrument.</source>
+        <translation>Das simulierte Gerät kalibrieren.</translation>
+    </message>
+    <message>
+        <source>Simulated instrument: register (calibrated inside itself, the default) or software (calibrated in the settings).</source>
+        <translation>Simuliertes Gerät: register (in sich selbst kalibriert, die Vorgabe) oder software (in den Einstellungen kalibriert).</translation>
+    </message>
+    <message>
+        <source>Reference: cpdm (probe cotton on the clamp, the default) or electrode (channel-1 electrode on the clamp).</source>
+        <translation>Referenz: cpdm (Wattende der Sonde an der Klemme, die Vorgabe) oder electrode (Elektrode von Kanal 1 an der Klemme).</translation>
+    </message>
+    <message>
+        <source>What the simulated reference reads, 0 to 4095 (default: its full-scale count).</source>
+        <translation>Was die simulierte Referenz liest, 0 bis 4095 (Vorgabe: ihr Vollausschlag).</translation>
+    </message>
+    <message>
+        <source>calibrate takes no further words</source>
+        <translation>calibrate nimmt keine weiteren Wörter</translation>
+    </message>
+    <message>
+        <source>--kind and --reference-counts are for the simulated instrument; add --simulate</source>
+        <translation>--kind und --reference-counts gelten für das simulierte Gerät; fügen Sie --simulate hinzu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an instrument kind (register or software)</source>
+        <translation>„%1“ ist keine Geräteart (register oder software)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a reference (cpdm or electrode)</source>
+        <translation>„%1“ ist keine Referenz (cpdm oder electrode)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a reading (0 to %2)</source>
+        <translation>„%1“ ist kein Messwert (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>no steady contact with the reference within %1 s (virtual time); the simulated reference reads %2 counts; contact needs more than %3, held through the countdown.</source>
+        <translation>kein stetiger Kontakt mit der Referenz innerhalb von %1 s (virtuelle Zeit); die simulierte Referenz liest %2 Zählwerte; Kontakt braucht mehr als %3, gehalten über den Countdown.</translation>
+    </message>
+    <message>
+        <source>calibrate the instrument (simulated or connected)</source>
+        <translation>das Gerät kalibrieren (simuliert oder angeschlossen)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Draws one chart of a measurement into a PNG, in the meridian order and with the settings of the program folder, and prints its title line.
+The measurement is the JSON that analyze reads, from FILE or standard input; its measuredAt places the time cycle.
+KIND is one of: %1. --variant chooses the five-elements form 1 to 3.
+The comparison chart draws FILE (the source data) above OTHER (the comparison data), as bars or with --line as markers joined by a line.</source>
+        <translation>Zeichnet ein Diagramm einer Messung in ein PNG, in der Meridianreihenfolge und mit den Einstellungen des Programmordners, und gibt seine Titelzeile aus.
+Die Messung ist das JSON, das analyze liest, aus FILE oder der Standardeingabe; ihr measuredAt legt den Zeitzyklus fest.
+KIND ist eines von: %1. --variant wählt die Form 1 bis 3 des Fünf-Elemente-Diagramms.
+Das Vergleichsdiagramm zeichnet FILE (die Ausgangsdaten) über OTHER (die Vergleichsdaten), als Balken oder mit --line als durch eine Linie verbundene Marken.</translation>
+    </message>
+    <message>
+        <source>PNG file to write.</source>
+        <translation>Zu schreibende PNG-Datei.</translation>
+    </message>
+    <message>
+        <source>Canvas size in pixels (default 965x554).</source>
+        <translation>Zeichenfläche in Pixeln (Vorgabe 965x554).</translation>
+    </message>
+    <message>
+        <source>Form of the five-elements chart, 1 to 3.</source>
+        <translation>Form des Fünf-Elemente-Diagramms, 1 bis 3.</translation>
+    </message>
+    <message>
+        <source>The comparison data of the comparison chart (JSON).</source>
+        <translation>Die Vergleichsdaten des Vergleichsdiagramms (JSON).</translation>
+    </message>
+    <message>
+        <source>The comparison chart as a line diagram.</source>
+        <translation>Das Vergleichsdiagramm als Liniendiagramm.</translation>
+    </message>
+    <message>
+        <source>give the chart kind and at most one measurement file</source>
+        <translation>geben Sie die Diagrammart und höchstens eine Messungsdatei an</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a chart; say one of %2 or %3.</source>
+        <translation>„%1“ ist kein Diagramm; nennen Sie eines von %2 oder %3.</translation>
+    </message>
+    <message>
+        <source>--out FILE.png is required</source>
+        <translation>--out FILE.png ist erforderlich</translation>
+    </message>
+    <message>
+        <source>--with OTHER.json goes with the comparison chart, and so does --line; only it takes them.</source>
+        <translation>--with OTHER.json gehört zum Vergleichsdiagramm, ebenso --line; nur dieses nimmt sie.</translation>
+    </message>
+    <message>
+        <source>the chart %1 has no variants; only five-elements takes --variant 1 to 3.</source>
+        <translation>das Diagramm %1 hat keine Varianten; nur five-elements nimmt --variant 1 bis 3.</translation>
+    </message>
+    <message>
+        <source>--variant of five-elements must be 1, 2 or 3.</source>
+        <translation>--variant von five-elements muss 1, 2 oder 3 sein.</translation>
+    </message>
+    <message>
+        <source>draw one chart of a measurement into a PNG</source>
+        <translation>ein Diagramm einer Messung in ein PNG zeichnen</translation>
+    </message>
+    <message>
+        <source>Program folder of the settings, pictures and databases (default: %1).</source>
+        <translation>Programmordner der Einstellungen, Bilder und Datenbanken (Vorgabe: %1).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>--program-folder needs a folder</source>
+        <translation>--program-folder braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>the settings of %1 cannot be used for an analysis: %2 (settings lines 65 to 77).</source>
+        <translation>die Einstellungen von %1 sind für eine Analyse nicht verwendbar: %2 (Einstellungszeilen 65 bis 77).</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT in pixels, each from %1 to %2 (for example 965x554).</source>
+        <translation>--size muss BREITExHÖHE in Pixeln sein, jeweils von %1 bis %2 (zum Beispiel 965x554).</translation>
+    </message>
+    <message>
+        <source>standard input cannot be read.</source>
+        <translation>die Standardeingabe kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no main database %2; start the program once or run &quot;tork-tool db upgrade&quot;.</source>
+        <translation>%1 enthält keine Hauptdatenbank %2; starten Sie das Programm einmal oder führen Sie „tork-tool db upgrade“ aus.</translation>
+    </message>
+    <message>
+        <source>no instrument is connected (or it cannot be opened); check the USB cable, the power and the permission on its hidraw device.</source>
+        <translation>es ist kein Gerät angeschlossen (oder es lässt sich nicht öffnen); prüfen Sie das USB-Kabel, die Stromversorgung und die Berechtigung für sein hidraw-Gerät.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no identifier system: give an absolute URI such as https://clinic.example/patient-number.</source>
+        <translation>„%1“ ist kein Identifikatorsystem: Geben Sie eine absolute URI an, etwa https://clinic.example/patient-number.</translation>
+    </message>
+    <message>
+        <source>Copied the delivered %1.</source>
+        <translation>Die mitgelieferte Datei %1 kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 delivered pictures into Data.</source>
+        <translation>%1 mitgelieferte Bilder nach Data kopiert.</translation>
+    </message>
+    <message>
+        <source>Replaced the delivered %1.</source>
+        <translation>Die mitgelieferte Datei %1 ersetzt.</translation>
+    </message>
+    <message>
+        <source>Removed %1, left by an export or import that was stopped.</source>
+        <translation>%1 entfernt, zurückgelassen von einem abgebrochenen Export oder Import.</translation>
+    </message>
+    <message>
+        <source>Removed %1, left by a restore or backup that was stopped.</source>
+        <translation>%1 entfernt, zurückgelassen von einer abgebrochenen Wiederherstellung oder Sicherung.</translation>
+    </message>
+    <message>
+        <source>the main database&apos;s server %1 could not be checked (see above); the files of the folder are sound.</source>
+        <translation>der Server der Hauptdatenbank %1 konnte nicht geprüft werden (siehe oben); die Dateien des Ordners sind in Ordnung.</translation>
+    </message>
+    <message>
+        <source>the main database&apos;s server %1 could not be checked (see above).</source>
+        <translation>der Server der Hauptdatenbank %1 konnte nicht geprüft werden (siehe oben).</translation>
+    </message>
+    <message>
+        <source>the databases of %1 are damaged or incomplete (see above).</source>
+        <translation>die Datenbanken von %1 sind beschädigt oder unvollständig (siehe oben).</translation>
+    </message>
+    <message>
+        <source>Caution: %1</source>
+        <translation>Achtung: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1 to %2.</source>
+        <translation>%1 nach %2 kopiert.</translation>
+    </message>
+    <message>
+        <source>nothing was restored.</source>
+        <translation>es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>nothing was restored; the main database is unchanged.</source>
+        <translation>es wurde nichts wiederhergestellt; die Hauptdatenbank ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Kept the replaced main database as %1.</source>
+        <translation>Die ersetzte Hauptdatenbank wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restored the main database of %1 from %2.</source>
+        <translation>Die Hauptdatenbank von %1 aus %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The main database of %1 is its own file %2 again. Rows stored on a server stay there.</source>
+        <translation>Die Hauptdatenbank von %1 ist wieder ihre eigene Datei %2. Auf einem Server gespeicherte Zeilen bleiben dort.</translation>
+    </message>
+    <message>
+        <source>Made the main database&apos;s tables on %1.</source>
+        <translation>Die Tabellen der Hauptdatenbank auf %1 angelegt.</translation>
+    </message>
+    <message>
+        <source>The main database of %1 is now on %2 (%3 patients, %4 measurements).</source>
+        <translation>Die Hauptdatenbank von %1 liegt jetzt auf %2 (%3 Patienten, %4 Messungen).</translation>
+    </message>
+    <message>
+        <source>%1 holds no main database %2.</source>
+        <translation>%1 enthält keine Hauptdatenbank %2.</translation>
+    </message>
+    <message>
+        <source>Copying %1 to %2 in one transaction.</source>
+        <translation>%1 wird in einer Transaktion nach %2 kopiert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows</source>
+        <translation>%1: %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>nothing was copied; the database on the server is unchanged.</source>
+        <translation>es wurde nichts kopiert; die Datenbank auf dem Server ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 patients (%2).</source>
+        <translation>%1 Patienten kopiert (%2).</translation>
+    </message>
+    <message>
+        <source>Copied %1 measurements (%2).</source>
+        <translation>%1 Messungen kopiert (%2).</translation>
+    </message>
+    <message>
+        <source>Copied %1 protocols (%2).</source>
+        <translation>%1 Protokolle kopiert (%2).</translation>
+    </message>
+    <message>
+        <source>Copied %1 conditions (%2).</source>
+        <translation>%1 Bedingungen kopiert (%2).</translation>
+    </message>
+    <message>
+        <source>The file lacks the columns %1; they stay empty.</source>
+        <translation>Der Datei fehlen die Spalten %1; sie bleiben leer.</translation>
+    </message>
+    <message>
+        <source>This desk still uses its own file %1; run &quot;tork-tool db connect %2&quot; to have it use the server.</source>
+        <translation>Dieser Arbeitsplatz verwendet weiterhin seine eigene Datei %1; führen Sie „tork-tool db connect %2“ aus, damit er den Server verwendet.</translation>
+    </message>
+    <message>
+        <source>upgrade: copies missing delivered files, replaces older delivered databases and runs the database start-up step (renames, template copy, transfer of tork.mdb, backup, latest dates, the daily snapshot in Backup); exits with 3 when it is done but with a caution (the daily snapshot could not be written, stray side files were set aside).
+check: checks every database file for damage and lists its data version, tables, row counts, missing columns and rows that break a column&apos;s rule; exits with 1 when a file is damaged or incomplete.
+backup: writes a consistent snapshot of the main database to DEST (a file, or a folder for the day&apos;s name), also while the program runs.
+restore: checks FILE and puts it in place of the main database, keeping the replaced one beside it as tork6_DATE-TIME_replaced.mdb; refused while the program runs. With the main database on a server, FILE&apos;s rows replace the server&apos;s in one transaction, the replaced rows kept in that file; refused while a desk is connected to it.
+connect: puts the main database on a database server shared by the desks of a practice: checks the connection, makes or brings up to date the tables there and records the server in the folder&apos;s database-server.url. The password comes from ~/.pgpass or PGPASSWORD and is never written. --local returns to the folder&apos;s own file.
+migrate-to: copies the folder&apos;s main database file with every row and key into the empty database URL (postgresql://USER@HOST[:PORT]/DBNAME) on a server in one transaction; refused when that database holds rows. The folder keeps using its file until &quot;tork-tool db connect URL&quot;.</source>
+        <translation>upgrade: kopiert fehlende mitgelieferte Dateien, ersetzt ältere mitgelieferte Datenbanken und führt den Datenbank-Startschritt aus (Umbenennungen, Kopie der Vorlage, Übernahme von tork.mdb, Sicherung, letzte Messdaten, der tägliche Schnappschuss in Backup); endet mit 3, wenn es erledigt ist, aber mit einem Hinweis (der tägliche Schnappschuss konnte nicht geschrieben werden, verirrte Nebendateien wurden beiseitegelegt).
+check: prüft jede Datenbankdatei auf Schäden und führt ihren Datenstand, ihre Tabellen, Zeilenzahlen, fehlenden Spalten und Zeilen auf, die die Regel einer Spalte verletzen; endet mit 1, wenn eine Datei beschädigt oder unvollständig ist.
+backup: schreibt einen konsistenten Schnappschuss der Hauptdatenbank nach DEST (eine Datei oder ein Ordner für den Namen des Tages), auch während das Programm läuft.
+restore: prüft FILE und setzt sie an die Stelle der Hauptdatenbank; die ersetzte bleibt daneben als tork6_DATE-TIME_replaced.mdb erhalten; abgelehnt, während das Programm läuft. Liegt die Hauptdatenbank auf einem Server, ersetzen die Zeilen von FILE die des Servers in einer Transaktion, die ersetzten Zeilen bleiben in jener Datei erhalten; abgelehnt, solange ein Arbeitsplatz mit ihm verbunden ist.
+connect: legt die Hauptdatenbank auf einen Datenbankserver, den die Arbeitsplätze einer Praxis teilen: prüft die Verbindung, legt die Tabellen dort an oder bringt sie auf den neuesten Stand und vermerkt den Server in database-server.url des Ordners. Das Passwort kommt aus ~/.pgpass oder PGPASSWORD und wird nie geschrieben. --local kehrt zur eigenen Datei des Ordners zurück.
+migrate-to: kopiert die Hauptdatenbankdatei des Ordners mit jeder Zeile und jedem Schlüssel in einer Transaktion in die leere Datenbank URL (postgresql://USER@HOST[:PORT]/DBNAME) auf einem Server; abgelehnt, wenn diese Datenbank Zeilen enthält. Der Ordner verwendet seine Datei weiter bis „tork-tool db connect URL“.</translation>
+    </message>
+    <message>
+        <source>with connect: the folder&apos;s own file again</source>
+        <translation>mit connect: wieder die eigene Datei des Ordners</translation>
+    </message>
+    <message>
+        <source>say upgrade, check, backup DEST, restore FILE, connect URL|--local or migrate-to URL</source>
+        <translation>nennen Sie upgrade, check, backup DEST, restore FILE, connect URL|--local oder migrate-to URL</translation>
+    </message>
+    <message>
+        <source>upgrade, check, back up, restore, connect to a server or move there the databases</source>
+        <translation>die Datenbanken aktualisieren, prüfen, sichern, wiederherstellen, mit einem Server verbinden oder dorthin verschieben</translation>
+    </message>
+    <message>
+        <source>Lists the connected instruments with their hardware version, serial number, full-scale counts and measurement counter.
+Exit status 0 when an instrument answered, 1 when none is connected or none can be used.</source>
+        <translation>Führt die angeschlossenen Geräte mit Hardwareversion, Seriennummer, Vollausschlag und Messzähler auf.
+Exit-Status 0, wenn ein Gerät geantwortet hat, 1, wenn keines angeschlossen oder keines verwendbar ist.</translation>
+    </message>
+    <message>
+        <source>Probe the simulated instrument instead.</source>
+        <translation>Stattdessen das simulierte Gerät abfragen.</translation>
+    </message>
+    <message>
+        <source>say probe</source>
+        <translation>nennen Sie probe</translation>
+    </message>
+    <message>
+        <source>simulated instrument</source>
+        <translation>simuliertes Gerät</translation>
+    </message>
+    <message>
+        <source>No instrument is connected (no USB HID device with vendor ID %1 and product ID %2).</source>
+        <translation>Es ist kein Gerät angeschlossen (kein USB-HID-Gerät mit Hersteller-ID %1 und Produkt-ID %2).</translation>
+    </message>
+    <message>
+        <source>cannot be opened: this user may not use it. Install the udev rule %1 (see README) and plug the instrument in again.</source>
+        <translation>kann nicht geöffnet werden: Dieser Benutzer darf es nicht verwenden. Installieren Sie die udev-Regel %1 (siehe README) und stecken Sie das Gerät erneut ein.</translation>
+    </message>
+    <message>
+        <source>list the connected instruments</source>
+        <translation>die angeschlossenen Geräte auflisten</translation>
+    </message>
+    <message>
+        <source>Copied %1 protocols and %2 conditions.</source>
+        <translation>%1 Protokolle und %2 Bedingungen kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 patients and %2 measurements.</source>
+        <translation>%1 Patienten und %2 Messungen kopiert.</translation>
+    </message>
+    <message>
+        <source>The file lacks the optional columns %1; they stay empty.</source>
+        <translation>Der Datei fehlen die optionalen Spalten %1; sie bleiben leer.</translation>
+    </message>
+    <message>
+        <source>export: writes FOLDER/KaTran.mdb afresh with the chosen groups of the main database: the user&apos;s therapy protocols with their conditions, and the patients with their measurements.
+import: reads FOLDER&apos;s KaTran.mdb (in any letter case) into the main database, adding its rows or replacing the main tables with them; a group the file holds nothing of is skipped. On any failure the main database stays as it was.
+--groups names what is exchanged (default: both).</source>
+        <translation>export: schreibt FOLDER/KaTran.mdb neu mit den gewählten Gruppen der Hauptdatenbank: den eigenen Therapieprotokollen mit ihren Bedingungen und den Patienten mit ihren Messungen.
+import: liest die KaTran.mdb von FOLDER (in beliebiger Groß- und Kleinschreibung) in die Hauptdatenbank, fügt ihre Zeilen hinzu oder ersetzt die Haupttabellen durch sie; eine Gruppe, von der die Datei nichts enthält, wird übersprungen. Bei jedem Fehler bleibt die Hauptdatenbank, wie sie war.
+--groups nennt, was ausgetauscht wird (Vorgabe: beides).</translation>
+    </message>
+    <message>
+        <source>patients, protocols or both, with a comma.</source>
+        <translation>patients, protocols oder beides, mit Komma.</translation>
+    </message>
+    <message>
+        <source>Import: add the file&apos;s rows to the main database.</source>
+        <translation>Import: die Zeilen der Datei der Hauptdatenbank hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Import: replace the main tables with the file&apos;s rows.</source>
+        <translation>Import: die Haupttabellen durch die Zeilen der Datei ersetzen.</translation>
+    </message>
+    <message>
+        <source>say export FOLDER or import FOLDER</source>
+        <translation>nennen Sie export FOLDER oder import FOLDER</translation>
+    </message>
+    <message>
+        <source>--groups takes patients, protocols or both, with a comma</source>
+        <translation>--groups nimmt patients, protocols oder beides, mit Komma</translation>
+    </message>
+    <message>
+        <source>--add and --replace belong to an import</source>
+        <translation>--add und --replace gehören zu einem Import</translation>
+    </message>
+    <message>
+        <source>an import takes --add or --replace</source>
+        <translation>ein Import nimmt --add oder --replace</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>export or import patients and protocols through KaTran.mdb</source>
+        <translation>Patienten und Protokolle über KaTran.mdb exportieren oder importieren</translation>
+    </message>
+    <message>
+        <source>Writing CSV</source>
+        <translation>CSV wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients to %2 and %3 measurements to %4, %5 of them analysed.</source>
+        <translation>%1 Patienten nach %2 und %3 Messungen nach %4 geschrieben, %5 davon analysiert.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients to %2 and %3 measurements to %4.</source>
+        <translation>%1 Patienten nach %2 und %3 Messungen nach %4 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Writing FHIR</source>
+        <translation>FHIR wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements with %3 reports to %4; %5 unfinished measurements left out.</source>
+        <translation>%1 Patienten und %2 Messungen mit %3 Berichten nach %4 geschrieben; %5 unvollständige Messungen ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements with %3 reports to %4.</source>
+        <translation>%1 Patienten und %2 Messungen mit %3 Berichten nach %4 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements to %3; %4 unfinished measurements left out.</source>
+        <translation>%1 Patienten und %2 Messungen nach %3 geschrieben; %4 unvollständige Messungen ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements to %3.</source>
+        <translation>%1 Patienten und %2 Messungen nach %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source>With --csv: writes the patients and their measurements of the main database as DIR/patients.csv and DIR/measurements.csv (RFC 4180, UTF-8, a header line in words with units; dates in ISO 8601; sex as male or female). Both are written beside their names and take them together at the end: a failure keeps the previous pair. DIR/csv-export.sha256 lists the SHA-256 of both and takes its name first: a pair that an interruption left half new fails sha256sum -c csv-export.sha256. With --analysis each finished measurement also gets its energy average, Integrated Index, Meridians Index, quality average and five states, computed with the compensation factors of the settings.
+With --fhir: writes one HL7 FHIR R4 Bundle (type collection) for a clinic records system: the program&apos;s CodeSystem, a Patient per patient and an Observation per finished measurement (the 24 point values, the derived figures and the five states); with --with-report also a DiagnosticReport per measurement holding its printed analysis report as a PDF. Patient numbers are identifiers of the practice&apos;s system: the one named in fhir-identifier-system.url of the program folder, or --identifier-system.</source>
+        <translation>Mit --csv: schreibt die Patienten und ihre Messungen der Hauptdatenbank als DIR/patients.csv und DIR/measurements.csv (RFC 4180, UTF-8, eine Kopfzeile in Worten mit Einheiten; Datumsangaben nach ISO 8601; Geschlecht als male oder female). Beide werden neben ihren Namen geschrieben und übernehmen diese am Ende gemeinsam: Ein Fehler behält das vorige Paar. DIR/csv-export.sha256 führt die SHA-256 beider auf und übernimmt seinen Namen zuerst: Ein Paar, das eine Unterbrechung halb neu hinterließ, besteht sha256sum -c csv-export.sha256 nicht. Mit --analysis erhält jede abgeschlossene Messung auch ihr Energiemittel, Gesamtindex, Meridianindex, Qualitätsmittel und die fünf Zustände, berechnet mit den Ausgleichsfaktoren der Einstellungen.
+Mit --fhir: schreibt ein HL7-FHIR-R4-Bundle (Typ collection) für ein Praxisverwaltungssystem: das CodeSystem des Programms, je Patient ein Patient und je abgeschlossener Messung eine Observation (die 24 Punktwerte, die abgeleiteten Kennzahlen und die fünf Zustände); mit --with-report außerdem je Messung einen DiagnosticReport, der ihren gedruckten Analysebericht als PDF enthält. Patientennummern sind Identifikatoren des Systems der Praxis: des in fhir-identifier-system.url des Programmordners genannten oder --identifier-system.</translation>
+    </message>
+    <message>
+        <source>Folder to write the CSV files into (made when missing).</source>
+        <translation>Ordner, in den die CSV-Dateien geschrieben werden (wird angelegt, wenn er fehlt).</translation>
+    </message>
+    <message>
+        <source>Add the derived figures of each finished measurement.</source>
+        <translation>Die abgeleiteten Kennzahlen jeder abgeschlossenen Messung hinzufügen.</translation>
+    </message>
+    <message>
+        <source>FHIR bundle to write.</source>
+        <translation>Zu schreibendes FHIR-Bundle.</translation>
+    </message>
+    <message>
+        <source>Only the patient with this number.</source>
+        <translation>Nur der Patient mit dieser Nummer.</translation>
+    </message>
+    <message>
+        <source>Only the measurements of this day or later, and their patients.</source>
+        <translation>Nur die Messungen dieses Tages oder später und ihre Patienten.</translation>
+    </message>
+    <message>
+        <source>Add the printed analysis report of each measurement (slow: a PDF each).</source>
+        <translation>Den gedruckten Analysebericht jeder Messung hinzufügen (langsam: je ein PDF).</translation>
+    </message>
+    <message>
+        <source>The practice&apos;s identifier system of patient numbers, for this export.</source>
+        <translation>Das Identifikatorsystem der Praxis für Patientennummern, für diesen Export.</translation>
+    </message>
+    <message>
+        <source>say either --csv DIR or --fhir OUT.json</source>
+        <translation>nennen Sie entweder --csv DIR oder --fhir OUT.json</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to --fhir</source>
+        <translation>--%1 gehört zu --fhir</translation>
+    </message>
+    <message>
+        <source>--analysis belongs to --csv (a FHIR bundle always has the derived figures)</source>
+        <translation>--analysis gehört zu --csv (ein FHIR-Bundle hat immer die abgeleiteten Kennzahlen)</translation>
+    </message>
+    <message>
+        <source>--since takes a day as YYYY-MM-DD</source>
+        <translation>--since nimmt einen Tag als YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>write the patients and measurements as CSV files or as a FHIR bundle</source>
+        <translation>die Patienten und Messungen als CSV-Dateien oder als FHIR-Bundle schreiben</translation>
+    </message>
+    <message>
+        <source>Reads the Patient resources of an HL7 FHIR R4 Bundle (or a single Patient resource) into the main database, in one transaction. A patient whose identifier of the practice&apos;s system matches a stored patient number (letter case aside) is updated in the name, gender, birth date, address, telephone, mobile, fax and e-mail columns his resource has; the others are added. A file that does not read or check changes nothing and names each resource and field that is wrong. With --dry-run nothing is written: the changes are listed.</source>
+        <translation>Liest die Patient-Ressourcen eines HL7-FHIR-R4-Bundles (oder eine einzelne Patient-Ressource) in einer Transaktion in die Hauptdatenbank. Ein Patient, dessen Identifikator aus dem System der Praxis zu einer gespeicherten Patientennummer passt (Groß- und Kleinschreibung beiseite), wird in den Spalten Name, Geschlecht, Geburtsdatum, Adresse, Telefon, Mobiltelefon, Fax und E-Mail geändert, die seine Ressource enthält; die anderen werden hinzugefügt. Eine Datei, die sich nicht lesen oder prüfen lässt, ändert nichts und nennt jede Ressource und jedes Feld, das falsch ist. Mit --dry-run wird nichts geschrieben: Die Änderungen werden aufgeführt.</translation>
+    </message>
+    <message>
+        <source>FHIR file to read (&quot;-&quot;: standard input).</source>
+        <translation>Zu lesende FHIR-Datei („-“: Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>List what would change; write nothing.</source>
+        <translation>Aufführen, was sich ändern würde; nichts schreiben.</translation>
+    </message>
+    <message>
+        <source>The practice&apos;s identifier system of patient numbers, for this import.</source>
+        <translation>Das Identifikatorsystem der Praxis für Patientennummern, für diesen Import.</translation>
+    </message>
+    <message>
+        <source>say --fhir FILE.json</source>
+        <translation>nennen Sie --fhir FILE.json</translation>
+    </message>
+    <message>
+        <source>%1 was not imported; nothing changed:</source>
+        <translation>%1 wurde nicht importiert; nichts wurde geändert:</translation>
+    </message>
+    <message>
+        <source>read patients from a FHIR bundle</source>
+        <translation>Patienten aus einem FHIR-Bundle lesen</translation>
+    </message>
+    <message>
+        <source>--language needs a language (en, de, zh_TW)</source>
+        <translation>--language braucht eine Sprache (en, de, zh_TW)</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+   or: %2</source>
+        <translation>Aufruf: %1
+   oder: %2</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Every command takes --program-folder DIR, --help, --verbose (debug output on standard error)
+and --language CODE (en, de, zh_TW: the language of the messages; default the desktop&apos;s).</source>
+        <translation>Jeder Befehl nimmt --program-folder DIR, --help, --verbose (Debug-Ausgabe auf der Standardfehlerausgabe)
+und --language CODE (en, de, zh_TW: die Sprache der Meldungen; Vorgabe die des Desktops).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 failed (the reason on standard error); 2 a wrong command line; %1 done, but with a caution (something left undone that the program goes on without, said in the output).</source>
+        <translation>Exit-Status: 0 erledigt; 1 fehlgeschlagen (der Grund auf der Standardfehlerausgabe); 2 eine falsche Befehlszeile; %1 erledigt, aber mit einem Hinweis (etwas blieb unerledigt, ohne das das Programm weiterarbeitet; in der Ausgabe genannt).</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see tork-tool --help</source>
+        <translation>unbekannter Befehl „%1“; siehe tork-tool --help</translation>
+    </message>
+    <message>
+        <source>[y/n]</source>
+        <translation>[y/n]</translation>
+    </message>
+    <message>
+        <source>Left Foot</source>
+        <translation>Linker Fuß</translation>
+    </message>
+    <message>
+        <source>Right Foot</source>
+        <translation>Rechter Fuß</translation>
+    </message>
+    <message>
+        <source>Left Hand</source>
+        <translation>Linke Hand</translation>
+    </message>
+    <message>
+        <source>Right Hand</source>
+        <translation>Rechte Hand</translation>
+    </message>
+    <message>
+        <source>Point %1 of 24 (ME%2): %3, %4 of %5, %6</source>
+        <translation>Punkt %1 von 24 (ME%2): %3, %4 von %5, %6</translation>
+    </message>
+    <message>
+        <source>Contact lost; the point starts again.</source>
+        <translation>Kontakt verloren; der Punkt beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>ME%1: %2 uA, quality %3</source>
+        <translation>ME%1: %2 uA, Qualität %3</translation>
+    </message>
+    <message>
+        <source>Runs one complete automatic measuring run and prints the measurement as JSON.
+With --simulate the simulated instrument and a virtual operator measure the patient profile in virtual time; without it the connected instrument is used and the operator is guided by text.</source>
+        <translation>Führt einen vollständigen automatischen Messdurchgang aus und gibt die Messung als JSON aus.
+Mit --simulate messen das simulierte Gerät und ein virtueller Bediener das Patientenprofil in virtueller Zeit; ohne es wird das angeschlossene Gerät verwendet und der Bediener per Text angeleitet.</translation>
+    </message>
+    <message>
+        <source>Measure with the simulated instrument.</source>
+        <translation>Mit dem simulierten Gerät messen.</translation>
+    </message>
+    <message>
+        <source>Patient profile (JSON) of the simulated instrument.</source>
+        <translation>Patientenprofil (JSON) des simulierten Geräts.</translation>
+    </message>
+    <message>
+        <source>Measuring channel 0 CPDM, 1 Channel 1, 2 Channel 2, 3 or 4 (default: the settings).</source>
+        <translation>Messkanal 0 CPDM, 1 Kanal 1, 2 Kanal 2, 3 oder 4 (Vorgabe: die Einstellungen).</translation>
+    </message>
+    <message>
+        <source>Measure at high potential (this confirms it).</source>
+        <translation>Mit Hochpotential messen (dies bestätigt es).</translation>
+    </message>
+    <message>
+        <source>measure takes no further words</source>
+        <translation>measure nimmt keine weiteren Wörter</translation>
+    </message>
+    <message>
+        <source>--simulate needs --profile FILE</source>
+        <translation>--simulate braucht --profile FILE</translation>
+    </message>
+    <message>
+        <source>--profile is for the simulated instrument; add --simulate</source>
+        <translation>--profile gilt für das simulierte Gerät; fügen Sie --simulate hinzu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel (0 to 4).</source>
+        <translation>„%1“ ist kein Kanal (0 bis 4).</translation>
+    </message>
+    <message>
+        <source>no point was completed within %1 s (virtual time); the simulated probe makes no steady contact at ME%2 with a sensitivity of %3 uA. Check the profile&apos;s currents and drift, and settings line 6.</source>
+        <translation>innerhalb von %1 s (virtuelle Zeit) wurde kein Punkt abgeschlossen; die simulierte Sonde bekommt bei ME%2 mit einer Empfindlichkeit von %3 uA keinen stetigen Kontakt. Prüfen Sie die Ströme und die Drift des Profils sowie Einstellungszeile 6.</translation>
+    </message>
+    <message>
+        <source>the run ended before all 24 points were measured.</source>
+        <translation>der Durchgang endete, bevor alle 24 Punkte gemessen waren.</translation>
+    </message>
+    <message>
+        <source>run one measuring run (simulated or with the instrument)</source>
+        <translation>einen Messdurchgang ausführen (simuliert oder mit dem Gerät)</translation>
+    </message>
+    <message>
+        <source>there is no measurement with MKEY %1 in the main database.</source>
+        <translation>es gibt keine Messung mit MKEY %1 in der Hauptdatenbank.</translation>
+    </message>
+    <message>
+        <source>measurement %1 is unfinished (ME%2 is %3); it has no report.</source>
+        <translation>die Messung %1 ist unvollständig (ME%2 ist %3); sie hat keinen Bericht.</translation>
+    </message>
+    <message>
+        <source>the patient of measurement %1 cannot be read: %2</source>
+        <translation>der Patient der Messung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Writes the printed analysis report of a measurement as a PDF (A4, 600 dpi).
+The measurement is the stored one MKEY of the main database, with its patient, notes and the user protocols recommended for it, or the JSON that analyze reads, from FILE or standard input.
+The report holds the sections that the 42-character options string ticks, as the Print tab of the analysis window stores it (default: the one stored in the settings of the program folder).</source>
+        <translation>Schreibt den gedruckten Analysebericht einer Messung als PDF (A4, 600 dpi).
+Die Messung ist die gespeicherte MKEY der Hauptdatenbank, mit ihrem Patienten, ihren Notizen und den dafür empfohlenen eigenen Protokollen, oder das JSON, das analyze liest, aus FILE oder der Standardeingabe.
+Der Bericht enthält die Abschnitte, die die 42 Zeichen lange Optionszeichenkette ankreuzt, wie die Registerkarte Drucken des Analysefensters sie speichert (Vorgabe: die in den Einstellungen des Programmordners gespeicherte).</translation>
+    </message>
+    <message>
+        <source>PDF file to write.</source>
+        <translation>Zu schreibende PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The 42-character print options string.</source>
+        <translation>Die 42 Zeichen lange Druckoptionen-Zeichenkette.</translation>
+    </message>
+    <message>
+        <source>Report the stored measurement MKEY.</source>
+        <translation>Die gespeicherte Messung MKEY berichten.</translation>
+    </message>
+    <message>
+        <source>--out FILE.pdf is required</source>
+        <translation>--out FILE.pdf ist erforderlich</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a print options string: it needs 42 characters, &apos;0&apos; or &apos;1&apos; at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example %2).</source>
+        <translation>„%1“ ist keine Druckoptionen-Zeichenkette: Sie braucht 42 Zeichen, „0“ oder „1“ an den Stellen 1 bis 35 und 39 bis 42 und den oberen Rand in Millimetern an 36 bis 38, bis 102 (zum Beispiel %2).</translation>
+    </message>
+    <message>
+        <source>write the printed analysis report of a measurement as a PDF</source>
+        <translation>den gedruckten Analysebericht einer Messung als PDF schreiben</translation>
+    </message>
+    <message>
+        <source>Shows the 78 decoded settings, or changes one line and saves the file. A value may be negative (&quot;settings set 16 -5&quot;); one that starts with &quot;--&quot; comes after &quot;--&quot;.</source>
+        <translation>Zeigt die 78 entschlüsselten Einstellungen oder ändert eine Zeile und speichert die Datei. Ein Wert darf negativ sein („settings set 16 -5“); einer, der mit „--“ beginnt, folgt nach „--“.</translation>
+    </message>
+    <message>
+        <source>say show or set</source>
+        <translation>nennen Sie show oder set</translation>
+    </message>
+    <message>
+        <source>show takes no further words</source>
+        <translation>show nimmt keine weiteren Wörter</translation>
+    </message>
+    <message>
+        <source>there is no settings file %1; these are the values the program writes at its first start.</source>
+        <translation>es gibt keine Einstellungsdatei %1; dies sind die Werte, die das Programm bei seinem ersten Start schreibt.</translation>
+    </message>
+    <message>
+        <source>set takes a line number and a value</source>
+        <translation>set nimmt eine Zeilennummer und einen Wert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a settings line (lines run from 1 to %2).</source>
+        <translation>„%1“ ist keine Einstellungszeile (die Zeilen reichen von 1 bis %2).</translation>
+    </message>
+    <message>
+        <source>line 5 takes the print options string the Print tab stores: 42 characters, &apos;0&apos; or &apos;1&apos; at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example %1).</source>
+        <translation>Zeile 5 nimmt die Druckoptionen-Zeichenkette, die die Registerkarte Drucken speichert: 42 Zeichen, „0“ oder „1“ an den Stellen 1 bis 35 und 39 bis 42 und den oberen Rand in Millimetern an 36 bis 38, bis 102 (zum Beispiel %1).</translation>
+    </message>
+    <message>
+        <source>show or change the settings file</source>
+        <translation>die Einstellungsdatei anzeigen oder ändern</translation>
+    </message>
+    <message>
+        <source>The trend of one patient: each of his finished measurements (all 24 values above 0), oldest first, analysed with his gender and birth date and the compensation factors of the folder&apos;s settings, as analyze --stored analyses it.
+With --csv (the default) it prints a header line and a line per measurement: mkey, measuredAt (ISO 8601 local time), energyAverage, integratedIndex, meridiansIndex and the five states. With --out it draws the trend chart into a PNG (of --size pixels) or prints the one-page trend report into a PDF.
+The patient number matches exactly as it is stored.</source>
+        <translation>Der Verlauf eines Patienten: jede seiner abgeschlossenen Messungen (alle 24 Werte über 0), die älteste zuerst, analysiert mit seinem Geschlecht und Geburtsdatum und den Ausgleichsfaktoren der Einstellungen des Ordners, so wie analyze --stored sie analysiert.
+Mit --csv (der Vorgabe) gibt er eine Kopfzeile und eine Zeile je Messung aus: mkey, measuredAt (ISO 8601, Ortszeit), energyAverage, integratedIndex, meridiansIndex und die fünf Zustände. Mit --out zeichnet er das Verlaufsdiagramm in ein PNG (von --size Pixeln) oder druckt den einseitigen Verlaufsbericht in ein PDF.
+Die Patientennummer muss genau so passen, wie sie gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The patient number (CustNo).</source>
+        <translation>Die Patientennummer (CustNo).</translation>
+    </message>
+    <message>
+        <source>Print the trend as CSV (the default).</source>
+        <translation>Den Verlauf als CSV ausgeben (die Vorgabe).</translation>
+    </message>
+    <message>
+        <source>PNG or PDF file to write.</source>
+        <translation>Zu schreibende PNG- oder PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels (default 965x554).</source>
+        <translation>Bildgröße in Pixeln (Vorgabe 965x554).</translation>
+    </message>
+    <message>
+        <source>trend takes no file; name the patient with --patient NO</source>
+        <translation>trend nimmt keine Datei; nennen Sie den Patienten mit --patient NO</translation>
+    </message>
+    <message>
+        <source>--patient NO is required</source>
+        <translation>--patient NO ist erforderlich</translation>
+    </message>
+    <message>
+        <source>--out takes a FILE.png or FILE.pdf, and goes without --csv</source>
+        <translation>--out nimmt eine FILE.png oder FILE.pdf und geht ohne --csv</translation>
+    </message>
+    <message>
+        <source>--size goes with --out FILE.png</source>
+        <translation>--size gehört zu --out FILE.png</translation>
+    </message>
+    <message>
+        <source>the patient %1 cannot be read: %2</source>
+        <translation>der Patient %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no patient &quot;%1&quot; in %2.</source>
+        <translation>es gibt keinen Patienten „%1“ in %2.</translation>
+    </message>
+    <message>
+        <source>Patient numbers match exactly: did you mean &quot;%1&quot;?</source>
+        <translation>Patientennummern müssen genau passen: Meinten Sie „%1“?</translation>
+    </message>
+    <message>
+        <source>the measurements of patient %1 cannot be read: %2</source>
+        <translation>die Messungen des Patienten %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>a patient&apos;s finished measurements over time, as CSV, a chart or a report</source>
+        <translation>die abgeschlossenen Messungen eines Patienten im Zeitverlauf, als CSV, Diagramm oder Bericht</translation>
     </message>
 </context>
 </TS>

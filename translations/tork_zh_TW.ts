@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>tork::Analysis</name>
+    <message>
+        <source>&quot;%1&quot; must be an array of %2 numbers.</source>
+        <translation>「%1」必須是含 %2 個數字的陣列。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 entries; it must hold %3 numbers.</source>
+        <translation>「%1」有 %2 個項目；必須是 %3 個數字。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; entry %2 is not a number.</source>
+        <translation>「%1」的第 %2 個項目不是數字。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing.</source>
+        <translation>缺少「%1」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number.</source>
+        <translation>「%1」必須是數字。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2; a date is a day count from 1 (31 December 1899) to below %3 (the end of 9999).</source>
+        <translation>「%1」為 %2；日期是從 1（1899 年 12 月 31 日）起、小於 %3（9999 年底）的日數。</translation>
+    </message>
+    <message>
+        <source>&quot;birthDate&quot; (%1) lies after &quot;measuredAt&quot; (%2).</source>
+        <translation>「birthDate」（%1）晚於「measuredAt」（%2）。</translation>
+    </message>
+    <message>
+        <source>The input is not valid JSON: %1 at character %2.</source>
+        <translation>輸入不是有效的 JSON：第 %2 個字元處 %1。</translation>
+    </message>
+    <message>
+        <source>The input must be one JSON object describing a measurement.</source>
+        <translation>輸入必須是描述一筆量測的單一 JSON 物件。</translation>
+    </message>
+    <message>
+        <source>&quot;values&quot; is missing.</source>
+        <translation>缺少「values」。</translation>
+    </message>
+    <message>
+        <source>&quot;isMale&quot; is missing.</source>
+        <translation>缺少「isMale」。</translation>
+    </message>
+    <message>
+        <source>&quot;isMale&quot; must be true or false.</source>
+        <translation>「isMale」必須是 true 或 false。</translation>
+    </message>
+    <message>
+        <source>The measurement is unfinished: ME%1 is %2, and every value must be above 0.</source>
+        <translation>量測尚未完成：ME%1 為 %2，每個數值都必須大於 0。</translation>
+    </message>
+</context>
+<context>
+    <name>tork::App</name>
+    <message>
+        <source>Copyright (C) %1. All rights reserved.</source>
+        <translation>Copyright (C) %1。版權所有。</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; cannot be started.</source>
+        <translation>無法啟動程式「%1」。</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; cannot be found.</source>
+        <translation>找不到程式「%1」。</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; cannot be found; it opens &quot;%2&quot; with the desktop&apos;s program for it (Debian package xdg-utils).</source>
+        <translation>找不到程式「%1」；它會以桌面環境為此指定的程式開啟「%2」（Debian 套件 xdg-utils）。</translation>
+    </message>
+    <message>
+        <source>No web browser is installed to open &quot;%1&quot;.</source>
+        <translation>未安裝可開啟「%1」的網頁瀏覽器。</translation>
+    </message>
+    <message>
+        <source>No program is installed that opens &quot;%1&quot;.</source>
+        <translation>未安裝可開啟「%1」的程式。</translation>
+    </message>
+    <message>
+        <source>the compensation factor of %1 is %2; factors run above 0 and up to %3</source>
+        <translation>%1 的補償係數為 %2；係數須大於 0 且不超過 %3</translation>
+    </message>
+    <message>
+        <source>The program folder %1 can be read by other accounts of this computer (mode %2): the patient records in it are not private. &quot;chmod 700 %1&quot; makes it so.</source>
+        <translation>本電腦的其他帳號可讀取程式資料夾 %1（權限 %2）：其中的病患資料並非私有。執行「chmod 700 %1」即可設為私有。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; the program writes no file through a link. Remove the link or choose another name.</source>
+        <translation>%1 是符號連結；本程式不會透過連結寫入檔案。請移除該連結或選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be created.</source>
+        <translation>無法建立程式資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 cannot be created.</source>
+        <translation>無法建立圖片資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a program folder.</source>
+        <translation>%1 是檔案，不是程式資料夾。</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be read (no access).</source>
+        <translation>無法讀取程式資料夾 %1（沒有存取權限）。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>無法讀取設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the settings file %2 is not valid; the settings from line %1 on were not loaded.</source>
+        <translation>設定檔 %2 的第 %1 行無效；自第 %1 行起的設定未載入。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2</source>
+        <translation>無法寫入設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written (is the disk full?): %2</source>
+        <translation>無法寫入設定檔 %1（磁碟是否已滿？）：%2</translation>
+    </message>
+    <message>
+        <source>There is no settings line %1 (lines run from 1 to 78).</source>
+        <translation>沒有第 %1 行設定（設定行為 1 至 78）。</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes 1 or 0.</source>
+        <translation>第 %1 行（%2）只接受 1 或 0。</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes a count of 2000 or more.</source>
+        <translation>第 %1 行（%2）須為 2000 以上的計數值。</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes a whole number, not &quot;%3&quot;.</source>
+        <translation>第 %1 行（%2）須為整數，而非「%3」。</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes milliseconds from 0 to %3, not &quot;%4&quot;.</source>
+        <translation>第 %1 行（%2）須為 0 至 %3 毫秒，而非「%4」。</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes a number, not &quot;%3&quot;.</source>
+        <translation>第 %1 行（%2）須為數字，而非「%3」。</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) cannot be blank: the program would read &quot;%3&quot; instead.</source>
+        <translation>第 %1 行（%2）不可空白：否則程式會讀成「%3」。</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) takes %3, not &quot;%4&quot;.</source>
+        <translation>第 %1 行（%2）須為 %3，而非「%4」。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is being changed by another program; try again.</source>
+        <translation>設定檔 %1 正由其他程式修改中；請再試一次。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be changed: its folder cannot be written.</source>
+        <translation>無法修改設定檔 %1：其所在資料夾無法寫入。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be locked for a change.</source>
+        <translation>無法鎖定設定檔 %1 以進行修改。</translation>
+    </message>
+</context>
+<context>
     <name>tork::ApplicationsTab</name>
     <message>
         <source>None of your own protocols fits this measurement. Your own protocols, with the conditions that bring them up here, are made in &quot;Therapy Setup&quot;.</source>
@@ -551,6 +721,10 @@
         <source>No finished measurements of this patient.</source>
         <translation>此病患沒有已完成的量測。</translation>
     </message>
+    <message>
+        <source>Meridian Energy Comparison Chart</source>
+        <translation>經絡能量比較圖</translation>
+    </message>
 </context>
 <context>
     <name>tork::ComparisonReport</name>
@@ -794,6 +968,389 @@
     </message>
 </context>
 <context>
+    <name>tork::Delivered</name>
+    <message>
+        <source>%1 cannot be copied to %2.</source>
+        <translation>無法將 %1 複製到 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is being copied by another process.</source>
+        <translation>%1 正由另一個程序複製中。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be brought up to data version %2: %3</source>
+        <translation>無法將 %1 更新至資料版本 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 (an unreadable copy by version %2)</source>
+        <translation>%1（由版本 %2 取代的無法讀取副本）</translation>
+    </message>
+    <message>
+        <source>The delivered file %1 is missing.</source>
+        <translation>缺少隨附檔案 %1。</translation>
+    </message>
+    <message>
+        <source>%1 (version %2 by %3)</source>
+        <translation>%1（版本 %2 由 %3 取代）</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Device</name>
+    <message>
+        <source>%1 Information</source>
+        <translation>%1 資訊</translation>
+    </message>
+    <message>
+        <source>C.P.D.M. out of function%1Please check..</source>
+        <translation>C.P.D.M. 無法運作%1請檢查..</translation>
+    </message>
+    <message>
+        <source>%1 is on-line.</source>
+        <translation>%1 已連線。</translation>
+    </message>
+    <message>
+        <source>%1 is off-line.</source>
+        <translation>%1 已離線。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3</source>
+        <translation>「%1」必須是 %2 至 %3 的數字</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at offset %2</source>
+        <translation>不是 JSON：位置 %2 處 %1</translation>
+    </message>
+    <message>
+        <source>a profile is a JSON object</source>
+        <translation>設定檔必須是 JSON 物件</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is missing or empty</source>
+        <translation>「name」缺少或空白</translation>
+    </message>
+    <message>
+        <source>&quot;microamps&quot; must list 24 currents, one per ME number</source>
+        <translation>「microamps」必須列出 24 個電流值，每個 ME 編號一個</translation>
+    </message>
+    <message>
+        <source>current %1 of &quot;microamps&quot; must be a number from 0 to %2</source>
+        <translation>「microamps」的第 %1 個電流值必須是 0 至 %2 的數字</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Exchange</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>Another CSV export is writing into %1.</source>
+        <translation>另一個 CSV 匯出正在寫入 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>無法寫入資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The main database cannot be read: %1</source>
+        <translation>無法讀取主資料庫：%1</translation>
+    </message>
+    <message>
+        <source>The export was stopped after %1.</source>
+        <translation>匯出在 %1 之後中止。</translation>
+    </message>
+    <message>
+        <source>The patients cannot be read: %1</source>
+        <translation>無法讀取病患資料：%1</translation>
+    </message>
+    <message>
+        <source>The measurements cannot be read: %1</source>
+        <translation>無法讀取量測資料：%1</translation>
+    </message>
+    <message>
+        <source>The template %1</source>
+        <translation>範本 %1</translation>
+    </message>
+    <message>
+        <source>the exchange file</source>
+        <translation>交換檔</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2.</source>
+        <translation>%1 沒有資料表 %2。</translation>
+    </message>
+    <message>
+        <source>No folder was chosen.</source>
+        <translation>未選擇資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Another import or export is running in this folder: %1</source>
+        <translation>此資料夾中已有另一個匯入或匯出正在進行：%1</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written.</source>
+        <translation>無法寫入程式資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>the main database</source>
+        <translation>主資料庫</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable database: %2</source>
+        <translation>%1 不是可讀取的資料庫：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>無法使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>The copied rows cannot be stored: %1</source>
+        <translation>無法儲存已複製的資料列：%1</translation>
+    </message>
+    <message>
+        <source>The rows of %1 cannot be deleted: %2</source>
+        <translation>無法刪除 %1 的資料列：%2</translation>
+    </message>
+    <message>
+        <source>Data export error!! %1</source>
+        <translation>資料匯出錯誤！%1</translation>
+    </message>
+    <message>
+        <source>Data import error!! %1</source>
+        <translation>資料匯入錯誤！%1</translation>
+    </message>
+    <message>
+        <source>Please confirm target drive space sufficiency, and select &quot;Yes&quot; to start Export.</source>
+        <translation>請確認目標磁碟空間足夠，然後選擇「是」開始匯出。</translation>
+    </message>
+    <message>
+        <source>Imported data will be added to the existing database. Proceed?</source>
+        <translation>匯入的資料將加入現有資料庫。要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>Existing database will be replaced by the imported data and cannot be recovered! Please confirm!</source>
+        <translation>現有資料庫將被匯入的資料取代，且無法復原！請確認！</translation>
+    </message>
+    <message>
+        <source>Data export successful!!</source>
+        <translation>資料匯出成功！</translation>
+    </message>
+    <message>
+        <source>Imported data successfully added!</source>
+        <translation>已成功加入匯入的資料！</translation>
+    </message>
+    <message>
+        <source>Database successfully replaced with imported data!</source>
+        <translation>已成功以匯入的資料取代資料庫！</translation>
+    </message>
+    <message>
+        <source>Customized Therapy source database is empty. Import function skipped.</source>
+        <translation>自訂治療的來源資料庫是空的。已略過匯入。</translation>
+    </message>
+    <message>
+        <source>Source Patient database is empty. Import function skipped.</source>
+        <translation>病患的來源資料庫是空的。已略過匯入。</translation>
+    </message>
+    <message>
+        <source>The source file does not exist!!</source>
+        <translation>來源檔案不存在！</translation>
+    </message>
+    <message>
+        <source>The drive or file is Read-Only!!</source>
+        <translation>磁碟或檔案為唯讀！</translation>
+    </message>
+    <message>
+        <source>Drive is write-protected!!</source>
+        <translation>磁碟已防寫！</translation>
+    </message>
+    <message>
+        <source>Drive is not ready!!</source>
+        <translation>磁碟尚未就緒！</translation>
+    </message>
+    <message>
+        <source>Cannot read device or drive format error!!</source>
+        <translation>無法讀取裝置或磁碟格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read device or drive format error!!</source>
+        <translation>無法讀取裝置或磁碟格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space!!</source>
+        <translation>磁碟空間不足！</translation>
+    </message>
+    <message>
+        <source>Data export error!! ErrorCode[%1]</source>
+        <translation>資料匯出錯誤！錯誤碼[%1]</translation>
+    </message>
+    <message>
+        <source>Data import error!! ErrorCode[%1]</source>
+        <translation>資料匯入錯誤！錯誤碼[%1]</translation>
+    </message>
+    <message>
+        <source>%1 Please try again after resolving the problem.
+File: %2</source>
+        <translation>%1 請排除問題後再試一次。
+檔案：%2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was changed in the T.O.R.K. database. Please try again after resolving the problem.</source>
+        <translation>%1 T.O.R.K. 資料庫未做任何變更。請排除問題後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 Please try again after resolving the problem.</source>
+        <translation>%1 請排除問題後再試一次。</translation>
+    </message>
+    <message>
+        <source>There is no patient numbered &quot;%1&quot;.</source>
+        <translation>沒有編號為「%1」的病患。</translation>
+    </message>
+    <message>
+        <source>The report of measurement %1 (patient %2) cannot be made: %3</source>
+        <translation>無法製作量測 %1（病患 %2）的報告：%3</translation>
+    </message>
+    <message>
+        <source>a list is expected</source>
+        <translation>應為清單</translation>
+    </message>
+    <message>
+        <source>an object is expected</source>
+        <translation>應為物件</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>應為文字</translation>
+    </message>
+    <message>
+        <source>a list of texts is expected</source>
+        <translation>應為文字清單</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>「%1」不是 %2 其中之一</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than the %2 characters of %3</source>
+        <translation>「%1」超過 %3 的 %2 個字元</translation>
+    </message>
+    <message>
+        <source>there is none of the system %1</source>
+        <translation>沒有屬於系統 %1 的識別碼</translation>
+    </message>
+    <message>
+        <source>the patient number is empty</source>
+        <translation>病患編號是空的</translation>
+    </message>
+    <message>
+        <source>the patient number &quot;%1&quot; is longer than %2 characters</source>
+        <translation>病患編號「%1」超過 %2 個字元</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date (YYYY-MM-DD)</source>
+        <translation>「%1」不是日期（YYYY-MM-DD）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks the day: a birth date is kept as a whole date</source>
+        <translation>「%1」缺少日：出生日期須以完整日期儲存</translation>
+    </message>
+    <message>
+        <source>The file is no JSON: %1 at character %2.</source>
+        <translation>檔案不是 JSON：第 %2 個字元處 %1。</translation>
+    </message>
+    <message>
+        <source>The file holds no FHIR resource (a JSON object is expected).</source>
+        <translation>檔案中沒有 FHIR 資源（應為 JSON 物件）。</translation>
+    </message>
+    <message>
+        <source>%1: a list is expected</source>
+        <translation>%1：應為清單</translation>
+    </message>
+    <message>
+        <source>%1: a resource with its type is expected</source>
+        <translation>%1：應為含類型的資源</translation>
+    </message>
+    <message>
+        <source>resourceType &quot;%1&quot;: a Bundle or a Patient is expected.</source>
+        <translation>resourceType「%1」：應為 Bundle 或 Patient。</translation>
+    </message>
+    <message>
+        <source>%1, identifier: the patient number &quot;%2&quot; is also that of %3</source>
+        <translation>%1，identifier：病患編號「%2」也屬於 %3</translation>
+    </message>
+    <message>
+        <source>%1, gender: none is given; a new patient is stored as male or female</source>
+        <translation>%1，gender：未提供；新病患須以男性或女性儲存</translation>
+    </message>
+    <message>
+        <source>%1, gender: %2; a new patient is stored as male or female</source>
+        <translation>%1，gender：%2；新病患須以男性或女性儲存</translation>
+    </message>
+    <message>
+        <source>Patient %1: %2</source>
+        <translation>病患 %1：%2</translation>
+    </message>
+    <message>
+        <source>would add patient %1 %2</source>
+        <translation>將新增病患 %1 %2</translation>
+    </message>
+    <message>
+        <source>added patient %1 %2</source>
+        <translation>已新增病患 %1 %2</translation>
+    </message>
+    <message>
+        <source>would update patient %1: %2</source>
+        <translation>將更新病患 %1：%2</translation>
+    </message>
+    <message>
+        <source>updated patient %1: %2</source>
+        <translation>已更新病患 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 patients would be added, %2 would be updated, %3 unchanged; %4 other resources left aside.</source>
+        <translation>將新增 %1 位病患、更新 %2 位、%3 位不變；略過 %4 個其他資源。</translation>
+    </message>
+    <message>
+        <source>%1 patients added, %2 updated, %3 unchanged; %4 other resources left aside.</source>
+        <translation>已新增 %1 位病患、更新 %2 位、%3 位不變；略過 %4 個其他資源。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 names no identifier system (one absolute URI on one line, such as https://clinic.example/patient-number).</source>
+        <translation>%1 未指定識別碼系統（單獨一行的絕對 URI，例如 https://clinic.example/patient-number）。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>無法移除 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file is a link; only an ordinary file is read.</source>
+        <translation>此檔案是連結；只會讀取一般檔案。</translation>
+    </message>
+    <message>
+        <source>The file is not an ordinary file (a folder, a device or a pipe); only an ordinary file is read.</source>
+        <translation>此檔案不是一般檔案（而是資料夾、裝置或管道）；只會讀取一般檔案。</translation>
+    </message>
+    <message>
+        <source>%1. %2 is already the new one: the pair is not whole; export again.</source>
+        <translation>%1。%2 已是新檔：這組檔案不完整；請重新匯出。</translation>
+    </message>
+</context>
+<context>
     <name>tork::FileChoice</name>
     <message>
         <source>Pictures (%1);;All Files (*)</source>
@@ -828,7 +1385,7 @@
     </message>
     <message>
         <source>Folders</source>
-        <translation>資料夾</translation>
+        <translation>資料夾清單</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +2031,89 @@
     </message>
 </context>
 <context>
+    <name>tork::Protocols</name>
+    <message>
+        <source>ProCond must hold 24 digits</source>
+        <translation>ProCond 必須有 24 位數字</translation>
+    </message>
+    <message>
+        <source>ProAnd must hold 24 digits</source>
+        <translation>ProAnd 必須有 24 位數字</translation>
+    </message>
+    <message>
+        <source>ProCond item %1: &quot;%2&quot; is not a choice of this item</source>
+        <translation>ProCond 第 %1 項：「%2」不是此項目的選項</translation>
+    </message>
+    <message>
+        <source>ProAnd item %1: &quot;%2&quot; is not allowed here</source>
+        <translation>ProAnd 第 %1 項：此處不允許「%2」</translation>
+    </message>
+    <message>
+        <source>the lowest age %1 is above the highest age %2</source>
+        <translation>最低年齡 %1 高於最高年齡 %2</translation>
+    </message>
+    <message>
+        <source>no item is set, so the condition can never be satisfied</source>
+        <translation>未設定任何項目，因此此條件永遠無法成立</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made.</source>
+        <translation>無法建立 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>This protocol is stored in the practice&apos;s shared database on %1: every desk and everyone with the practice&apos;s access to that server can change the program it starts.</source>
+        <translation>此處方儲存在診所位於 %1 的共用資料庫中：每個工作站以及擁有該伺服器診所存取權的人，都能變更它所啟動的程式。</translation>
+    </message>
+    <message>
+        <source>This protocol is stored in the database %1: everyone who can write to that file, and every exchange file imported into it, can change the program it starts.</source>
+        <translation>此處方儲存在資料庫 %1 中：任何能寫入該檔案的人，以及匯入其中的每個交換檔，都能變更它所啟動的程式。</translation>
+    </message>
+    <message>
+        <source>open &quot;%1&quot; with the desktop&apos;s program for it</source>
+        <translation>以桌面環境為此指定的程式開啟「%1」</translation>
+    </message>
+    <message>
+        <source>start the program
+
+    %1
+
+with the arguments
+
+    %2
+</source>
+        <translation>啟動程式
+
+    %1
+
+並使用參數
+
+    %2
+</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>The protocol &quot;%1&quot; asks to %2
+%3
+
+Start it? Only if you know this program and trust it. This desk then starts exactly this program with these arguments without asking again; any change of them asks again.</source>
+        <translation>處方「%1」要求%2
+%3
+
+要啟動嗎？僅在您認識且信任此程式時才啟動。之後本工作站會直接以這些參數啟動這個程式而不再詢問；若有任何變更則會再次詢問。</translation>
+    </message>
+    <message>
+        <source>The agreement cannot be kept, so the next start asks again: %1</source>
+        <translation>無法保存此同意，因此下次啟動時會再次詢問：%1</translation>
+    </message>
+</context>
+<context>
     <name>tork::Readout</name>
     <message>
         <source>off</source>
@@ -1502,6 +2142,32 @@
     <message>
         <source>violet</source>
         <translation>紫色</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Records</name>
+    <message>
+        <source>The patient %1 is no longer in the database; the measurement was not saved.</source>
+        <translation>病患 %1 已不在資料庫中；量測未儲存。</translation>
+    </message>
+    <message>
+        <source>Patient number is already taken and is named<byte value="xd"/>
+ [ %1 ] ! <byte value="xd"/>
+Please input a new number.</source>
+        <translation>病患編號已被使用，使用者為<byte value="xd"/>
+ [ %1 ] ！<byte value="xd"/>
+請輸入新的編號。</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Report</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The document for %1 could not be made.</source>
+        <translation>無法製作 %1 的文件。</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2650,513 @@ lamps A %4 B %5 C %6 F %7 I %8, last command %9</source>
     <message>
         <source>The reference texts cannot be read: </source>
         <translation>無法讀取參考文字：</translation>
+    </message>
+</context>
+<context>
+    <name>tork::Storage</name>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 已損毀：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a main database: it has no table %2.</source>
+        <translation>%1 不是主資料庫：缺少資料表 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a main database: its table %2 has no column %3.</source>
+        <translation>%1 不是主資料庫：其資料表 %2 缺少欄位 %3。</translation>
+    </message>
+    <message>
+        <source>%1 holds rows the main database cannot: %2.</source>
+        <translation>%1 含有主資料庫無法容納的資料列：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept as %2: %3</source>
+        <translation>無法將 %1 保留為 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose another name.</source>
+        <translation>%1 已存在；請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another backup.</source>
+        <translation>%1 正由另一個備份寫入中。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied to %2: %3</source>
+        <translation>無法將 %1 複製到 %2：%3</translation>
+    </message>
+    <message>
+        <source>The main database on %1 is in use by %2 other connection(s) of the program (is it running on another desk?); close it there first.</source>
+        <translation>%1 上的主資料庫正被本程式的 %2 個其他連線使用（是否在其他工作站上執行中？）；請先在該處關閉。</translation>
+    </message>
+    <message>
+        <source>The main database on %1 cannot be replaced: %2</source>
+        <translation>無法取代 %1 上的主資料庫：%2</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be made.</source>
+        <translation>無法建立備份資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>The main database %1 is in use (is the program running?); close it first.</source>
+        <translation>主資料庫 %1 使用中（程式是否正在執行？）；請先關閉。</translation>
+    </message>
+    <message>
+        <source>Another restore of %1 is running.</source>
+        <translation>另一個 %1 的還原正在進行。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be written.</source>
+        <translation>無法寫入 %1 所在的資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>無法取代 %1：%2</translation>
+    </message>
+    <message>
+        <source>The table %1 of %2 is %3; only a table of stored rows can be copied.</source>
+        <translation>%2 的資料表 %1 是%3；只能複製儲存資料列的資料表。</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read: %2</source>
+        <translation>無法讀取資料表 %1：%2</translation>
+    </message>
+    <message>
+        <source>The table %1 of %2 lacks the column(s) %3.</source>
+        <translation>%2 的資料表 %1 缺少欄位 %3。</translation>
+    </message>
+    <message>
+        <source>The table %1 of %2 holds %3 rows, but %4 of them were copied.</source>
+        <translation>%2 的資料表 %1 有 %3 列，但只複製了 %4 列。</translation>
+    </message>
+    <message>
+        <source>The rows of %1 cannot be written into %2: %3</source>
+        <translation>無法將 %1 的資料列寫入 %2：%3</translation>
+    </message>
+    <message>
+        <source>The numbering of %1 in %2 cannot be set: %3</source>
+        <translation>無法設定 %2 中 %1 的編號：%3</translation>
+    </message>
+    <message>
+        <source>The database %1 does not exist.</source>
+        <translation>資料庫 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>無法開啟資料庫 %1：%2</translation>
+    </message>
+    <message>
+        <source>the database server driver (QPSQL) is not installed</source>
+        <translation>未安裝資料庫伺服器驅動程式（QPSQL）</translation>
+    </message>
+    <message>
+        <source>The database server %1 refused the password (it is read from ~/.pgpass or PGPASSWORD): %2</source>
+        <translation>資料庫伺服器 %1 拒絕了密碼（密碼讀取自 ~/.pgpass 或 PGPASSWORD）：%2</translation>
+    </message>
+    <message>
+        <source>The database server %1 cannot be reached: %2</source>
+        <translation>無法連線到資料庫伺服器 %1：%2</translation>
+    </message>
+    <message>
+        <source>The change was already undone.</source>
+        <translation>此變更已復原。</translation>
+    </message>
+    <message>
+        <source>the connection to it was lost</source>
+        <translation>與它的連線已中斷</translation>
+    </message>
+    <message>
+        <source>Whether the connection is encrypted cannot be told: %1</source>
+        <translation>無法判斷連線是否加密：%1</translation>
+    </message>
+    <message>
+        <source>The connection is NOT encrypted (sslmode=%1): anyone on the network between this desk and the server can read and change the patient records on their way. Use sslmode=verify-full with the practice&apos;s certificate authority (sslrootcert).</source>
+        <translation>連線「未」加密（sslmode=%1）：本工作站與伺服器之間網路上的任何人，都能在傳輸途中讀取並竄改病患資料。請使用 sslmode=verify-full 並搭配診所的憑證授權單位（sslrootcert）。</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted (%1) and the server is verified: its certificate is signed by the trusted authority and names the host %2 (sslmode=verify-full).</source>
+        <translation>連線已加密（%1）且伺服器已驗證：其憑證由受信任的授權單位簽署，並載明主機 %2（sslmode=verify-full）。</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted (%1) and the server&apos;s certificate is signed by the trusted authority, but the host name in it is not checked (sslmode=verify-ca).</source>
+        <translation>連線已加密（%1），伺服器憑證由受信任的授權單位簽署，但未檢查其中的主機名稱（sslmode=verify-ca）。</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted (%1) but the server is NOT verified (sslmode=%2): a machine that poses as the server is not noticed. Use sslmode=verify-full with the practice&apos;s certificate authority (sslrootcert).</source>
+        <translation>連線已加密（%1），但伺服器「未」驗證（sslmode=%2）：假冒伺服器的電腦不會被察覺。請使用 sslmode=verify-full 並搭配診所的憑證授權單位（sslrootcert）。</translation>
+    </message>
+    <message>
+        <source>The side file %1 cannot be set aside.</source>
+        <translation>無法將附屬檔案 %1 移到一旁。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program or desk; close it there first.</source>
+        <translation>%1 正被其他程式或工作站使用；請先在該處關閉。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>無法將 %1 重新命名為 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to the disk: %2</source>
+        <translation>無法將 %1 寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable database: %2</source>
+        <translation>%1 不是可讀取的資料庫：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a database server address: %2</source>
+        <translation>「%1」不是資料庫伺服器位址：%2</translation>
+    </message>
+    <message>
+        <source>write it as postgresql://USER@HOST[:PORT]/DBNAME.</source>
+        <translation>請寫成 postgresql://USER@HOST[:PORT]/DBNAME。</translation>
+    </message>
+    <message>
+        <source>it holds a password. The program never writes one down; put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation>其中含有密碼。本程式從不記錄密碼；請將密碼放在 ~/.pgpass 或 PGPASSWORD。</translation>
+    </message>
+    <message>
+        <source>it names no host.</source>
+        <translation>未指定主機。</translation>
+    </message>
+    <message>
+        <source>it names no database after the host.</source>
+        <translation>主機之後未指定資料庫。</translation>
+    </message>
+    <message>
+        <source>nothing but ?NAME=VALUE parameters may follow the database name.</source>
+        <translation>資料庫名稱之後只能接 ?NAME=VALUE 參數。</translation>
+    </message>
+    <message>
+        <source>it has the parameter &quot;%1&quot;; an address takes only %2.</source>
+        <translation>含有參數「%1」；位址只接受 %2。</translation>
+    </message>
+    <message>
+        <source>it has the parameter &quot;%1&quot; twice.</source>
+        <translation>參數「%1」出現兩次。</translation>
+    </message>
+    <message>
+        <source>the parameter &quot;%1&quot; has no value.</source>
+        <translation>參數「%1」沒有值。</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; holds a semicolon.</source>
+        <translation>「%1」的值含有分號。</translation>
+    </message>
+    <message>
+        <source>sslmode &quot;%1&quot; is none of %2.</source>
+        <translation>sslmode「%1」不是 %2 其中之一。</translation>
+    </message>
+    <message>
+        <source>connect_timeout &quot;%1&quot; is not a number of seconds.</source>
+        <translation>connect_timeout「%1」不是秒數。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>無法移除 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>a view</source>
+        <translation>檢視表</translation>
+    </message>
+    <message>
+        <source>a table without row keys</source>
+        <translation>沒有列鍵的資料表</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1（%2 位元組）</translation>
+    </message>
+    <message>
+        <source>The program folder
+%1
+holds more than one main database, their names differing only in letter case: %2. Neither is opened, since either may hold the practice&apos;s records. Keep the one with the records as %3, move the other out of the folder, and start again.</source>
+        <translation>程式資料夾
+%1
+中有多個主資料庫，名稱只差在大小寫：%2。兩者都不會開啟，因為任一個都可能存有診所的資料。請將存有資料的那個保留為 %3，把另一個移出資料夾，然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>Patient numbers of %1 differ only in letter case: %2. The server keeps every number once in any letter case: renumber one patient of each in the patient editor (Data Recall), then move the database again.</source>
+        <translation>%1 中有病患編號只差在大小寫：%2。伺服器不論大小寫每個編號只保留一次：請在病患編輯器（資料調閱）中為每組的其中一位病患重新編號，然後再次移轉資料庫。</translation>
+    </message>
+    <message>
+        <source>The tables on %1 cannot be made or brought up to date: %2</source>
+        <translation>無法在 %1 上建立或更新資料表：%2</translation>
+    </message>
+    <message>
+        <source>The copied rows cannot be stored on %1: %2</source>
+        <translation>無法將已複製的資料列儲存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>The database %1 holds %2 patients, %3 measurements, %4 protocols and %5 conditions already; only an empty database is filled.</source>
+        <translation>資料庫 %1 已有 %2 位病患、%3 筆量測、%4 個處方與 %5 個條件；只能填入空的資料庫。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holds %3 characters; at most %4 fit.</source>
+        <translation>%2 的 %1 有 %3 個字元；最多只能容納 %4 個。</translation>
+    </message>
+    <message>
+        <source>Table %1 cannot be created: %2</source>
+        <translation>無法建立資料表 %1：%2</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>缺少資料表 %1。</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>資料表 %1 缺少欄位 %2。</translation>
+    </message>
+    <message>
+        <source>%1.%2 cannot be read: %3</source>
+        <translation>無法讀取 %1.%2：%3</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2 break the rule of %3 (%4)</source>
+        <translation>%2 有 %1 列違反 %3 的規則（%4）</translation>
+    </message>
+    <message>
+        <source>a value of at most %1 characters</source>
+        <translation>最多 %1 個字元的值</translation>
+    </message>
+    <message>
+        <source>at most %1 characters</source>
+        <translation>最多 %1 個字元</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>須有值</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s: the database server %3 did not answer (is it stopped, or out of reach?)</source>
+        <translation>%1 在 %2 秒後逾時：資料庫伺服器 %3 沒有回應（是否已停止或無法連線？）</translation>
+    </message>
+    <message>
+        <source>TORK is not installed completely! Please reinstall.</source>
+        <translation>TORK 未完整安裝！請重新安裝。</translation>
+    </message>
+    <message>
+        <source>T.O.R.K. start-up error!</source>
+        <translation>T.O.R.K. 啟動錯誤！</translation>
+    </message>
+    <message>
+        <source>%1 is missing: the installation is incomplete.</source>
+        <translation>缺少 %1：安裝不完整。</translation>
+    </message>
+    <message>
+        <source>These files did not belong to the database beside them and were set aside unread:
+%1
+
+Keep them until the practice&apos;s data has been checked.</source>
+        <translation>這些檔案不屬於旁邊的資料庫，已在未讀取的情況下移到一旁：
+%1
+
+請保留它們，直到診所資料檢查完畢。</translation>
+    </message>
+    <message>
+        <source>Left %1 in place: %2 exists.</source>
+        <translation>保留 %1 於原處：%2 已存在。</translation>
+    </message>
+    <message>
+        <source>Renamed %1 to %2.</source>
+        <translation>已將 %1 重新命名為 %2。</translation>
+    </message>
+    <message>
+        <source>Could not rename %1 to %2: %3</source>
+        <translation>無法將 %1 重新命名為 %2：%3</translation>
+    </message>
+    <message>
+        <source>Made a new, empty %1 from %2.</source>
+        <translation>已由 %2 建立新的空白 %1。</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2.</source>
+        <translation>無法將 %1 複製到 %2。</translation>
+    </message>
+    <message>
+        <source>The old database %1 could not be transferred:
+%2
+
+The main database is unchanged and %1 is kept.</source>
+        <translation>無法轉移舊資料庫 %1：
+%2
+
+主資料庫未變更，%1 已保留。</translation>
+    </message>
+    <message>
+        <source>The rows of %1 had been transferred at an earlier start.</source>
+        <translation>%1 的資料列已在先前啟動時轉移。</translation>
+    </message>
+    <message>
+        <source>Transferred %1 patients, %2 measurements, %3 protocols and %4 conditions from %5.</source>
+        <translation>已從 %5 轉移 %1 位病患、%2 筆量測、%3 個處方與 %4 個條件。</translation>
+    </message>
+    <message>
+        <source>The old layout lacked %1; those columns stay empty.</source>
+        <translation>舊格式缺少 %1；這些欄位保持空白。</translation>
+    </message>
+    <message>
+        <source>Rebuilt the latest measurement date of every patient.</source>
+        <translation>已重建每位病患的最近量測日期。</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2.</source>
+        <translation>已將 %1 移至 %2。</translation>
+    </message>
+    <message>
+        <source>The rows of %1 are in the main database, but the file could not be moved to its backup:
+%2
+
+The next start moves it; its rows are not transferred twice.</source>
+        <translation>%1 的資料列已在主資料庫中，但無法將該檔案移至其備份：
+%2
+
+下次啟動時會移動它；其資料列不會重複轉移。</translation>
+    </message>
+    <message>
+        <source>The daily backup of the main database could not be written:
+%1</source>
+        <translation>無法寫入主資料庫的每日備份：
+%1</translation>
+    </message>
+    <message>
+        <source>Wrote the daily backup %1.</source>
+        <translation>已寫入每日備份 %1。</translation>
+    </message>
+    <message>
+        <source>Removed the older backup %1.</source>
+        <translation>已移除較舊的備份 %1。</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2.</source>
+        <translation>%1 沒有資料表 %2。</translation>
+    </message>
+    <message>
+        <source>Connecting to the database server %1 ...</source>
+        <translation>正在連線到資料庫伺服器 %1 ...</translation>
+    </message>
+    <message>
+        <source>Made the main database&apos;s tables on the database server %1.</source>
+        <translation>已在資料庫伺服器 %1 上建立主資料庫的資料表。</translation>
+    </message>
+    <message>
+        <source>Database server: %1</source>
+        <translation>資料庫伺服器：%1</translation>
+    </message>
+    <message>
+        <source>Connected to the main database on %1 and opened the reference and system protocol databases.</source>
+        <translation>已連線到 %1 上的主資料庫，並開啟參考資料庫與系統處方資料庫。</translation>
+    </message>
+    <message>
+        <source>Opened the main, reference and system protocol databases.</source>
+        <translation>已開啟主資料庫、參考資料庫與系統處方資料庫。</translation>
+    </message>
+    <message>
+        <source>This user may not write into the program folder
+%1
+Give the folder back to this user (for example with &quot;chmod u+rwx&quot; on it) and start again.</source>
+        <translation>此使用者無法寫入程式資料夾
+%1
+請將資料夾權限還給此使用者（例如對它執行「chmod u+rwx」），然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>This user may not read the program folder
+%1
+Give the folder back to this user (for example with &quot;chmod u+rwx&quot; on it) and start again.</source>
+        <translation>此使用者無法讀取程式資料夾
+%1
+請將資料夾權限還給此使用者（例如對它執行「chmod u+rwx」），然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>%1 is missing from the program folder
+%2
+Run &quot;tork-tool db upgrade&quot; to copy the delivered databases again, or reinstall the program.</source>
+        <translation>程式資料夾中缺少 %1
+%2
+請執行「tork-tool db upgrade」重新複製隨附的資料庫，或重新安裝本程式。</translation>
+    </message>
+    <message>
+        <source>This user may not read and write
+%1
+Give the file back to this user (for example with &quot;chmod u+rw&quot; on it) and start again.</source>
+        <translation>此使用者無法讀寫
+%1
+請將檔案權限還給此使用者（例如對它執行「chmod u+rw」），然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>This user may not read
+%1
+Give the file back to this user (for example with &quot;chmod u+rw&quot; on it) and start again.</source>
+        <translation>此使用者無法讀取
+%1
+請將檔案權限還給此使用者（例如對它執行「chmod u+rw」），然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a database of this program. Run &quot;tork-tool db check&quot; to see what it holds, and put the latest backup in its place with &quot;tork-tool db restore&quot;.</source>
+        <translation>%1 已損毀或不是本程式的資料庫。請執行「tork-tool db check」查看其內容，並以「tork-tool db restore」用最新的備份取代它。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not the delivered database. Run &quot;tork-tool db upgrade&quot; to copy the delivered file again, or reinstall the program.</source>
+        <translation>%1 已損毀或不是隨附的資料庫。請執行「tork-tool db upgrade」重新複製隨附檔案，或重新安裝本程式。</translation>
+    </message>
+    <message>
+        <source>Check that the database server is running and that this desk may connect to it, or let this desk use the program folder&apos;s own file again with &quot;tork-tool db connect --local&quot;.</source>
+        <translation>請確認資料庫伺服器正在執行且本工作站可以連線，或以「tork-tool db connect --local」讓本工作站改回使用程式資料夾自己的檔案。</translation>
+    </message>
+    <message>
+        <source>T.O.R.K. database is being transferred. Please wait..</source>
+        <translation>正在轉移 T.O.R.K. 資料庫，請稍候..</translation>
+    </message>
+    <message>
+        <source>The record of earlier transfers cannot be read: %1</source>
+        <translation>無法讀取先前轉移的紀錄：%1</translation>
+    </message>
+    <message>
+        <source>The main database cannot be written: %1</source>
+        <translation>無法寫入主資料庫：%1</translation>
+    </message>
+    <message>
+        <source>the main database</source>
+        <translation>主資料庫</translation>
+    </message>
+    <message>
+        <source>The latest measurement dates cannot be rebuilt: %1</source>
+        <translation>無法重建最近量測日期：%1</translation>
+    </message>
+    <message>
+        <source>The transfer cannot be recorded in the main database: %1</source>
+        <translation>無法在主資料庫中記錄此次轉移：%1</translation>
+    </message>
+    <message>
+        <source>The transferred rows cannot be stored in the main database: %1</source>
+        <translation>無法將轉移的資料列儲存到主資料庫：%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, its texts are shown in English: %2</source>
+        <translation>無法讀取 %1，文字以英文顯示：%2</translation>
     </message>
 </context>
 <context>
@@ -4307,6 +5480,835 @@ Please input a value between 0.1 and 200.0.</source>
     <message>
         <source>Foot</source>
         <translation>足</translation>
+    </message>
+</context>
+<context>
+    <name>tork::cli::Tool</name>
+    <message>
+        <source>%1 does not exist; no user protocols are recommended.</source>
+        <translation>%1 不存在；不會建議任何自訂處方。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist; no system protocols are recommended.</source>
+        <translation>%1 不存在；不會建議任何系統處方。</translation>
+    </message>
+    <message>
+        <source>the user protocols cannot be read: %1</source>
+        <translation>無法讀取自訂處方：%1</translation>
+    </message>
+    <message>
+        <source>the system protocols cannot be read: %1</source>
+        <translation>無法讀取系統處方：%1</translation>
+    </message>
+    <message>
+        <source>the analysis gives no number for &quot;%1&quot;; check the values and factors.</source>
+        <translation>分析無法得出「%1」的數值；請檢查數值與係數。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a measurement key (MKEY).</source>
+        <translation>「%1」不是量測鍵值（MKEY）。</translation>
+    </message>
+    <message>
+        <source>the measurement %1 cannot be read: %2</source>
+        <translation>無法讀取量測 %1：%2</translation>
+    </message>
+    <message>
+        <source>there is no measurement with MKEY %1 in %2.</source>
+        <translation>%2 中沒有 MKEY 為 %1 的量測。</translation>
+    </message>
+    <message>
+        <source>measurement %1 is unfinished (ME%2 is %3); it cannot be analysed.</source>
+        <translation>量測 %1 尚未完成（ME%2 為 %3）；無法分析。</translation>
+    </message>
+    <message>
+        <source>the patient &quot;%1&quot; of measurement %2 is not in the database; analysed as a male patient of unknown age.</source>
+        <translation>量測 %2 的病患「%1」不在資料庫中；以年齡不詳的男性病患分析。</translation>
+    </message>
+    <message>
+        <source>Analyses one measurement and prints every derived index, the statements and the lists as JSON.
+The measurement comes as JSON from FILE or standard input: {&quot;values&quot;:[24 numbers by ME number], &quot;quality&quot;:[24, optional], &quot;isMale&quot;:true, &quot;birthDate&quot;:day count or 0, &quot;measuredAt&quot;:day count, &quot;compensationFactors&quot;:[12 by meridian number, optional: the settings&apos; set]}.
+With --stored it is the measurement MKEY of the main database, with its patient&apos;s gender and birth date.
+With --protocols the output also lists the therapy protocols recommended for it (&quot;recommendedProtocols&quot;: the user&apos;s of the main database and the delivered ones of the folder), ages counted to today.</source>
+        <translation>分析一筆量測，並以 JSON 輸出所有衍生指數、說明與清單。
+量測以 JSON 形式來自 FILE 或標準輸入：{&quot;values&quot;:[依 ME 編號的 24 個數字], &quot;quality&quot;:[24 個，可省略], &quot;isMale&quot;:true, &quot;birthDate&quot;:日數或 0, &quot;measuredAt&quot;:日數, &quot;compensationFactors&quot;:[依經絡編號的 12 個，可省略：設定中的那組]}。
+使用 --stored 時為主資料庫中的量測 MKEY，並採用其病患的性別與出生日期。
+使用 --protocols 時，輸出也會列出為其建議的治療處方（&quot;recommendedProtocols&quot;：主資料庫中的自訂處方與資料夾中的隨附處方），年齡計算至今天。</translation>
+    </message>
+    <message>
+        <source>Analyse the stored measurement MKEY.</source>
+        <translation>分析已儲存的量測 MKEY。</translation>
+    </message>
+    <message>
+        <source>Print the JSON on one line.</source>
+        <translation>將 JSON 輸出成一行。</translation>
+    </message>
+    <message>
+        <source>Also list the recommended therapy protocols.</source>
+        <translation>同時列出建議的治療處方。</translation>
+    </message>
+    <message>
+        <source>--stored takes no file</source>
+        <translation>--stored 不接受檔案</translation>
+    </message>
+    <message>
+        <source>give at most one file</source>
+        <translation>最多只能指定一個檔案</translation>
+    </message>
+    <message>
+        <source>analyse a measurement given as JSON or stored in the database</source>
+        <translation>分析以 JSON 提供或儲存在資料庫中的量測</translation>
+    </message>
+    <message>
+        <source>High potential: %1</source>
+        <translation>高電位：%1</translation>
+    </message>
+    <message>
+        <source>Normal potential: %1</source>
+        <translation>一般電位：%1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>通過</translation>
+    </message>
+    <message>
+        <source>failure</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Calibrates the instrument against its reference contact, prints the outcome and the stored values as JSON and stores them in the settings file as the calibration window does. Exits with 1 when the calibration fails.
+With --simulate the simulated instrument and a virtual operator calibrate in virtual time; without it the connected instrument is used and the operator is guided by text.</source>
+        <translation>以儀器的參考接點校正儀器，以 JSON 輸出結果與儲存的數值，並如校正視窗一樣存入設定檔。校正失敗時以 1 結束。
+使用 --simulate 時，由模擬儀器與虛擬操作者在虛擬時間中校正；不使用時則用已連接的儀器，並以文字引導操作者。</translation>
+    </message>
+    <message>
+        <source>Calibrate the simulated instrument.</source>
+        <translation>校正模擬儀器。</translation>
+    </message>
+    <message>
+        <source>Simulated instrument: register (calibrated inside itself, the default) or software (calibrated in the settings).</source>
+        <translation>模擬儀器：register（在儀器內部校正，預設）或 software（在設定中校正）。</translation>
+    </message>
+    <message>
+        <source>Reference: cpdm (probe cotton on the clamp, the default) or electrode (channel-1 electrode on the clamp).</source>
+        <translation>參考：cpdm（探棒棉花端接觸夾子，預設）或 electrode（通道 1 的電極接觸夾子）。</translation>
+    </message>
+    <message>
+        <source>What the simulated reference reads, 0 to 4095 (default: its full-scale count).</source>
+        <translation>模擬參考的讀值，0 至 4095（預設：其滿刻度計數）。</translation>
+    </message>
+    <message>
+        <source>calibrate takes no further words</source>
+        <translation>calibrate 不接受其他字詞</translation>
+    </message>
+    <message>
+        <source>--kind and --reference-counts are for the simulated instrument; add --simulate</source>
+        <translation>--kind 與 --reference-counts 僅用於模擬儀器；請加上 --simulate</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an instrument kind (register or software)</source>
+        <translation>「%1」不是儀器種類（register 或 software）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a reference (cpdm or electrode)</source>
+        <translation>「%1」不是參考（cpdm 或 electrode）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a reading (0 to %2)</source>
+        <translation>「%1」不是讀值（0 至 %2）</translation>
+    </message>
+    <message>
+        <source>no steady contact with the reference within %1 s (virtual time); the simulated reference reads %2 counts; contact needs more than %3, held through the countdown.</source>
+        <translation>%1 秒內（虛擬時間）未與參考形成穩定接觸；模擬參考讀值為 %2；接觸需超過 %3，並在倒數期間持續保持。</translation>
+    </message>
+    <message>
+        <source>calibrate the instrument (simulated or connected)</source>
+        <translation>校正儀器（模擬或已連接）</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Draws one chart of a measurement into a PNG, in the meridian order and with the settings of the program folder, and prints its title line.
+The measurement is the JSON that analyze reads, from FILE or standard input; its measuredAt places the time cycle.
+KIND is one of: %1. --variant chooses the five-elements form 1 to 3.
+The comparison chart draws FILE (the source data) above OTHER (the comparison data), as bars or with --line as markers joined by a line.</source>
+        <translation>將一筆量測的一張圖繪製成 PNG，採用程式資料夾的經絡順序與設定，並輸出其標題行。
+量測為 analyze 所讀的 JSON，來自 FILE 或標準輸入；其 measuredAt 決定時辰循環。
+KIND 為下列其中之一：%1。--variant 選擇五行圖的形式 1 至 3。
+比較圖將 FILE（來源資料）畫在 OTHER（比較資料）上方，以長條顯示，或以 --line 用線連接的標記顯示。</translation>
+    </message>
+    <message>
+        <source>PNG file to write.</source>
+        <translation>要寫入的 PNG 檔案。</translation>
+    </message>
+    <message>
+        <source>Canvas size in pixels (default 965x554).</source>
+        <translation>畫布大小，單位為像素（預設 965x554）。</translation>
+    </message>
+    <message>
+        <source>Form of the five-elements chart, 1 to 3.</source>
+        <translation>五行圖的形式，1 至 3。</translation>
+    </message>
+    <message>
+        <source>The comparison data of the comparison chart (JSON).</source>
+        <translation>比較圖的比較資料（JSON）。</translation>
+    </message>
+    <message>
+        <source>The comparison chart as a line diagram.</source>
+        <translation>以折線圖顯示比較圖。</translation>
+    </message>
+    <message>
+        <source>give the chart kind and at most one measurement file</source>
+        <translation>請指定圖表種類，並最多指定一個量測檔案</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a chart; say one of %2 or %3.</source>
+        <translation>「%1」不是圖表；請指定 %2 或 %3 其中之一。</translation>
+    </message>
+    <message>
+        <source>--out FILE.png is required</source>
+        <translation>必須指定 --out FILE.png</translation>
+    </message>
+    <message>
+        <source>--with OTHER.json goes with the comparison chart, and so does --line; only it takes them.</source>
+        <translation>--with OTHER.json 與 --line 都只用於比較圖；只有比較圖接受它們。</translation>
+    </message>
+    <message>
+        <source>the chart %1 has no variants; only five-elements takes --variant 1 to 3.</source>
+        <translation>圖表 %1 沒有變化形式；只有 five-elements 接受 --variant 1 至 3。</translation>
+    </message>
+    <message>
+        <source>--variant of five-elements must be 1, 2 or 3.</source>
+        <translation>five-elements 的 --variant 必須是 1、2 或 3。</translation>
+    </message>
+    <message>
+        <source>draw one chart of a measurement into a PNG</source>
+        <translation>將一筆量測的一張圖繪製成 PNG</translation>
+    </message>
+    <message>
+        <source>Program folder of the settings, pictures and databases (default: %1).</source>
+        <translation>存放設定、圖片與資料庫的程式資料夾（預設：%1）。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>--program-folder needs a folder</source>
+        <translation>--program-folder 需要指定資料夾</translation>
+    </message>
+    <message>
+        <source>the settings of %1 cannot be used for an analysis: %2 (settings lines 65 to 77).</source>
+        <translation>%1 的設定無法用於分析：%2（設定第 65 至 77 行）。</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT in pixels, each from %1 to %2 (for example 965x554).</source>
+        <translation>--size 必須是以像素表示的 寬x高，各為 %1 至 %2（例如 965x554）。</translation>
+    </message>
+    <message>
+        <source>standard input cannot be read.</source>
+        <translation>無法讀取標準輸入。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no main database %2; start the program once or run &quot;tork-tool db upgrade&quot;.</source>
+        <translation>%1 中沒有主資料庫 %2；請先啟動程式一次，或執行「tork-tool db upgrade」。</translation>
+    </message>
+    <message>
+        <source>no instrument is connected (or it cannot be opened); check the USB cable, the power and the permission on its hidraw device.</source>
+        <translation>未連接儀器（或無法開啟）；請檢查 USB 線、電源及其 hidraw 裝置的權限。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no identifier system: give an absolute URI such as https://clinic.example/patient-number.</source>
+        <translation>「%1」不是識別碼系統：請指定絕對 URI，例如 https://clinic.example/patient-number。</translation>
+    </message>
+    <message>
+        <source>Copied the delivered %1.</source>
+        <translation>已複製隨附的 %1。</translation>
+    </message>
+    <message>
+        <source>Copied %1 delivered pictures into Data.</source>
+        <translation>已將 %1 張隨附圖片複製到 Data。</translation>
+    </message>
+    <message>
+        <source>Replaced the delivered %1.</source>
+        <translation>已取代隨附的 %1。</translation>
+    </message>
+    <message>
+        <source>Removed %1, left by an export or import that was stopped.</source>
+        <translation>已移除 %1，為中止的匯出或匯入所遺留。</translation>
+    </message>
+    <message>
+        <source>Removed %1, left by a restore or backup that was stopped.</source>
+        <translation>已移除 %1，為中止的還原或備份所遺留。</translation>
+    </message>
+    <message>
+        <source>the main database&apos;s server %1 could not be checked (see above); the files of the folder are sound.</source>
+        <translation>無法檢查主資料庫的伺服器 %1（見上方）；資料夾中的檔案皆完好。</translation>
+    </message>
+    <message>
+        <source>the main database&apos;s server %1 could not be checked (see above).</source>
+        <translation>無法檢查主資料庫的伺服器 %1（見上方）。</translation>
+    </message>
+    <message>
+        <source>the databases of %1 are damaged or incomplete (see above).</source>
+        <translation>%1 的資料庫已損毀或不完整（見上方）。</translation>
+    </message>
+    <message>
+        <source>Caution: %1</source>
+        <translation>注意：%1</translation>
+    </message>
+    <message>
+        <source>Copied %1 to %2.</source>
+        <translation>已將 %1 複製到 %2。</translation>
+    </message>
+    <message>
+        <source>nothing was restored.</source>
+        <translation>未還原任何資料。</translation>
+    </message>
+    <message>
+        <source>nothing was restored; the main database is unchanged.</source>
+        <translation>未還原任何資料；主資料庫未變更。</translation>
+    </message>
+    <message>
+        <source>Kept the replaced main database as %1.</source>
+        <translation>已將被取代的主資料庫保留為 %1。</translation>
+    </message>
+    <message>
+        <source>Restored the main database of %1 from %2.</source>
+        <translation>已由 %2 還原 %1 的主資料庫。</translation>
+    </message>
+    <message>
+        <source>The main database of %1 is its own file %2 again. Rows stored on a server stay there.</source>
+        <translation>%1 的主資料庫已改回其自己的檔案 %2。儲存在伺服器上的資料列仍留在伺服器。</translation>
+    </message>
+    <message>
+        <source>Made the main database&apos;s tables on %1.</source>
+        <translation>已在 %1 上建立主資料庫的資料表。</translation>
+    </message>
+    <message>
+        <source>The main database of %1 is now on %2 (%3 patients, %4 measurements).</source>
+        <translation>%1 的主資料庫現在位於 %2（%3 位病患、%4 筆量測）。</translation>
+    </message>
+    <message>
+        <source>%1 holds no main database %2.</source>
+        <translation>%1 中沒有主資料庫 %2。</translation>
+    </message>
+    <message>
+        <source>Copying %1 to %2 in one transaction.</source>
+        <translation>正在以單一交易將 %1 複製到 %2。</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows</source>
+        <translation>%1：%2 列</translation>
+    </message>
+    <message>
+        <source>nothing was copied; the database on the server is unchanged.</source>
+        <translation>未複製任何資料；伺服器上的資料庫未變更。</translation>
+    </message>
+    <message>
+        <source>Copied %1 patients (%2).</source>
+        <translation>已複製 %1 位病患（%2）。</translation>
+    </message>
+    <message>
+        <source>Copied %1 measurements (%2).</source>
+        <translation>已複製 %1 筆量測（%2）。</translation>
+    </message>
+    <message>
+        <source>Copied %1 protocols (%2).</source>
+        <translation>已複製 %1 個處方（%2）。</translation>
+    </message>
+    <message>
+        <source>Copied %1 conditions (%2).</source>
+        <translation>已複製 %1 個條件（%2）。</translation>
+    </message>
+    <message>
+        <source>The file lacks the columns %1; they stay empty.</source>
+        <translation>檔案缺少欄位 %1；這些欄位保持空白。</translation>
+    </message>
+    <message>
+        <source>This desk still uses its own file %1; run &quot;tork-tool db connect %2&quot; to have it use the server.</source>
+        <translation>本工作站仍使用自己的檔案 %1；請執行「tork-tool db connect %2」改用伺服器。</translation>
+    </message>
+    <message>
+        <source>upgrade: copies missing delivered files, replaces older delivered databases and runs the database start-up step (renames, template copy, transfer of tork.mdb, backup, latest dates, the daily snapshot in Backup); exits with 3 when it is done but with a caution (the daily snapshot could not be written, stray side files were set aside).
+check: checks every database file for damage and lists its data version, tables, row counts, missing columns and rows that break a column&apos;s rule; exits with 1 when a file is damaged or incomplete.
+backup: writes a consistent snapshot of the main database to DEST (a file, or a folder for the day&apos;s name), also while the program runs.
+restore: checks FILE and puts it in place of the main database, keeping the replaced one beside it as tork6_DATE-TIME_replaced.mdb; refused while the program runs. With the main database on a server, FILE&apos;s rows replace the server&apos;s in one transaction, the replaced rows kept in that file; refused while a desk is connected to it.
+connect: puts the main database on a database server shared by the desks of a practice: checks the connection, makes or brings up to date the tables there and records the server in the folder&apos;s database-server.url. The password comes from ~/.pgpass or PGPASSWORD and is never written. --local returns to the folder&apos;s own file.
+migrate-to: copies the folder&apos;s main database file with every row and key into the empty database URL (postgresql://USER@HOST[:PORT]/DBNAME) on a server in one transaction; refused when that database holds rows. The folder keeps using its file until &quot;tork-tool db connect URL&quot;.</source>
+        <translation>upgrade：複製缺少的隨附檔案、取代較舊的隨附資料庫，並執行資料庫啟動步驟（重新命名、複製範本、轉移 tork.mdb、備份、最近日期、Backup 中的每日快照）；完成但有注意事項時（每日快照無法寫入、多餘的附屬檔案已移到一旁）以 3 結束。
+check：檢查每個資料庫檔案是否損毀，並列出其資料版本、資料表、列數、缺少的欄位，以及違反欄位規則的資料列；有檔案損毀或不完整時以 1 結束。
+backup：將主資料庫的一致快照寫入 DEST（檔案，或以當天名稱存放的資料夾），程式執行中亦可。
+restore：檢查 FILE 並以它取代主資料庫，被取代的資料庫以 tork6_DATE-TIME_replaced.mdb 保留在旁；程式執行中則拒絕。主資料庫在伺服器上時，FILE 的資料列會以單一交易取代伺服器的資料列，被取代的資料列保留在該檔案中；有工作站連線時則拒絕。
+connect：將主資料庫放到診所各工作站共用的資料庫伺服器：檢查連線、在該處建立或更新資料表，並將伺服器記錄在資料夾的 database-server.url 中。密碼來自 ~/.pgpass 或 PGPASSWORD，且從不寫入。--local 改回資料夾自己的檔案。
+migrate-to：以單一交易將資料夾的主資料庫檔案連同每一列與鍵值，複製到伺服器上空的資料庫 URL（postgresql://USER@HOST[:PORT]/DBNAME）；該資料庫已有資料列時則拒絕。資料夾會繼續使用其檔案，直到執行「tork-tool db connect URL」。</translation>
+    </message>
+    <message>
+        <source>with connect: the folder&apos;s own file again</source>
+        <translation>搭配 connect：改回資料夾自己的檔案</translation>
+    </message>
+    <message>
+        <source>say upgrade, check, backup DEST, restore FILE, connect URL|--local or migrate-to URL</source>
+        <translation>請指定 upgrade、check、backup DEST、restore FILE、connect URL|--local 或 migrate-to URL</translation>
+    </message>
+    <message>
+        <source>upgrade, check, back up, restore, connect to a server or move there the databases</source>
+        <translation>更新、檢查、備份、還原資料庫，連線到伺服器或將資料庫移轉到伺服器</translation>
+    </message>
+    <message>
+        <source>Lists the connected instruments with their hardware version, serial number, full-scale counts and measurement counter.
+Exit status 0 when an instrument answered, 1 when none is connected or none can be used.</source>
+        <translation>列出已連接的儀器及其硬體版本、序號、滿刻度計數與量測計數器。
+有儀器回應時結束狀態為 0，未連接儀器或皆無法使用時為 1。</translation>
+    </message>
+    <message>
+        <source>Probe the simulated instrument instead.</source>
+        <translation>改為查詢模擬儀器。</translation>
+    </message>
+    <message>
+        <source>say probe</source>
+        <translation>請指定 probe</translation>
+    </message>
+    <message>
+        <source>simulated instrument</source>
+        <translation>模擬儀器</translation>
+    </message>
+    <message>
+        <source>No instrument is connected (no USB HID device with vendor ID %1 and product ID %2).</source>
+        <translation>未連接儀器（沒有廠商 ID 為 %1、產品 ID 為 %2 的 USB HID 裝置）。</translation>
+    </message>
+    <message>
+        <source>cannot be opened: this user may not use it. Install the udev rule %1 (see README) and plug the instrument in again.</source>
+        <translation>無法開啟：此使用者無權使用。請安裝 udev 規則 %1（見 README），再重新插上儀器。</translation>
+    </message>
+    <message>
+        <source>list the connected instruments</source>
+        <translation>列出已連接的儀器</translation>
+    </message>
+    <message>
+        <source>Copied %1 protocols and %2 conditions.</source>
+        <translation>已複製 %1 個處方與 %2 個條件。</translation>
+    </message>
+    <message>
+        <source>Copied %1 patients and %2 measurements.</source>
+        <translation>已複製 %1 位病患與 %2 筆量測。</translation>
+    </message>
+    <message>
+        <source>The file lacks the optional columns %1; they stay empty.</source>
+        <translation>檔案缺少選用欄位 %1；這些欄位保持空白。</translation>
+    </message>
+    <message>
+        <source>export: writes FOLDER/KaTran.mdb afresh with the chosen groups of the main database: the user&apos;s therapy protocols with their conditions, and the patients with their measurements.
+import: reads FOLDER&apos;s KaTran.mdb (in any letter case) into the main database, adding its rows or replacing the main tables with them; a group the file holds nothing of is skipped. On any failure the main database stays as it was.
+--groups names what is exchanged (default: both).</source>
+        <translation>export：以主資料庫中選定的群組重新寫入 FOLDER/KaTran.mdb：使用者的治療處方及其條件，以及病患及其量測。
+import：將 FOLDER 中的 KaTran.mdb（不分大小寫）讀入主資料庫，加入其資料列或以它們取代主資料表；檔案中沒有內容的群組會略過。發生任何錯誤時，主資料庫保持原狀。
+--groups 指定要交換的內容（預設：兩者）。</translation>
+    </message>
+    <message>
+        <source>patients, protocols or both, with a comma.</source>
+        <translation>patients、protocols 或兩者，以逗號分隔。</translation>
+    </message>
+    <message>
+        <source>Import: add the file&apos;s rows to the main database.</source>
+        <translation>匯入：將檔案的資料列加入主資料庫。</translation>
+    </message>
+    <message>
+        <source>Import: replace the main tables with the file&apos;s rows.</source>
+        <translation>匯入：以檔案的資料列取代主資料表。</translation>
+    </message>
+    <message>
+        <source>say export FOLDER or import FOLDER</source>
+        <translation>請指定 export FOLDER 或 import FOLDER</translation>
+    </message>
+    <message>
+        <source>--groups takes patients, protocols or both, with a comma</source>
+        <translation>--groups 接受 patients、protocols 或兩者，以逗號分隔</translation>
+    </message>
+    <message>
+        <source>--add and --replace belong to an import</source>
+        <translation>--add 與 --replace 僅用於匯入</translation>
+    </message>
+    <message>
+        <source>an import takes --add or --replace</source>
+        <translation>匯入需要 --add 或 --replace</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>匯出中</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>匯入中</translation>
+    </message>
+    <message>
+        <source>export or import patients and protocols through KaTran.mdb</source>
+        <translation>透過 KaTran.mdb 匯出或匯入病患與處方</translation>
+    </message>
+    <message>
+        <source>Writing CSV</source>
+        <translation>正在寫入 CSV</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients to %2 and %3 measurements to %4, %5 of them analysed.</source>
+        <translation>已將 %1 位病患寫入 %2，%3 筆量測寫入 %4，其中 %5 筆已分析。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients to %2 and %3 measurements to %4.</source>
+        <translation>已將 %1 位病患寫入 %2，%3 筆量測寫入 %4。</translation>
+    </message>
+    <message>
+        <source>Writing FHIR</source>
+        <translation>正在寫入 FHIR</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements with %3 reports to %4; %5 unfinished measurements left out.</source>
+        <translation>已將 %1 位病患與 %2 筆量測連同 %3 份報告寫入 %4；略過 %5 筆未完成的量測。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements with %3 reports to %4.</source>
+        <translation>已將 %1 位病患與 %2 筆量測連同 %3 份報告寫入 %4。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements to %3; %4 unfinished measurements left out.</source>
+        <translation>已將 %1 位病患與 %2 筆量測寫入 %3；略過 %4 筆未完成的量測。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 patients and %2 measurements to %3.</source>
+        <translation>已將 %1 位病患與 %2 筆量測寫入 %3。</translation>
+    </message>
+    <message>
+        <source>With --csv: writes the patients and their measurements of the main database as DIR/patients.csv and DIR/measurements.csv (RFC 4180, UTF-8, a header line in words with units; dates in ISO 8601; sex as male or female). Both are written beside their names and take them together at the end: a failure keeps the previous pair. DIR/csv-export.sha256 lists the SHA-256 of both and takes its name first: a pair that an interruption left half new fails sha256sum -c csv-export.sha256. With --analysis each finished measurement also gets its energy average, Integrated Index, Meridians Index, quality average and five states, computed with the compensation factors of the settings.
+With --fhir: writes one HL7 FHIR R4 Bundle (type collection) for a clinic records system: the program&apos;s CodeSystem, a Patient per patient and an Observation per finished measurement (the 24 point values, the derived figures and the five states); with --with-report also a DiagnosticReport per measurement holding its printed analysis report as a PDF. Patient numbers are identifiers of the practice&apos;s system: the one named in fhir-identifier-system.url of the program folder, or --identifier-system.</source>
+        <translation>使用 --csv：將主資料庫中的病患及其量測寫成 DIR/patients.csv 與 DIR/measurements.csv（RFC 4180、UTF-8、含單位文字的標題行；日期採 ISO 8601；性別為 male 或 female）。兩者先寫在其名稱旁，最後一起改用正式名稱：發生錯誤時保留先前那一組。DIR/csv-export.sha256 列出兩者的 SHA-256，並最先改用其名稱：因中斷而只有一半是新的那一組，無法通過 sha256sum -c csv-export.sha256。使用 --analysis 時，每筆已完成的量測也會附上其能量平均、綜合指數、經絡指數、品質平均與五種狀態，以設定中的補償係數計算。
+使用 --fhir：為診所病歷系統寫出一個 HL7 FHIR R4 Bundle（類型 collection）：本程式的 CodeSystem、每位病患一個 Patient，以及每筆已完成量測一個 Observation（24 個穴位數值、衍生數值與五種狀態）；使用 --with-report 時，每筆量測另含一個 DiagnosticReport，內含其列印分析報告的 PDF。病患編號為診所系統的識別碼：即程式資料夾 fhir-identifier-system.url 中指定的系統，或 --identifier-system。</translation>
+    </message>
+    <message>
+        <source>Folder to write the CSV files into (made when missing).</source>
+        <translation>寫入 CSV 檔案的資料夾（不存在時會建立）。</translation>
+    </message>
+    <message>
+        <source>Add the derived figures of each finished measurement.</source>
+        <translation>加入每筆已完成量測的衍生數值。</translation>
+    </message>
+    <message>
+        <source>FHIR bundle to write.</source>
+        <translation>要寫入的 FHIR Bundle。</translation>
+    </message>
+    <message>
+        <source>Only the patient with this number.</source>
+        <translation>僅限此編號的病患。</translation>
+    </message>
+    <message>
+        <source>Only the measurements of this day or later, and their patients.</source>
+        <translation>僅限此日期或之後的量測及其病患。</translation>
+    </message>
+    <message>
+        <source>Add the printed analysis report of each measurement (slow: a PDF each).</source>
+        <translation>加入每筆量測的列印分析報告（較慢：每筆一個 PDF）。</translation>
+    </message>
+    <message>
+        <source>The practice&apos;s identifier system of patient numbers, for this export.</source>
+        <translation>本次匯出所用、診所的病患編號識別碼系統。</translation>
+    </message>
+    <message>
+        <source>say either --csv DIR or --fhir OUT.json</source>
+        <translation>請指定 --csv DIR 或 --fhir OUT.json 其中之一</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to --fhir</source>
+        <translation>--%1 僅用於 --fhir</translation>
+    </message>
+    <message>
+        <source>--analysis belongs to --csv (a FHIR bundle always has the derived figures)</source>
+        <translation>--analysis 僅用於 --csv（FHIR Bundle 一律含衍生數值）</translation>
+    </message>
+    <message>
+        <source>--since takes a day as YYYY-MM-DD</source>
+        <translation>--since 需以 YYYY-MM-DD 指定日期</translation>
+    </message>
+    <message>
+        <source>write the patients and measurements as CSV files or as a FHIR bundle</source>
+        <translation>將病患與量測寫成 CSV 檔案或 FHIR Bundle</translation>
+    </message>
+    <message>
+        <source>Reads the Patient resources of an HL7 FHIR R4 Bundle (or a single Patient resource) into the main database, in one transaction. A patient whose identifier of the practice&apos;s system matches a stored patient number (letter case aside) is updated in the name, gender, birth date, address, telephone, mobile, fax and e-mail columns his resource has; the others are added. A file that does not read or check changes nothing and names each resource and field that is wrong. With --dry-run nothing is written: the changes are listed.</source>
+        <translation>以單一交易將 HL7 FHIR R4 Bundle 中的 Patient 資源（或單一 Patient 資源）讀入主資料庫。識別碼屬於診所系統、且與已儲存病患編號相符（不分大小寫）的病患，會更新其資源所含的姓名、性別、出生日期、地址、電話、手機、傳真與電子郵件欄位；其餘則新增。無法讀取或檢查未通過的檔案不會變更任何資料，並列出每個有誤的資源與欄位。使用 --dry-run 時不寫入任何資料，只列出變更。</translation>
+    </message>
+    <message>
+        <source>FHIR file to read (&quot;-&quot;: standard input).</source>
+        <translation>要讀取的 FHIR 檔案（「-」：標準輸入）。</translation>
+    </message>
+    <message>
+        <source>List what would change; write nothing.</source>
+        <translation>列出將變更的內容；不寫入任何資料。</translation>
+    </message>
+    <message>
+        <source>The practice&apos;s identifier system of patient numbers, for this import.</source>
+        <translation>本次匯入所用、診所的病患編號識別碼系統。</translation>
+    </message>
+    <message>
+        <source>say --fhir FILE.json</source>
+        <translation>請指定 --fhir FILE.json</translation>
+    </message>
+    <message>
+        <source>%1 was not imported; nothing changed:</source>
+        <translation>%1 未匯入；未變更任何資料：</translation>
+    </message>
+    <message>
+        <source>read patients from a FHIR bundle</source>
+        <translation>從 FHIR Bundle 讀取病患</translation>
+    </message>
+    <message>
+        <source>--language needs a language (en, de, zh_TW)</source>
+        <translation>--language 需要指定語言（en、de、zh_TW）</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+   or: %2</source>
+        <translation>用法：%1
+   或：%2</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>指令：</translation>
+    </message>
+    <message>
+        <source>Every command takes --program-folder DIR, --help, --verbose (debug output on standard error)
+and --language CODE (en, de, zh_TW: the language of the messages; default the desktop&apos;s).</source>
+        <translation>每個指令都接受 --program-folder DIR、--help、--verbose（在標準錯誤輸出除錯訊息）
+以及 --language CODE（en、de、zh_TW：訊息的語言；預設為桌面環境的語言）。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 failed (the reason on standard error); 2 a wrong command line; %1 done, but with a caution (something left undone that the program goes on without, said in the output).</source>
+        <translation>結束狀態：0 完成；1 失敗（原因輸出於標準錯誤）；2 命令列錯誤；%1 完成但有注意事項（有未完成的部分，程式仍可繼續運作，於輸出中說明）。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see tork-tool --help</source>
+        <translation>未知的指令「%1」；請參閱 tork-tool --help</translation>
+    </message>
+    <message>
+        <source>[y/n]</source>
+        <translation>[y/n]</translation>
+    </message>
+    <message>
+        <source>Left Foot</source>
+        <translation>左腳</translation>
+    </message>
+    <message>
+        <source>Right Foot</source>
+        <translation>右腳</translation>
+    </message>
+    <message>
+        <source>Left Hand</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>Right Hand</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>Point %1 of 24 (ME%2): %3, %4 of %5, %6</source>
+        <translation>第 %1 點，共 24 點（ME%2）：%3，%5 的 %4，%6</translation>
+    </message>
+    <message>
+        <source>Contact lost; the point starts again.</source>
+        <translation>接觸中斷；此點重新開始。</translation>
+    </message>
+    <message>
+        <source>ME%1: %2 uA, quality %3</source>
+        <translation>ME%1：%2 uA，品質 %3</translation>
+    </message>
+    <message>
+        <source>Runs one complete automatic measuring run and prints the measurement as JSON.
+With --simulate the simulated instrument and a virtual operator measure the patient profile in virtual time; without it the connected instrument is used and the operator is guided by text.</source>
+        <translation>執行一次完整的自動量測，並以 JSON 輸出量測結果。
+使用 --simulate 時，由模擬儀器與虛擬操作者在虛擬時間中量測病患設定檔；不使用時則用已連接的儀器，並以文字引導操作者。</translation>
+    </message>
+    <message>
+        <source>Measure with the simulated instrument.</source>
+        <translation>以模擬儀器量測。</translation>
+    </message>
+    <message>
+        <source>Patient profile (JSON) of the simulated instrument.</source>
+        <translation>模擬儀器的病患設定檔（JSON）。</translation>
+    </message>
+    <message>
+        <source>Measuring channel 0 CPDM, 1 Channel 1, 2 Channel 2, 3 or 4 (default: the settings).</source>
+        <translation>量測通道 0 CPDM、1 通道 1、2 通道 2、3 或 4（預設：依設定）。</translation>
+    </message>
+    <message>
+        <source>Measure at high potential (this confirms it).</source>
+        <translation>以高電位量測（即表示確認）。</translation>
+    </message>
+    <message>
+        <source>measure takes no further words</source>
+        <translation>measure 不接受其他字詞</translation>
+    </message>
+    <message>
+        <source>--simulate needs --profile FILE</source>
+        <translation>--simulate 需要 --profile FILE</translation>
+    </message>
+    <message>
+        <source>--profile is for the simulated instrument; add --simulate</source>
+        <translation>--profile 僅用於模擬儀器；請加上 --simulate</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel (0 to 4).</source>
+        <translation>「%1」不是通道（0 至 4）。</translation>
+    </message>
+    <message>
+        <source>no point was completed within %1 s (virtual time); the simulated probe makes no steady contact at ME%2 with a sensitivity of %3 uA. Check the profile&apos;s currents and drift, and settings line 6.</source>
+        <translation>%1 秒內（虛擬時間）未完成任何一點；在靈敏度 %3 uA 下，模擬探棒於 ME%2 無法形成穩定接觸。請檢查設定檔的電流與漂移，以及設定第 6 行。</translation>
+    </message>
+    <message>
+        <source>the run ended before all 24 points were measured.</source>
+        <translation>量測在 24 點全部完成前就結束了。</translation>
+    </message>
+    <message>
+        <source>run one measuring run (simulated or with the instrument)</source>
+        <translation>執行一次量測（模擬或使用儀器）</translation>
+    </message>
+    <message>
+        <source>there is no measurement with MKEY %1 in the main database.</source>
+        <translation>主資料庫中沒有 MKEY 為 %1 的量測。</translation>
+    </message>
+    <message>
+        <source>measurement %1 is unfinished (ME%2 is %3); it has no report.</source>
+        <translation>量測 %1 尚未完成（ME%2 為 %3）；沒有報告。</translation>
+    </message>
+    <message>
+        <source>the patient of measurement %1 cannot be read: %2</source>
+        <translation>無法讀取量測 %1 的病患：%2</translation>
+    </message>
+    <message>
+        <source>Writes the printed analysis report of a measurement as a PDF (A4, 600 dpi).
+The measurement is the stored one MKEY of the main database, with its patient, notes and the user protocols recommended for it, or the JSON that analyze reads, from FILE or standard input.
+The report holds the sections that the 42-character options string ticks, as the Print tab of the analysis window stores it (default: the one stored in the settings of the program folder).</source>
+        <translation>將一筆量測的列印分析報告寫成 PDF（A4、600 dpi）。
+量測為主資料庫中已儲存的 MKEY（含其病患、備註及為其建議的自訂處方），或 analyze 所讀、來自 FILE 或標準輸入的 JSON。
+報告包含 42 字元選項字串所勾選的章節，即分析視窗「列印」分頁所儲存的字串（預設：程式資料夾設定中儲存的字串）。</translation>
+    </message>
+    <message>
+        <source>PDF file to write.</source>
+        <translation>要寫入的 PDF 檔案。</translation>
+    </message>
+    <message>
+        <source>The 42-character print options string.</source>
+        <translation>42 字元的列印選項字串。</translation>
+    </message>
+    <message>
+        <source>Report the stored measurement MKEY.</source>
+        <translation>為已儲存的量測 MKEY 製作報告。</translation>
+    </message>
+    <message>
+        <source>--out FILE.pdf is required</source>
+        <translation>必須指定 --out FILE.pdf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a print options string: it needs 42 characters, &apos;0&apos; or &apos;1&apos; at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example %2).</source>
+        <translation>「%1」不是列印選項字串：須為 42 個字元，第 1 至 35 及 39 至 42 位為「0」或「1」，第 36 至 38 位為以公釐表示的上邊界，最大 102（例如 %2）。</translation>
+    </message>
+    <message>
+        <source>write the printed analysis report of a measurement as a PDF</source>
+        <translation>將一筆量測的列印分析報告寫成 PDF</translation>
+    </message>
+    <message>
+        <source>Shows the 78 decoded settings, or changes one line and saves the file. A value may be negative (&quot;settings set 16 -5&quot;); one that starts with &quot;--&quot; comes after &quot;--&quot;.</source>
+        <translation>顯示 78 項解讀後的設定，或修改其中一行並儲存檔案。數值可為負數（「settings set 16 -5」）；以「--」開頭的數值須放在「--」之後。</translation>
+    </message>
+    <message>
+        <source>say show or set</source>
+        <translation>請指定 show 或 set</translation>
+    </message>
+    <message>
+        <source>show takes no further words</source>
+        <translation>show 不接受其他字詞</translation>
+    </message>
+    <message>
+        <source>there is no settings file %1; these are the values the program writes at its first start.</source>
+        <translation>沒有設定檔 %1；以下為程式首次啟動時寫入的數值。</translation>
+    </message>
+    <message>
+        <source>set takes a line number and a value</source>
+        <translation>set 需要行號與數值</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a settings line (lines run from 1 to %2).</source>
+        <translation>「%1」不是設定行（設定行為 1 至 %2）。</translation>
+    </message>
+    <message>
+        <source>line 5 takes the print options string the Print tab stores: 42 characters, &apos;0&apos; or &apos;1&apos; at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example %1).</source>
+        <translation>第 5 行須為「列印」分頁所儲存的列印選項字串：42 個字元，第 1 至 35 及 39 至 42 位為「0」或「1」，第 36 至 38 位為以公釐表示的上邊界，最大 102（例如 %1）。</translation>
+    </message>
+    <message>
+        <source>show or change the settings file</source>
+        <translation>顯示或修改設定檔</translation>
+    </message>
+    <message>
+        <source>The trend of one patient: each of his finished measurements (all 24 values above 0), oldest first, analysed with his gender and birth date and the compensation factors of the folder&apos;s settings, as analyze --stored analyses it.
+With --csv (the default) it prints a header line and a line per measurement: mkey, measuredAt (ISO 8601 local time), energyAverage, integratedIndex, meridiansIndex and the five states. With --out it draws the trend chart into a PNG (of --size pixels) or prints the one-page trend report into a PDF.
+The patient number matches exactly as it is stored.</source>
+        <translation>一位病患的趨勢：其每筆已完成的量測（24 個數值皆大於 0），由舊到新，依其性別、出生日期與資料夾設定中的補償係數分析，與 analyze --stored 的分析方式相同。
+使用 --csv（預設）時輸出一行標題與每筆量測一行：mkey、measuredAt（ISO 8601 本地時間）、energyAverage、integratedIndex、meridiansIndex 與五種狀態。使用 --out 時，將趨勢圖繪製成 PNG（大小為 --size 像素），或將一頁的趨勢報告列印成 PDF。
+病患編號須與儲存的完全相同。</translation>
+    </message>
+    <message>
+        <source>The patient number (CustNo).</source>
+        <translation>病患編號（CustNo）。</translation>
+    </message>
+    <message>
+        <source>Print the trend as CSV (the default).</source>
+        <translation>以 CSV 輸出趨勢（預設）。</translation>
+    </message>
+    <message>
+        <source>PNG or PDF file to write.</source>
+        <translation>要寫入的 PNG 或 PDF 檔案。</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels (default 965x554).</source>
+        <translation>圖片大小，單位為像素（預設 965x554）。</translation>
+    </message>
+    <message>
+        <source>trend takes no file; name the patient with --patient NO</source>
+        <translation>trend 不接受檔案；請以 --patient NO 指定病患</translation>
+    </message>
+    <message>
+        <source>--patient NO is required</source>
+        <translation>必須指定 --patient NO</translation>
+    </message>
+    <message>
+        <source>--out takes a FILE.png or FILE.pdf, and goes without --csv</source>
+        <translation>--out 接受 FILE.png 或 FILE.pdf，且不可與 --csv 並用</translation>
+    </message>
+    <message>
+        <source>--size goes with --out FILE.png</source>
+        <translation>--size 僅搭配 --out FILE.png 使用</translation>
+    </message>
+    <message>
+        <source>the patient %1 cannot be read: %2</source>
+        <translation>無法讀取病患 %1：%2</translation>
+    </message>
+    <message>
+        <source>there is no patient &quot;%1&quot; in %2.</source>
+        <translation>%2 中沒有病患「%1」。</translation>
+    </message>
+    <message>
+        <source>Patient numbers match exactly: did you mean &quot;%1&quot;?</source>
+        <translation>病患編號須完全相符：您是指「%1」嗎？</translation>
+    </message>
+    <message>
+        <source>the measurements of patient %1 cannot be read: %2</source>
+        <translation>無法讀取病患 %1 的量測：%2</translation>
+    </message>
+    <message>
+        <source>a patient&apos;s finished measurements over time, as CSV, a chart or a report</source>
+        <translation>病患已完成量測隨時間的變化，以 CSV、圖表或報告呈現</translation>
     </message>
 </context>
 </TS>

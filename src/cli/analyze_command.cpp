@@ -34,7 +34,11 @@ std::optional<QJsonObject> recommendations(const AnalysisRecord& record, const A
         const QString path = folder.filePath(QString::fromLatin1(file));
         const bool main = file == kMainDatabaseFile;
         if (main ? !hasMainDatabase(folder) : !QFileInfo::exists(path)) {
-            err() << "tork-tool: " << path << " does not exist; no " << list << " protocols are recommended." << Qt::endl;
+            err() << "tork-tool: "
+                  << (main ? Tool::tr("%1 does not exist; no user protocols are recommended.")
+                           : Tool::tr("%1 does not exist; no system protocols are recommended."))
+                         .arg(path)
+                  << Qt::endl;
         } else {
             Database database;
             const QString error = main ? openMainDatabaseOf(folder, database, OpenMode::ReadOnly) : database.open(path, OpenMode::ReadOnly);
@@ -45,7 +49,10 @@ std::optional<QJsonObject> recommendations(const AnalysisRecord& record, const A
             QSqlDatabase db = database.db();
             const Lookup<std::vector<ProtocolHeading>> found = recommendProtocols(db, inputs);
             if (found.failed()) {
-                err() << "tork-tool: the " << list << " protocols cannot be read: " << found.error() << Qt::endl;
+                err() << "tork-tool: "
+                      << (main ? Tool::tr("the user protocols cannot be read: %1") : Tool::tr("the system protocols cannot be read: %1"))
+                             .arg(found.error())
+                      << Qt::endl;
                 return std::nullopt;
             }
             for (const ProtocolHeading& p : *found) recommended.append(QJsonObject{{"number", p.number}, {"name", p.name}});
@@ -80,7 +87,8 @@ int printAnalysis(const AnalysisRecord& record, const std::array<double, kMeridi
     QJsonObject analysis = analysisToJson(result, buildAnalysisTexts(result));
     // A figure the computation could not give is never printed as null with success.
     if (const QString field = firstNonNumber(analysis); !field.isEmpty()) {
-        err() << "tork-tool: the analysis gives no number for \"" << field << "\"; check the values and factors." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the analysis gives no number for \"%1\"; check the values and factors.").arg(field)
+              << Qt::endl;
         return 1;
     }
     if (choice.protocols) {
@@ -116,7 +124,7 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
     bool ok = false;
     const qint64 key = keyText.toLongLong(&ok);
     if (!ok) {
-        err() << "tork-tool: \"" << keyText << "\" is not a measurement key (MKEY)." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("\"%1\" is not a measurement key (MKEY).").arg(keyText) << Qt::endl;
         return 2;
     }
     Database main;
@@ -128,22 +136,28 @@ int analyseStored(const QString& keyText, const ProgramFolder& folder, OutputCho
     const StoredMeasurement stored = loadStoredMeasurement(db, key);
     switch (stored.status) {
     case StoredMeasurement::Status::Failed:
-        err() << "tork-tool: the measurement " << key << " cannot be read: " << stored.error << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the measurement %1 cannot be read: %2").arg(key).arg(stored.error) << Qt::endl;
         return 1;
     case StoredMeasurement::Status::Missing:
-        err() << "tork-tool: there is no measurement with MKEY " << key << " in " << main.path() << "." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("there is no measurement with MKEY %1 in %2.").arg(key).arg(main.path()) << Qt::endl;
         return 1;
     case StoredMeasurement::Status::Unfinished: {
         const int me = stored.record.firstUnanalysablePoint();
-        err() << "tork-tool: measurement " << key << " is unfinished (ME" << me << " is "
-              << stored.record.values[me - 1] << "); it cannot be analysed." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("measurement %1 is unfinished (ME%2 is %3); it cannot be analysed.")
+                     .arg(key)
+                     .arg(me)
+                     .arg(stored.record.values[me - 1])
+              << Qt::endl;
         return 1;
     }
     case StoredMeasurement::Status::Loaded: break;
     }
     if (!stored.patientFound)
-        err() << "tork-tool: the patient \"" << stored.record.patientNo << "\" of measurement " << key
-              << " is not in the database; analysed as a male patient of unknown age." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("the patient \"%1\" of measurement %2 is not in the database; analysed as a male patient of unknown age.")
+                     .arg(stored.record.patientNo, QString::number(key))
+              << Qt::endl;
     const std::optional<std::array<double, kMeridianCount>> factors = settingsCompensationFactors(folder);
     if (!factors) return 1;
     return printAnalysis(stored.record, *factors, folder, choice);
@@ -153,7 +167,7 @@ int runAnalyze(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("analyze [FILE] [--compact] [--protocols] | analyze --stored MKEY [--compact] [--protocols] "
                                      "[--program-folder DIR]"),
-                      QStringLiteral("Analyses one measurement and prints every derived index, the statements and the "
+                      Tool::tr("Analyses one measurement and prints every derived index, the statements and the "
                                      "lists as JSON.\nThe measurement comes as JSON from FILE or standard input: "
                                      "{\"values\":[24 numbers by ME number], \"quality\":[24, optional], "
                                      "\"isMale\":true, \"birthDate\":day count or 0, \"measuredAt\":day count, "
@@ -162,11 +176,11 @@ int runAnalyze(const QStringList& words)
                                      "patient's gender and birth date.\nWith --protocols the output also lists the "
                                      "therapy protocols recommended for it (\"recommendedProtocols\": the user's of the "
                                      "main database and the delivered ones of the folder), ages counted to today."));
-    const QCommandLineOption stored(QStringLiteral("stored"), QStringLiteral("Analyse the stored measurement MKEY."),
+    const QCommandLineOption stored(QStringLiteral("stored"), Tool::tr("Analyse the stored measurement MKEY."),
                                     QStringLiteral("MKEY"));
-    const QCommandLineOption compact(QStringLiteral("compact"), QStringLiteral("Print the JSON on one line."));
+    const QCommandLineOption compact(QStringLiteral("compact"), Tool::tr("Print the JSON on one line."));
     cmd.parser().addOption(stored);
-    const QCommandLineOption protocols(QStringLiteral("protocols"), QStringLiteral("Also list the recommended therapy protocols."));
+    const QCommandLineOption protocols(QStringLiteral("protocols"), Tool::tr("Also list the recommended therapy protocols."));
     cmd.parser().addOption(compact);
     cmd.parser().addOption(protocols);
     int code = 0;
@@ -175,20 +189,20 @@ int runAnalyze(const QStringList& words)
     const OutputChoice choice{cmd.parser().isSet(compact), cmd.parser().isSet(protocols)};
     if (cmd.parser().isSet(stored)) {
         if (!pos.isEmpty()) {
-            cmd.printUsageError(QStringLiteral("--stored takes no file"));
+            cmd.printUsageError(Tool::tr("--stored takes no file"));
             return 2;
         }
         return analyseStored(cmd.parser().value(stored), cmd.programFolder(), choice);
     }
     if (pos.size() > 1) {
-        cmd.printUsageError(QStringLiteral("give at most one file"));
+        cmd.printUsageError(Tool::tr("give at most one file"));
         return 2;
     }
     return analyseInput(pos.value(0), cmd.programFolder(), choice);
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("analyze"), QStringLiteral("analyse a measurement given as JSON or stored in the database"), runAnalyze}};
+    {QStringLiteral("analyze"), QT_TRANSLATE_NOOP("tork::cli::Tool", "analyse a measurement given as JSON or stored in the database"), runAnalyze}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -62,7 +62,10 @@ void guideOnConsole(CalibrationRun& run)
     });
     QObject::connect(&run, &CalibrationRun::ledChanged, [](bool high, const QString& text, Indicator) {
         if (text == QLatin1String("pass") || text == QLatin1String("failure"))
-            err() << "  " << (high ? "High" : "Normal") << " potential: " << text << Qt::endl;
+            err() << "  "
+                  << (high ? Tool::tr("High potential: %1") : Tool::tr("Normal potential: %1"))
+                         .arg(text == QLatin1String("pass") ? Tool::tr("pass") : Tool::tr("failure"))
+                  << Qt::endl;
     });
 }
 
@@ -70,45 +73,45 @@ int runCalibrate(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("calibrate [--simulate [--kind register|software] [--reference-counts N]] "
                                      "[--channel cpdm|electrode] [--program-folder DIR]"),
-                      QStringLiteral("Calibrates the instrument against its reference contact, prints the outcome and "
+                      Tool::tr("Calibrates the instrument against its reference contact, prints the outcome and "
                                      "the stored values as JSON and stores them in the settings file as the calibration "
                                      "window does. Exits with 1 when the calibration fails.\n"
                                      "With --simulate the simulated instrument and a virtual operator calibrate in "
                                      "virtual time; without it the connected instrument is used and the operator is "
                                      "guided by text."));
-    QCommandLineOption simulate(QStringLiteral("simulate"), QStringLiteral("Calibrate the simulated instrument."));
+    QCommandLineOption simulate(QStringLiteral("simulate"), Tool::tr("Calibrate the simulated instrument."));
     QCommandLineOption kindOption(QStringLiteral("kind"),
-                                  QStringLiteral("Simulated instrument: register (calibrated inside itself, the default) "
+                                  Tool::tr("Simulated instrument: register (calibrated inside itself, the default) "
                                                  "or software (calibrated in the settings)."),
                                   QStringLiteral("KIND"), QStringLiteral("register"));
     QCommandLineOption channelOption(QStringLiteral("channel"),
-                                     QStringLiteral("Reference: cpdm (probe cotton on the clamp, the default) or electrode "
+                                     Tool::tr("Reference: cpdm (probe cotton on the clamp, the default) or electrode "
                                                     "(channel-1 electrode on the clamp)."),
                                      QStringLiteral("CHANNEL"), QStringLiteral("cpdm"));
     QCommandLineOption referenceOption(QStringLiteral("reference-counts"),
-                                       QStringLiteral("What the simulated reference reads, 0 to 4095 (default: its "
+                                       Tool::tr("What the simulated reference reads, 0 to 4095 (default: its "
                                                       "full-scale count)."),
                                        QStringLiteral("N"));
     cmd.parser().addOptions({simulate, kindOption, channelOption, referenceOption});
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
     if (!cmd.positional().isEmpty()) {
-        cmd.printUsageError(QStringLiteral("calibrate takes no further words"));
+        cmd.printUsageError(Tool::tr("calibrate takes no further words"));
         return 2;
     }
     const bool simulated = cmd.parser().isSet(simulate);
     if (!simulated && (cmd.parser().isSet(kindOption) || cmd.parser().isSet(referenceOption))) {
-        cmd.printUsageError(QStringLiteral("--kind and --reference-counts are for the simulated instrument; add --simulate"));
+        cmd.printUsageError(Tool::tr("--kind and --reference-counts are for the simulated instrument; add --simulate"));
         return 2;
     }
     const QString kindText = cmd.parser().value(kindOption);
     if (kindText != QLatin1String("register") && kindText != QLatin1String("software")) {
-        cmd.printUsageError(QStringLiteral("\"%1\" is not an instrument kind (register or software)").arg(kindText));
+        cmd.printUsageError(Tool::tr("\"%1\" is not an instrument kind (register or software)").arg(kindText));
         return 2;
     }
     const QString channelText = cmd.parser().value(channelOption);
     if (channelText != QLatin1String("cpdm") && channelText != QLatin1String("electrode")) {
-        cmd.printUsageError(QStringLiteral("\"%1\" is not a reference (cpdm or electrode)").arg(channelText));
+        cmd.printUsageError(Tool::tr("\"%1\" is not a reference (cpdm or electrode)").arg(channelText));
         return 2;
     }
     std::optional<int> referenceCounts;
@@ -116,7 +119,7 @@ int runCalibrate(const QStringList& words)
         bool ok = false;
         const int counts = cmd.parser().value(referenceOption).toInt(&ok);
         if (!ok || counts < 0 || counts > kMaxReading) {
-            cmd.printUsageError(QStringLiteral("\"%1\" is not a reading (0 to %2)").arg(cmd.parser().value(referenceOption)).arg(kMaxReading));
+            cmd.printUsageError(Tool::tr("\"%1\" is not a reading (0 to %2)").arg(cmd.parser().value(referenceOption)).arg(kMaxReading));
             return 2;
         }
         referenceCounts = counts;
@@ -156,10 +159,13 @@ int runCalibrate(const QStringList& words)
         // as it ends a simulated measuring run.
         calibrate(link, clock, MeasureTiming::kUnattendedContactLimitMs);
         if (outcome.contactTimedOut)
-            err() << "tork-tool: no steady contact with the reference within " << MeasureTiming::kUnattendedContactLimitMs / 1000
-                  << " s (virtual time); the simulated reference reads " << referenceCounts.value_or(0)
-                  << " counts; contact needs more than " << CalibrationTiming::kContactCounts
-                  << ", held through the countdown." << Qt::endl;
+            err() << "tork-tool: "
+                  << Tool::tr("no steady contact with the reference within %1 s (virtual time); the simulated reference reads %2 "
+                              "counts; contact needs more than %3, held through the countdown.")
+                         .arg(MeasureTiming::kUnattendedContactLimitMs / 1000)
+                         .arg(referenceCounts.value_or(0))
+                         .arg(CalibrationTiming::kContactCounts)
+                  << Qt::endl;
     } else {
         SystemClock clock;
         HidTransport transport;
@@ -172,7 +178,7 @@ int runCalibrate(const QStringList& words)
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("calibrate"), QStringLiteral("calibrate the instrument (simulated or connected)"), runCalibrate}};
+    {QStringLiteral("calibrate"), QT_TRANSLATE_NOOP("tork::cli::Tool", "calibrate the instrument (simulated or connected)"), runCalibrate}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -8,6 +8,7 @@
 #include "drawing/charts/bodyenergy.h"
 #include "drawing/charts/chart.h"
 #include "drawing/charts/chartcanvas.h"
+#include "drawing/charts/charttext.h"
 #include "drawing/charts/comparisonchart.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ bool writePng(const QImage& image, const QString& path)
 {
     QImageWriter writer(path, "png");
     if (writer.write(image)) return true;
-    err() << "tork-tool: cannot write " << path << ": " << writer.errorString() << Qt::endl;
+    err() << "tork-tool: " << Tool::tr("cannot write %1: %2").arg(path, writer.errorString()) << Qt::endl;
     return false;
 }
 
@@ -57,50 +58,51 @@ int runChart(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("chart KIND --out FILE.png [--size 965x554] [--variant N] [FILE] [--program-folder DIR] | "
                                      "chart comparison --with OTHER.json --out FILE.png [--size 965x554] [--line] [FILE]"),
-                      QStringLiteral("Draws one chart of a measurement into a PNG, in the meridian order and with the "
+                      Tool::tr("Draws one chart of a measurement into a PNG, in the meridian order and with the "
                                      "settings of the program folder, and prints its title line.\nThe measurement is the "
                                      "JSON that analyze reads, from FILE or standard input; its measuredAt places the time "
-                                     "cycle.\nKIND is one of: ") +
-                          kindList() +
-                          QStringLiteral(". --variant chooses the five-elements form 1 to 3.\nThe comparison chart draws FILE "
-                                         "(the source data) above OTHER (the comparison data), as bars or with --line as "
-                                         "markers joined by a line."));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Canvas size in pixels (default 965x554)."),
+                                     "cycle.\nKIND is one of: %1. --variant chooses the five-elements form 1 to 3.\n"
+                                     "The comparison chart draws FILE (the source data) above OTHER (the comparison data), "
+                                     "as bars or with --line as markers joined by a line.")
+                          .arg(kindList()));
+    const QCommandLineOption outOption(QStringLiteral("out"), Tool::tr("PNG file to write."), QStringLiteral("FILE"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), Tool::tr("Canvas size in pixels (default 965x554)."),
                                         QStringLiteral("WxH"), QStringLiteral("965x554"));
-    const QCommandLineOption variantOption(QStringLiteral("variant"), QStringLiteral("Form of the five-elements chart, 1 to 3."),
+    const QCommandLineOption variantOption(QStringLiteral("variant"), Tool::tr("Form of the five-elements chart, 1 to 3."),
                                            QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption withOption(QStringLiteral("with"), QStringLiteral("The comparison data of the comparison chart (JSON)."),
+    const QCommandLineOption withOption(QStringLiteral("with"), Tool::tr("The comparison data of the comparison chart (JSON)."),
                                         QStringLiteral("OTHER.json"));
-    const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("The comparison chart as a line diagram."));
+    const QCommandLineOption lineOption(QStringLiteral("line"), Tool::tr("The comparison chart as a line diagram."));
     cmd.parser().addOptions({outOption, sizeOption, variantOption, withOption, lineOption});
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
 
     const QStringList pos = cmd.positional();
     if (pos.isEmpty() || pos.size() > 2) {
-        cmd.printUsageError(QStringLiteral("give the chart kind and at most one measurement file"));
+        cmd.printUsageError(Tool::tr("give the chart kind and at most one measurement file"));
         return 2;
     }
     const auto kind = charts::chartKindFromName(pos[0]);
     const bool comparison = pos[0] == kComparison;
     if (!kind && !comparison) {
-        err() << "tork-tool: \"" << pos[0] << "\" is not a chart; say one of " << kindList() << " or " << kComparison << "." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("\"%1\" is not a chart; say one of %2 or %3.").arg(pos[0], kindList(), kComparison) << Qt::endl;
         return 2;
     }
     const QString outPath = cmd.parser().value(outOption);
     if (outPath.isEmpty()) {
-        cmd.printUsageError(QStringLiteral("--out FILE.png is required"));
+        cmd.printUsageError(Tool::tr("--out FILE.png is required"));
         return 2;
     }
     const std::optional<QSize> size = canvasSize(cmd.parser().value(sizeOption));
     if (!size) return 2;
     if (comparison != cmd.parser().isSet(withOption) || (!comparison && cmd.parser().isSet(lineOption))) {
-        err() << "tork-tool: --with OTHER.json goes with the comparison chart, and so does --line; only it takes them." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("--with OTHER.json goes with the comparison chart, and so does --line; only it takes them.")
+              << Qt::endl;
         return 2;
     }
     if (comparison && cmd.parser().isSet(variantOption)) {
-        err() << "tork-tool: the chart comparison has no variants; only five-elements takes --variant 1 to 3." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the chart %1 has no variants; only five-elements takes --variant 1 to 3.").arg(kComparison)
+              << Qt::endl;
         return 2;
     }
     bool variantOk = false;
@@ -108,9 +110,10 @@ int runChart(const QStringList& words)
     const int variants = kind == charts::ChartKind::FiveElements ? 3 : 1;
     if (!comparison && (!variantOk || variant < 1 || variant > variants)) {
         if (variants == 1)
-            err() << "tork-tool: the chart " << pos[0] << " has no variants; only five-elements takes --variant 1 to 3." << Qt::endl;
+            err() << "tork-tool: " << Tool::tr("the chart %1 has no variants; only five-elements takes --variant 1 to 3.").arg(pos[0])
+                  << Qt::endl;
         else
-            err() << "tork-tool: --variant of five-elements must be 1, 2 or 3." << Qt::endl;
+            err() << "tork-tool: " << Tool::tr("--variant of five-elements must be 1, 2 or 3.") << Qt::endl;
         return 2;
     }
 
@@ -137,7 +140,7 @@ int runChart(const QStringList& words)
         charts::drawComparisonChart(painter, QRectF(QPointF(0, 0), QSizeF(*size)),
                                     {source, &compared, state.tables,
                                      cmd.parser().isSet(lineOption) ? charts::ComparisonStyle::Line : charts::ComparisonStyle::Bar});
-        title = QStringLiteral("Meridian Energy Comparison Chart");
+        title = charts::ChartText::tr("Meridian Energy Comparison Chart");
     } else {
         const AnalysisResult result = computeAnalysis(record, factorsOf(*measurement));
         QPainter painter(&image);
@@ -149,7 +152,7 @@ int runChart(const QStringList& words)
     return 0;
 }
 const RegisterCommand registration{
-    {QStringLiteral("chart"), QStringLiteral("draw one chart of a measurement into a PNG"), runChart}};
+    {QStringLiteral("chart"), QT_TRANSLATE_NOOP("tork::cli::Tool", "draw one chart of a measurement into a PNG"), runChart}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -61,7 +61,7 @@ bool loadFolderSettings(ProgramState& state)
 CommandParser::CommandParser(const QString& usage, const QString& description)
     : usage_(usage),
       folder_(QStringLiteral("program-folder"),
-              QStringLiteral("Program folder of the settings, pictures and databases (default: %1).")
+              Tool::tr("Program folder of the settings, pictures and databases (default: %1).")
                   .arg(ProgramFolder::defaultPath()),
               QStringLiteral("DIR"))
 {
@@ -80,13 +80,14 @@ bool CommandParser::parse(const QStringList& words, int* exitCode)
         return false;
     }
     if (parser_.isSet(QStringLiteral("help"))) {
-        out() << "Usage: tork-tool " << usage_ << "\n\n" << parser_.helpText().section(u'\n', 1) << Qt::endl;
+        out() << Tool::tr("Usage: %1").arg(QStringLiteral("tork-tool ") + usage_) << "\n\n" << parser_.helpText().section(u'\n', 1)
+              << Qt::endl;
         *exitCode = 0;
         return false;
     }
     // An empty folder is a mistake in a script, never a request for the default folder.
     if (parser_.isSet(folder_) && parser_.value(folder_).trimmed().isEmpty()) {
-        printUsageError(QStringLiteral("--program-folder needs a folder"));
+        printUsageError(Tool::tr("--program-folder needs a folder"));
         *exitCode = 2;
         return false;
     }
@@ -97,7 +98,7 @@ ProgramFolder CommandParser::programFolder() const { return ProgramFolder(parser
 
 void CommandParser::printUsageError(const QString& message) const
 {
-    err() << "tork-tool: " << message << "\nUsage: tork-tool " << usage_ << Qt::endl;
+    err() << "tork-tool: " << message << "\n" << Tool::tr("Usage: %1").arg(QStringLiteral("tork-tool ") + usage_) << Qt::endl;
 }
 
 std::optional<std::array<double, kMeridianCount>> settingsCompensationFactors(const ProgramFolder& folder)
@@ -111,8 +112,9 @@ std::optional<std::array<double, kMeridianCount>> checkedCompensationFactors(con
 {
     const std::array<double, kMeridianCount>& factors = state.tables.compensationFactors();
     if (const QString problem = compensationFactorsProblem(factors); !problem.isEmpty()) {
-        err() << "tork-tool: the settings of " << state.folder.path() << " cannot be used for an analysis: " << problem
-              << " (settings lines 65 to 77)." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("the settings of %1 cannot be used for an analysis: %2 (settings lines 65 to 77).").arg(state.folder.path(), problem)
+              << Qt::endl;
         return std::nullopt;
     }
     return factors;
@@ -126,8 +128,9 @@ std::optional<QSize> canvasSize(const QString& text)
     const int width = size.hasMatch() ? size.captured(1).toInt() : 0;
     const int height = size.hasMatch() ? size.captured(2).toInt() : 0;
     if (width < kSmallestSide || height < kSmallestSide || width > kLargestSide || height > kLargestSide) {
-        err() << "tork-tool: --size must be WIDTHxHEIGHT in pixels, each from " << kSmallestSide << " to " << kLargestSide
-              << " (for example 965x554)." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("--size must be WIDTHxHEIGHT in pixels, each from %1 to %2 (for example 965x554).").arg(kSmallestSide).arg(kLargestSide)
+              << Qt::endl;
         return std::nullopt;
     }
     return QSize(width, height);
@@ -138,14 +141,14 @@ std::optional<QByteArray> readInputFile(const QString& path)
     QFile input;
     if (path.isEmpty() || path == "-") {
         if (!input.open(stdin, QIODevice::ReadOnly)) {
-            err() << "tork-tool: standard input cannot be read." << Qt::endl;
+            err() << "tork-tool: " << Tool::tr("standard input cannot be read.") << Qt::endl;
             return std::nullopt;
         }
         return input.readAll();
     }
     input.setFileName(path);
     if (!input.open(QIODevice::ReadOnly)) {
-        err() << "tork-tool: " << path << " cannot be read: " << input.errorString() << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("%1 cannot be read: %2").arg(path, input.errorString()) << Qt::endl;
         return std::nullopt;
     }
     return input.readAll();
@@ -154,8 +157,10 @@ std::optional<QByteArray> readInputFile(const QString& path)
 bool openMainDatabase(const ProgramFolder& folder, Database& database, OpenMode mode)
 {
     if (!hasMainDatabase(folder)) {
-        err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile
-              << "; start the program once or run \"tork-tool db upgrade\"." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("%1 holds no main database %2; start the program once or run \"tork-tool db upgrade\".")
+                     .arg(folder.path(), QLatin1String(kMainDatabaseFile))
+              << Qt::endl;
         return false;
     }
     if (const QString error = openMainDatabaseOf(folder, database, mode); !error.isEmpty()) {
@@ -170,8 +175,9 @@ bool claimConnectedInstrument(DeviceLink& link)
     link.setStartupCheckPending(false);
     link.install();
     if (link.isOnline()) return true;
-    err() << "tork-tool: no instrument is connected (or it cannot be opened); check the USB cable, "
-             "the power and the permission on its hidraw device."
+    err() << "tork-tool: "
+          << Tool::tr("no instrument is connected (or it cannot be opened); check the USB cable, "
+                      "the power and the permission on its hidraw device.")
           << Qt::endl;
     return false;
 }
@@ -199,8 +205,9 @@ std::optional<QString> patientIdentifierSystem(const ProgramFolder& folder, cons
 {
     if (!given.isEmpty()) {
         if (isIdentifierSystemUri(given)) return given;
-        err() << "tork-tool: \"" << given << "\" is no identifier system: give an absolute URI such as "
-              << "https://clinic.example/patient-number." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("\"%1\" is no identifier system: give an absolute URI such as https://clinic.example/patient-number.").arg(given)
+              << Qt::endl;
         return std::nullopt;
     }
     const IdentifierSystemChoice choice = readPatientIdentifierSystem(folder);

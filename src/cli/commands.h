@@ -7,6 +7,7 @@
 #include "core/storage/connection.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSize>
 #include <QStringList>
 #include <QTextStream>
@@ -24,9 +25,14 @@ namespace tork::cli {
 // caution (something left undone that the program goes on without, said in the output).
 inline constexpr int kExitDoneWithCaution = 3;
 
+// The tool's texts to a person, in the language chosen at its start: Tool::tr("...").
+struct Tool {
+    Q_DECLARE_TR_FUNCTIONS(tork::cli::Tool)
+};
+
 struct Command {
     QString name;
-    QString summary;
+    const char* summary;   // English, marked with QT_TRANSLATE_NOOP("tork::cli::Tool", ...); shown through Tool::tr
     // Runs with the words after the subcommand's name; returns the exit status.
     std::function<int(const QStringList& args)> run;
 };
@@ -48,6 +54,7 @@ bool loadFolderSettings(ProgramState& state);
 // A parser with --program-folder DIR and --help already added; `usage` is the synopsis line.
 class CommandParser {
 public:
+    // USAGE is the command's syntax and stays as written; DESCRIPTION is already translated.
     CommandParser(const QString& usage, const QString& description);
     QCommandLineParser& parser() { return parser_; }
     // Parses "tork-tool <words>"; on --help prints the help and returns 0 in *exitCode,

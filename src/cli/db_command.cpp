@@ -2,6 +2,7 @@
 
 #include "commands.h"
 
+#include "core/app/language.h"
 #include "core/app/privatefiles.h"
 #include "core/app/programstate.h"
 #include "core/delivered/deliveredfiles.h"
@@ -55,10 +56,10 @@ int upgrade(const ProgramFolder& folder)
         if (name.startsWith(QStringLiteral("Data/")))
             ++pictures;
         else
-            out() << "Copied the delivered " << name << "." << Qt::endl;
+            out() << Tool::tr("Copied the delivered %1.").arg(name) << Qt::endl;
     }
-    if (pictures > 0) out() << "Copied " << pictures << " delivered pictures into Data." << Qt::endl;
-    for (const QString& replaced : copied.replaced) out() << "Replaced the delivered " << replaced << "." << Qt::endl;
+    if (pictures > 0) out() << Tool::tr("Copied %1 delivered pictures into Data.").arg(pictures) << Qt::endl;
+    for (const QString& replaced : copied.replaced) out() << Tool::tr("Replaced the delivered %1.").arg(replaced) << Qt::endl;
     for (const QString& failure : copied.failures) {
         err() << "tork-tool: " << failure << Qt::endl;
         status = 1;
@@ -70,9 +71,9 @@ int upgrade(const ProgramFolder& folder)
     auto connections = runDatabaseStartup(state, display, &report);
     for (const QString& action : report.actions) out() << action << Qt::endl;
     for (const QString& removed : tidyExchangeLeftovers(folder))
-        out() << "Removed " << removed << ", left by an export or import that was stopped." << Qt::endl;
+        out() << Tool::tr("Removed %1, left by an export or import that was stopped.").arg(removed) << Qt::endl;
     for (const QString& removed : tidyCopyLeftovers(folder))
-        out() << "Removed " << removed << ", left by a restore or backup that was stopped." << Qt::endl;
+        out() << Tool::tr("Removed %1, left by a restore or backup that was stopped.").arg(removed) << Qt::endl;
     if (!connections || !state.online || (report.transferRan && !report.transfer.ok)) status = 1;
     if (status == 0 && report.caution) status = kExitDoneWithCaution;
     if (connections) connections->close();
@@ -197,16 +198,25 @@ int check(const ProgramFolder& folder)
     for (const CheckedFile& file : files)
         if ((!choice.server && clash.isEmpty()) || QLatin1String(file.name) != QLatin1String(kMainDatabaseFile))
             filesSound = checkFile(folder, file) && filesSound;
+    // The translated texts, where the folder holds them.
+    for (const auto& [english, tables] : {std::pair{kReferenceDatabaseFile, &referenceDatabaseTables()},
+                                          std::pair{kSystemProtocolDatabaseFile, &systemProtocolDatabaseTables()}})
+        for (const ProgramLanguage& language : programLanguages())
+            if (const QByteArray name = translatedDatabaseFile(english, language.code).toLatin1(); !name.isEmpty())
+                filesSound = checkFile(folder, {name.constData(), tables, false, true}) && filesSound;
     // A server that cannot be reached says nothing about damage.
     if (!reached)
-        err() << "tork-tool: the main database's server " << choice.server->url() << " could not be checked (see above)"
-              << (filesSound ? QStringLiteral("; the files of the folder are sound.") : QStringLiteral(".")) << Qt::endl;
+        err() << "tork-tool: "
+              << (filesSound ? Tool::tr("the main database's server %1 could not be checked (see above); the files of the folder are sound.")
+                             : Tool::tr("the main database's server %1 could not be checked (see above)."))
+                     .arg(choice.server->url())
+              << Qt::endl;
     if (!filesSound || (reached && !sound))
-        err() << "tork-tool: the databases of " << folder.path() << " are damaged or incomplete (see above)." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the databases of %1 are damaged or incomplete (see above).").arg(folder.path()) << Qt::endl;
     if (!(sound && filesSound)) return 1;
     // Sound, but readable by others: a caution, the folder's modes are the operator's to change.
     if (const QString open = folderOpenToOthersCaution(folder.path()); !open.isEmpty()) {
-        out() << "Caution: " << open << Qt::endl;
+        out() << Tool::tr("Caution: %1").arg(open) << Qt::endl;
         return kExitDoneWithCaution;
     }
     return 0;
@@ -223,23 +233,24 @@ int backup(const ProgramFolder& folder, const QString& destination)
         err() << "tork-tool: " << e << Qt::endl;
         return 1;
     }
-    out() << "Copied " << database.path() << " to " << target << "." << Qt::endl;
+    out() << Tool::tr("Copied %1 to %2.").arg(database.path(), target) << Qt::endl;
     return 0;
 }
 
 int restore(const ProgramFolder& folder, const QString& file)
 {
     if (const QString clash = mainDatabaseNameClash(folder); !clash.isEmpty()) {
-        err() << "tork-tool: " << clash << "\ntork-tool: nothing was restored." << Qt::endl;
+        err() << "tork-tool: " << clash << "\ntork-tool: " << Tool::tr("nothing was restored.") << Qt::endl;
         return 1;
     }
     const RestoreOutcome outcome = restoreMainDatabase(folder, file);
     if (!outcome.error.isEmpty()) {
-        err() << "tork-tool: " << outcome.error << "\ntork-tool: nothing was restored; the main database is unchanged." << Qt::endl;
+        err() << "tork-tool: " << outcome.error << "\ntork-tool: " << Tool::tr("nothing was restored; the main database is unchanged.")
+              << Qt::endl;
         return 1;
     }
-    if (!outcome.replacedPath.isEmpty()) out() << "Kept the replaced main database as " << outcome.replacedPath << "." << Qt::endl;
-    out() << "Restored the main database of " << folder.path() << " from " << file << "." << Qt::endl;
+    if (!outcome.replacedPath.isEmpty()) out() << Tool::tr("Kept the replaced main database as %1.").arg(outcome.replacedPath) << Qt::endl;
+    out() << Tool::tr("Restored the main database of %1 from %2.").arg(folder.path(), file) << Qt::endl;
     return 0;
 }
 
@@ -252,8 +263,9 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
             err() << "tork-tool: " << e << Qt::endl;
             return 1;
         }
-        out() << "The main database of " << folder.path() << " is its own file " << kMainDatabaseFile
-              << " again. Rows stored on a server stay there." << Qt::endl;
+        out() << Tool::tr("The main database of %1 is its own file %2 again. Rows stored on a server stay there.")
+                     .arg(folder.path(), QLatin1String(kMainDatabaseFile))
+              << Qt::endl;
         return 0;
     }
     Database database;
@@ -267,7 +279,7 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
         err() << "tork-tool: " << server->url() << ": " << e << Qt::endl;
         return 1;
     }
-    if (created) out() << "Made the main database's tables on " << server->url() << "." << Qt::endl;
+    if (created) out() << Tool::tr("Made the main database's tables on %1.").arg(server->url()) << Qt::endl;
     const Lookup<qint64> patients = readCount(db, QStringLiteral("SELECT COUNT(*) FROM KACUST"));
     const Lookup<qint64> measurements = readCount(db, QStringLiteral("SELECT COUNT(*) FROM KADATA"));
     if (patients.failed() || measurements.failed()) {
@@ -278,8 +290,9 @@ int connect(const ProgramFolder& folder, const std::optional<ServerAddress>& ser
         err() << "tork-tool: " << e << Qt::endl;
         return 1;
     }
-    out() << "The main database of " << folder.path() << " is now on " << server->url() << " (" << *patients << " patients, "
-          << *measurements << " measurements)." << Qt::endl;
+    out() << Tool::tr("The main database of %1 is now on %2 (%3 patients, %4 measurements).")
+                 .arg(folder.path(), server->url(), QString::number(*patients), QString::number(*measurements))
+          << Qt::endl;
     out() << connectionProtection(db, *server) << Qt::endl;
     return 0;
 }
@@ -293,7 +306,7 @@ int migrateTo(const ProgramFolder& folder, const ServerAddress& server)
     }
     const QString file = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
     if (!QFileInfo::exists(file)) {
-        err() << "tork-tool: " << folder.path() << " holds no main database " << kMainDatabaseFile << "." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("%1 holds no main database %2.").arg(folder.path(), QLatin1String(kMainDatabaseFile)) << Qt::endl;
         return 1;
     }
     Database target;
@@ -302,14 +315,14 @@ int migrateTo(const ProgramFolder& folder, const ServerAddress& server)
         return 1;
     }
     QSqlDatabase db = target.db();
-    out() << "Copying " << file << " to " << server.url() << " in one transaction." << Qt::endl;
+    out() << Tool::tr("Copying %1 to %2 in one transaction.").arg(file, server.url()) << Qt::endl;
     const std::vector<TableSpec>& tables = mainDatabaseTables();
     std::optional<TerminalProgress> progress;
     int shownTable = -1;
     const MigrationOutcome outcome = migrateMainDatabase(file, db, [&](int table, int done, int total) {
         if (table != shownTable) {
             progress.reset();
-            out() << "  " << tables[table].name << ": " << total << " rows" << Qt::endl;
+            out() << "  " << Tool::tr("%1: %2 rows").arg(tables[table].name).arg(total) << Qt::endl;
             progress.emplace(QStringLiteral("  ") + tables[table].name);
             shownTable = table;
         }
@@ -317,17 +330,19 @@ int migrateTo(const ProgramFolder& folder, const ServerAddress& server)
     });
     progress.reset();
     if (!outcome.error.isEmpty()) {
-        err() << "tork-tool: " << outcome.error << "\ntork-tool: nothing was copied; the database on the server is unchanged."
-              << Qt::endl;
+        err() << "tork-tool: " << outcome.error << "\ntork-tool: "
+              << Tool::tr("nothing was copied; the database on the server is unchanged.") << Qt::endl;
         return 1;
     }
-    const char* what[] = {"patients", "measurements", "protocols", "conditions"};
-    for (int i = 0; i < outcome.rows.size(); ++i)
-        out() << "Copied " << outcome.rows[i] << " " << what[i] << " (" << tables[i].name << ")." << Qt::endl;
+    const QString copied[] = {Tool::tr("Copied %1 patients (%2)."), Tool::tr("Copied %1 measurements (%2)."),
+                              Tool::tr("Copied %1 protocols (%2)."), Tool::tr("Copied %1 conditions (%2).")};
+    for (int i = 0; i < outcome.rows.size(); ++i) out() << copied[i].arg(outcome.rows[i]).arg(tables[i].name) << Qt::endl;
     if (!outcome.skippedColumns.isEmpty())
-        out() << "The file lacks the columns " << outcome.skippedColumns.join(QStringLiteral(", ")) << "; they stay empty." << Qt::endl;
-    out() << "This desk still uses its own file " << kMainDatabaseFile << "; run \"tork-tool db connect " << server.url()
-          << "\" to have it use the server." << Qt::endl;
+        out() << Tool::tr("The file lacks the columns %1; they stay empty.").arg(outcome.skippedColumns.join(QStringLiteral(", ")))
+              << Qt::endl;
+    out() << Tool::tr("This desk still uses its own file %1; run \"tork-tool db connect %2\" to have it use the server.")
+                 .arg(QLatin1String(kMainDatabaseFile), server.url())
+          << Qt::endl;
     return 0;
 }
 
@@ -336,7 +351,7 @@ int runDb(const QStringList& words)
     CommandParser cmd(QStringLiteral("db upgrade | db check | db backup DEST | db restore FILE | "
                                      "db connect postgresql://USER@HOST[:PORT]/DBNAME | db connect --local | db migrate-to URL "
                                      "[--program-folder DIR]"),
-                      QStringLiteral("upgrade: copies missing delivered files, replaces older delivered databases and runs the "
+                      Tool::tr("upgrade: copies missing delivered files, replaces older delivered databases and runs the "
                                      "database start-up step (renames, template copy, transfer of tork.mdb, backup, latest "
                                      "dates, the daily snapshot in Backup); exits with 3 when it is done but with a caution "
                                      "(the daily snapshot could not be written, stray side files were set aside).\n"
@@ -356,7 +371,7 @@ int runDb(const QStringList& words)
                                      "database URL (postgresql://USER@HOST[:PORT]/DBNAME) on a server in one transaction; "
                                      "refused when that database holds rows. The folder keeps using its file until "
                                      "\"tork-tool db connect URL\"."));
-    const QCommandLineOption localOption(QStringLiteral("local"), QStringLiteral("with connect: the folder's own file again"));
+    const QCommandLineOption localOption(QStringLiteral("local"), Tool::tr("with connect: the folder's own file again"));
     cmd.parser().addOption(localOption);
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
@@ -377,12 +392,12 @@ int runDb(const QStringList& words)
         }
         return action == "connect" ? connect(folder, server) : migrateTo(folder, *server);
     }
-    cmd.printUsageError(QStringLiteral("say upgrade, check, backup DEST, restore FILE, connect URL|--local or migrate-to URL"));
+    cmd.printUsageError(Tool::tr("say upgrade, check, backup DEST, restore FILE, connect URL|--local or migrate-to URL"));
     return 2;
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("db"), QStringLiteral("upgrade, check, back up, restore, connect to a server or move there the databases"), runDb}};
+    {QStringLiteral("db"), QT_TRANSLATE_NOOP("tork::cli::Tool", "upgrade, check, back up, restore, connect to a server or move there the databases"), runDb}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -38,16 +38,16 @@ void printInstrument(int number, const QString& where, DeviceLink& link, const S
 int runDevice(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("device probe [--simulate] [--program-folder DIR]"),
-                      QStringLiteral("Lists the connected instruments with their hardware version, serial number, "
+                      Tool::tr("Lists the connected instruments with their hardware version, serial number, "
                                      "full-scale counts and measurement counter.\nExit status 0 when an instrument "
                                      "answered, 1 when none is connected or none can be used."));
-    QCommandLineOption simulate(QStringLiteral("simulate"), QStringLiteral("Probe the simulated instrument instead."));
+    QCommandLineOption simulate(QStringLiteral("simulate"), Tool::tr("Probe the simulated instrument instead."));
     cmd.parser().addOption(simulate);
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
     const QStringList pos = cmd.positional();
     if (pos != QStringList{QStringLiteral("probe")}) {
-        cmd.printUsageError(QStringLiteral("say probe"));
+        cmd.printUsageError(Tool::tr("say probe"));
         return 2;
     }
     ProgramState state(cmd.programFolder());
@@ -59,7 +59,7 @@ int runDevice(const QStringList& words)
         SimulatedInstrument instrument(clock);
         DeviceLink link(instrument, clock);
         link.install();
-        printInstrument(1, QStringLiteral("simulated instrument"), link, settings);
+        printInstrument(1, Tool::tr("simulated instrument"), link, settings);
         out().flush();
         return 0;
     }
@@ -67,7 +67,9 @@ int runDevice(const QStringList& words)
     HidTransport lister;
     const QList<InstrumentPath> found = lister.instruments();
     if (found.isEmpty()) {
-        out() << "No instrument is connected (no USB HID device with vendor ID C925 and product ID A13F)." << Qt::endl;
+        out() << Tool::tr("No instrument is connected (no USB HID device with vendor ID %1 and product ID %2).")
+                     .arg(QStringLiteral("C925"), QStringLiteral("A13F"))
+              << Qt::endl;
         return 1;
     }
     int usable = 0;
@@ -78,9 +80,11 @@ int runDevice(const QStringList& words)
         link.install();
         const QString where = QString::fromLocal8Bit(found[i].path);
         if (!link.isClaimed()) {
-            out() << "Instrument " << i + 1 << ": " << where
-                  << "\n  cannot be opened: this user may not use it. Install the udev rule 70-tork.rules "
-                     "(see README) and plug the instrument in again.\n";
+            out() << "Instrument " << i + 1 << ": " << where << "\n  "
+                  << Tool::tr("cannot be opened: this user may not use it. Install the udev rule %1 (see README) and plug the "
+                              "instrument in again.")
+                         .arg(QStringLiteral("70-tork.rules"))
+                  << "\n";
             continue;
         }
         ++usable;
@@ -91,7 +95,7 @@ int runDevice(const QStringList& words)
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("device"), QStringLiteral("list the connected instruments"), runDevice}};
+    {QStringLiteral("device"), QT_TRANSLATE_NOOP("tork::cli::Tool", "list the connected instruments"), runDevice}};
 
 }  // namespace
 }  // namespace tork::cli

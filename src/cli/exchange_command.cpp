@@ -25,27 +25,28 @@ std::optional<ExchangeGroups> parseGroups(const QString& text)
 void printCopied(const ExchangeOutcome& outcome, ExchangeGroups groups)
 {
     if (groups.protocols)
-        out() << "Copied " << outcome.protocols << " protocols and " << outcome.conditions << " conditions." << Qt::endl;
+        out() << Tool::tr("Copied %1 protocols and %2 conditions.").arg(outcome.protocols).arg(outcome.conditions) << Qt::endl;
     if (groups.patients)
-        out() << "Copied " << outcome.patients << " patients and " << outcome.measurements << " measurements." << Qt::endl;
+        out() << Tool::tr("Copied %1 patients and %2 measurements.").arg(outcome.patients).arg(outcome.measurements) << Qt::endl;
     if (!outcome.skippedColumns.isEmpty())
-        out() << "The file lacks the optional columns " << outcome.skippedColumns.join(QStringLiteral(", ")) << "; they stay empty." << Qt::endl;
+        out() << Tool::tr("The file lacks the optional columns %1; they stay empty.").arg(outcome.skippedColumns.join(QStringLiteral(", ")))
+              << Qt::endl;
 }
 
 int runExchange(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("exchange export FOLDER | exchange import FOLDER (--add | --replace) [--groups LIST] "
                                      "[--program-folder DIR]"),
-                      QStringLiteral("export: writes FOLDER/KaTran.mdb afresh with the chosen groups of the main database: "
+                      Tool::tr("export: writes FOLDER/KaTran.mdb afresh with the chosen groups of the main database: "
                                      "the user's therapy protocols with their conditions, and the patients with their "
                                      "measurements.\nimport: reads FOLDER's KaTran.mdb (in any letter case) into the main "
                                      "database, adding its rows or replacing the main tables with them; a group the file "
                                      "holds nothing of is skipped. On any failure the main database stays as it was.\n"
                                      "--groups names what is exchanged (default: both)."));
-    const QCommandLineOption groupsOption(QStringLiteral("groups"), QStringLiteral("patients, protocols or both, with a comma."),
+    const QCommandLineOption groupsOption(QStringLiteral("groups"), Tool::tr("patients, protocols or both, with a comma."),
                                           QStringLiteral("LIST"), QStringLiteral("patients,protocols"));
-    const QCommandLineOption addOption(QStringLiteral("add"), QStringLiteral("Import: add the file's rows to the main database."));
-    const QCommandLineOption replaceOption(QStringLiteral("replace"), QStringLiteral("Import: replace the main tables with the file's rows."));
+    const QCommandLineOption addOption(QStringLiteral("add"), Tool::tr("Import: add the file's rows to the main database."));
+    const QCommandLineOption replaceOption(QStringLiteral("replace"), Tool::tr("Import: replace the main tables with the file's rows."));
     cmd.parser().addOption(groupsOption);
     cmd.parser().addOption(addOption);
     cmd.parser().addOption(replaceOption);
@@ -54,20 +55,20 @@ int runExchange(const QStringList& words)
     const QStringList pos = cmd.positional();
     const QString action = pos.value(0);
     if (pos.size() != 2 || (action != QLatin1String("export") && action != QLatin1String("import"))) {
-        cmd.printUsageError(QStringLiteral("say export FOLDER or import FOLDER"));
+        cmd.printUsageError(Tool::tr("say export FOLDER or import FOLDER"));
         return 2;
     }
     const std::optional<ExchangeGroups> groups = parseGroups(cmd.parser().value(groupsOption));
     if (!groups) {
-        cmd.printUsageError(QStringLiteral("--groups takes patients, protocols or both, with a comma"));
+        cmd.printUsageError(Tool::tr("--groups takes patients, protocols or both, with a comma"));
         return 2;
     }
     const bool exporting = action == QLatin1String("export");
     const bool add = cmd.parser().isSet(addOption);
     const bool replace = cmd.parser().isSet(replaceOption);
     if (exporting ? (add || replace) : (add == replace)) {
-        cmd.printUsageError(exporting ? QStringLiteral("--add and --replace belong to an import")
-                                      : QStringLiteral("an import takes --add or --replace"));
+        cmd.printUsageError(exporting ? Tool::tr("--add and --replace belong to an import")
+                                      : Tool::tr("an import takes --add or --replace"));
         return 2;
     }
 
@@ -80,7 +81,7 @@ int runExchange(const QStringList& words)
     const ExchangeDirection direction = exporting ? ExchangeDirection::Export : ExchangeDirection::Import;
     ExchangeOutcome outcome;
     {
-        TerminalProgress progress(exporting ? QStringLiteral("Exporting") : QStringLiteral("Importing"));
+        TerminalProgress progress(exporting ? Tool::tr("Exporting") : Tool::tr("Importing"));
         const ExchangeProgress show = [&](int value) { progress.show(value, kExchangeProgressEnd); };
         outcome = exporting ? exportExchange(db, folder, exchangeFolder, *groups, show)
                             : importExchange(db, folder, exchangeFolder, *groups, mode, show);
@@ -97,7 +98,7 @@ int runExchange(const QStringList& words)
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("exchange"), QStringLiteral("export or import patients and protocols through KaTran.mdb"), runExchange}};
+    {QStringLiteral("exchange"), QT_TRANSLATE_NOOP("tork::cli::Tool", "export or import patients and protocols through KaTran.mdb"), runExchange}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -26,17 +26,22 @@ int exportCsvFiles(const ProgramFolder& folder, const QString& directory, bool a
     QSqlDatabase db = database.db();
     CsvExportOutcome outcome;
     {
-        TerminalProgress progress(QStringLiteral("Writing CSV"));
+        TerminalProgress progress(Tool::tr("Writing CSV"));
         outcome = exportCsv(db, directory, options, [&](qint64 done, qint64 total) { progress.show(done, total); });
     }
     if (!outcome.error.isEmpty()) {
         err() << "tork-tool: " << outcome.error << Qt::endl;
         return 1;
     }
-    out() << "Wrote " << outcome.patients << " patients to " << QDir(directory).filePath(kPatientsCsvFile) << " and "
-          << outcome.measurements << " measurements to " << QDir(directory).filePath(kMeasurementsCsvFile);
-    if (options.analysis) out() << ", " << outcome.analysed << " of them analysed";
-    out() << "." << Qt::endl;
+    const QString patients = QString::number(outcome.patients);
+    const QString measurements = QString::number(outcome.measurements);
+    const QString patientsFile = QDir(directory).filePath(kPatientsCsvFile);
+    const QString measurementsFile = QDir(directory).filePath(kMeasurementsCsvFile);
+    out() << (options.analysis ? Tool::tr("Wrote %1 patients to %2 and %3 measurements to %4, %5 of them analysed.")
+                                     .arg(patients, patientsFile, measurements, measurementsFile, QString::number(outcome.analysed))
+                               : Tool::tr("Wrote %1 patients to %2 and %3 measurements to %4.")
+                                     .arg(patients, patientsFile, measurements, measurementsFile))
+          << Qt::endl;
     return 0;
 }
 
@@ -76,18 +81,28 @@ int exportFhirBundle(const ProgramFolder& folder, const FhirChoices& choices)
 
     FhirExportOutcome outcome;
     {
-        TerminalProgress progress(QStringLiteral("Writing FHIR"));
+        TerminalProgress progress(Tool::tr("Writing FHIR"));
         outcome = exportFhir(db, choices.path, options, [&](qint64 done, qint64 total) { progress.show(done, total); });
     }
     if (!outcome.error.isEmpty()) {
         err() << "tork-tool: " << outcome.error << Qt::endl;
         return 1;
     }
-    out() << "Wrote " << outcome.patients << " patients and " << outcome.observations << " measurements";
-    if (choices.withReport) out() << " with " << outcome.reports << " reports";
-    out() << " to " << choices.path;
-    if (outcome.leftOut > 0) out() << "; " << outcome.leftOut << " unfinished measurements left out";
-    out() << "." << Qt::endl;
+    const QString patients = QString::number(outcome.patients);
+    const QString measurements = QString::number(outcome.observations);
+    const QString reportCount = QString::number(outcome.reports);
+    const QString leftOut = QString::number(outcome.leftOut);
+    QString wrote;
+    if (choices.withReport)
+        wrote = outcome.leftOut > 0
+                    ? Tool::tr("Wrote %1 patients and %2 measurements with %3 reports to %4; %5 unfinished measurements left out.")
+                          .arg(patients, measurements, reportCount, choices.path, leftOut)
+                    : Tool::tr("Wrote %1 patients and %2 measurements with %3 reports to %4.").arg(patients, measurements, reportCount, choices.path);
+    else
+        wrote = outcome.leftOut > 0 ? Tool::tr("Wrote %1 patients and %2 measurements to %3; %4 unfinished measurements left out.")
+                                          .arg(patients, measurements, choices.path, leftOut)
+                                    : Tool::tr("Wrote %1 patients and %2 measurements to %3.").arg(patients, measurements, choices.path);
+    out() << wrote << Qt::endl;
     return 0;
 }
 
@@ -95,7 +110,7 @@ int runExport(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("export (--csv DIR [--analysis] | --fhir OUT.json [--patient NO] [--since YYYY-MM-DD] "
                                      "[--with-report] [--identifier-system URI]) [--program-folder DIR]"),
-                      QStringLiteral("With --csv: writes the patients and their measurements of the main database as "
+                      Tool::tr("With --csv: writes the patients and their measurements of the main database as "
                                      "DIR/patients.csv and DIR/measurements.csv (RFC 4180, UTF-8, a header line in words with units; "
                                      "dates in ISO 8601; sex as male or female). Both are written beside their names and take "
                                      "them together at the end: a failure keeps the previous pair. DIR/csv-export.sha256 lists the SHA-256 of both and takes "
@@ -108,19 +123,19 @@ int runExport(const QStringList& words)
                                      "--with-report also a DiagnosticReport per measurement holding its printed analysis report "
                                      "as a PDF. Patient numbers are identifiers of the practice's system: the one named in "
                                      "fhir-identifier-system.url of the program folder, or --identifier-system."));
-    const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Folder to write the CSV files into (made when missing)."),
+    const QCommandLineOption csvOption(QStringLiteral("csv"), Tool::tr("Folder to write the CSV files into (made when missing)."),
                                        QStringLiteral("DIR"));
-    const QCommandLineOption analysisOption(QStringLiteral("analysis"), QStringLiteral("Add the derived figures of each finished measurement."));
-    const QCommandLineOption fhirOption(QStringLiteral("fhir"), QStringLiteral("FHIR bundle to write."), QStringLiteral("OUT.json"));
-    const QCommandLineOption patientOption(QStringLiteral("patient"), QStringLiteral("Only the patient with this number."),
+    const QCommandLineOption analysisOption(QStringLiteral("analysis"), Tool::tr("Add the derived figures of each finished measurement."));
+    const QCommandLineOption fhirOption(QStringLiteral("fhir"), Tool::tr("FHIR bundle to write."), QStringLiteral("OUT.json"));
+    const QCommandLineOption patientOption(QStringLiteral("patient"), Tool::tr("Only the patient with this number."),
                                            QStringLiteral("NO"));
     const QCommandLineOption sinceOption(QStringLiteral("since"),
-                                         QStringLiteral("Only the measurements of this day or later, and their patients."),
+                                         Tool::tr("Only the measurements of this day or later, and their patients."),
                                          QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption reportOption(QStringLiteral("with-report"),
-                                          QStringLiteral("Add the printed analysis report of each measurement (slow: a PDF each)."));
+                                          Tool::tr("Add the printed analysis report of each measurement (slow: a PDF each)."));
     const QCommandLineOption systemOption(QStringLiteral("identifier-system"),
-                                          QStringLiteral("The practice's identifier system of patient numbers, for this export."),
+                                          Tool::tr("The practice's identifier system of patient numbers, for this export."),
                                           QStringLiteral("URI"));
     cmd.parser().addOptions({csvOption, analysisOption, fhirOption, patientOption, sinceOption, reportOption, systemOption});
     int code = 0;
@@ -128,20 +143,20 @@ int runExport(const QStringList& words)
     const bool csv = cmd.parser().isSet(csvOption);
     const bool fhir = cmd.parser().isSet(fhirOption);
     if (csv == fhir || !cmd.positional().isEmpty()) {
-        cmd.printUsageError(QStringLiteral("say either --csv DIR or --fhir OUT.json"));
+        cmd.printUsageError(Tool::tr("say either --csv DIR or --fhir OUT.json"));
         return 2;
     }
     const ProgramFolder folder = cmd.programFolder();
     if (csv) {
         for (const QCommandLineOption& o : {patientOption, sinceOption, reportOption, systemOption})
             if (cmd.parser().isSet(o)) {
-                cmd.printUsageError(QStringLiteral("--%1 belongs to --fhir").arg(o.names().constFirst()));
+                cmd.printUsageError(Tool::tr("--%1 belongs to --fhir").arg(o.names().constFirst()));
                 return 2;
             }
         return exportCsvFiles(folder, cmd.parser().value(csvOption), cmd.parser().isSet(analysisOption));
     }
     if (cmd.parser().isSet(analysisOption)) {
-        cmd.printUsageError(QStringLiteral("--analysis belongs to --csv (a FHIR bundle always has the derived figures)"));
+        cmd.printUsageError(Tool::tr("--analysis belongs to --csv (a FHIR bundle always has the derived figures)"));
         return 2;
     }
     FhirChoices choices;
@@ -150,7 +165,7 @@ int runExport(const QStringList& words)
     if (cmd.parser().isSet(sinceOption)) {
         const QDate since = QDate::fromString(cmd.parser().value(sinceOption), Qt::ISODate);
         if (!since.isValid() || cmd.parser().value(sinceOption).size() != 10) {
-            cmd.printUsageError(QStringLiteral("--since takes a day as YYYY-MM-DD"));
+            cmd.printUsageError(Tool::tr("--since takes a day as YYYY-MM-DD"));
             return 2;
         }
         choices.since = since;
@@ -161,7 +176,7 @@ int runExport(const QStringList& words)
 }
 
 const RegisterCommand registration{{QStringLiteral("export"),
-                                    QStringLiteral("write the patients and measurements as CSV files or as a FHIR bundle"), runExport}};
+                                    QT_TRANSLATE_NOOP("tork::cli::Tool", "write the patients and measurements as CSV files or as a FHIR bundle"), runExport}};
 
 }  // namespace
 }  // namespace tork::cli

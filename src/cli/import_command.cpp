@@ -10,24 +10,24 @@ namespace {
 int runImport(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("import --fhir FILE.json [--dry-run] [--identifier-system URI] [--program-folder DIR]"),
-                      QStringLiteral("Reads the Patient resources of an HL7 FHIR R4 Bundle (or a single Patient resource) "
+                      Tool::tr("Reads the Patient resources of an HL7 FHIR R4 Bundle (or a single Patient resource) "
                                      "into the main database, in one transaction. A patient whose identifier of the "
                                      "practice's system matches a stored patient number (letter case aside) is updated in "
                                      "the name, gender, birth date, address, telephone, mobile, fax and e-mail columns his "
                                      "resource has; the others are added. A file that does not read or check changes "
                                      "nothing and names each resource and field that is wrong. With --dry-run nothing is "
                                      "written: the changes are listed."));
-    const QCommandLineOption fhirOption(QStringLiteral("fhir"), QStringLiteral("FHIR file to read (\"-\": standard input)."),
+    const QCommandLineOption fhirOption(QStringLiteral("fhir"), Tool::tr("FHIR file to read (\"-\": standard input)."),
                                         QStringLiteral("FILE.json"));
-    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"), QStringLiteral("List what would change; write nothing."));
+    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"), Tool::tr("List what would change; write nothing."));
     const QCommandLineOption systemOption(QStringLiteral("identifier-system"),
-                                          QStringLiteral("The practice's identifier system of patient numbers, for this import."),
+                                          Tool::tr("The practice's identifier system of patient numbers, for this import."),
                                           QStringLiteral("URI"));
     cmd.parser().addOptions({fhirOption, dryRunOption, systemOption});
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
     if (!cmd.parser().isSet(fhirOption) || !cmd.positional().isEmpty()) {
-        cmd.printUsageError(QStringLiteral("say --fhir FILE.json"));
+        cmd.printUsageError(Tool::tr("say --fhir FILE.json"));
         return 2;
     }
     const ProgramFolder folder = cmd.programFolder();
@@ -41,7 +41,7 @@ int runImport(const QStringList& words)
     QSqlDatabase db = database.db();
     const FhirImportOutcome outcome = importFhirPatients(db, *text, *system, dryRun);
     if (!outcome.ok()) {
-        err() << "tork-tool: " << cmd.parser().value(fhirOption) << " was not imported; nothing changed:" << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("%1 was not imported; nothing changed:").arg(cmd.parser().value(fhirOption)) << Qt::endl;
         for (const QString& error : outcome.errors) err() << "  " << error << Qt::endl;
         return 1;
     }
@@ -49,7 +49,7 @@ int runImport(const QStringList& words)
     return 0;
 }
 
-const RegisterCommand registration{{QStringLiteral("import"), QStringLiteral("read patients from a FHIR bundle"), runImport}};
+const RegisterCommand registration{{QStringLiteral("import"), QT_TRANSLATE_NOOP("tork::cli::Tool", "read patients from a FHIR bundle"), runImport}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         if (args[i] == QLatin1String("--language") || args[i].startsWith(QLatin1String("--language="))) {
             const bool joined = args[i].contains(u'=');
             if (!joined && i + 1 >= args.size()) {
-                err() << "tork-tool: --language needs a language (en, de, zh_TW)" << Qt::endl;
+                err() << "tork-tool: " << Tool::tr("--language needs a language (en, de, zh_TW)") << Qt::endl;
                 return 2;
             }
             language = joined ? args[i].section(u'=', 1) : args[i + 1];
@@ -46,12 +46,17 @@ int main(int argc, char* argv[])
     if (const QString error = tork::installLanguage(tork::chosenLanguage(language, {})); !error.isEmpty())
         err() << "tork-tool: " << error << Qt::endl;
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h" || args.first() == "help") {
-        out() << "Usage: tork-tool COMMAND [options]\n   or: tork-tool --version\n\nCommands:\n";
-        for (const Command& command : commands()) out() << "  " << command.name.leftJustified(10) << command.summary << "\n";
-        out() << "\nEvery command takes --program-folder DIR, --help, --verbose (debug output on standard error)\n"
-              << "and --language CODE (en, de, zh_TW: the language of the messages; default the desktop's).\n"
-              << "\nExit status: 0 done; 1 failed (the reason on standard error); 2 a wrong command line; " << kExitDoneWithCaution
-              << " done, but with a caution (something left undone that the program goes on without, said in the output)."
+        out() << Tool::tr("Usage: %1\n   or: %2").arg(QStringLiteral("tork-tool COMMAND [options]"), QStringLiteral("tork-tool --version"))
+              << "\n\n" << Tool::tr("Commands:") << "\n";
+        for (const Command& command : commands())
+            out() << "  " << command.name.leftJustified(10) << Tool::tr(command.summary) << "\n";
+        out() << "\n"
+              << Tool::tr("Every command takes --program-folder DIR, --help, --verbose (debug output on standard error)\n"
+                          "and --language CODE (en, de, zh_TW: the language of the messages; default the desktop's).")
+              << "\n\n"
+              << Tool::tr("Exit status: 0 done; 1 failed (the reason on standard error); 2 a wrong command line; %1 done, but with "
+                          "a caution (something left undone that the program goes on without, said in the output).")
+                     .arg(kExitDoneWithCaution)
               << Qt::endl;
         return args.isEmpty() ? 2 : 0;
     }
@@ -62,6 +67,6 @@ int main(int argc, char* argv[])
     const QString name = args.takeFirst();
     for (const Command& command : commands())
         if (command.name == name) return command.run(args);
-    err() << "tork-tool: unknown command \"" << name << "\"; see tork-tool --help" << Qt::endl;
+    err() << "tork-tool: " << Tool::tr("unknown command \"%1\"; see tork-tool --help").arg(name) << Qt::endl;
     return 2;
 }

@@ -35,7 +35,7 @@ public:
         err() << messageTitle(kind) << ": " << text << Qt::endl;
         if (!isQuestion(kind)) return true;
         if (text == MeasuringRun::highPotentialQuestion()) return true;
-        err() << "[y/n] " << Qt::flush;
+        err() << Tool::tr("[y/n]") << " " << Qt::flush;
         char line[64] = {};
         if (!std::fgets(line, sizeof line, stdin)) return false;
         const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();
@@ -54,7 +54,8 @@ QString locationOf(const MeridianTables& tables, int position)
 {
     const bool left = position <= 6 || (position >= 13 && position <= 18);
     const bool foot = tables.positionMeridian(position) > 6;
-    return QStringLiteral("%1 %2").arg(left ? "Left" : "Right", foot ? "Foot" : "Hand");
+    if (foot) return left ? Tool::tr("Left Foot") : Tool::tr("Right Foot");
+    return left ? Tool::tr("Left Hand") : Tool::tr("Right Hand");
 }
 
 // Text guidance for an operator at a real instrument.
@@ -62,7 +63,7 @@ void guideOnConsole(MeasuringRun& run, const ProgramState& state, const CurrentM
 {
     QObject::connect(&run, &MeasuringRun::pointShown, [&run, &state](int position) {
         const MeridianInfo& info = meridianInfo(state.tables.positionMeridian(position));
-        err() << QStringLiteral("Point %1 of 24 (ME%2): %3, %4 of %5, %6")
+        err() << Tool::tr("Point %1 of 24 (ME%2): %3, %4 of %5, %6")
                      .arg(position)
                      .arg(run.currentPoint())
                      .arg(locationOf(state.tables, position), info.name, info.channelName, info.sourcePoint.simplified())
@@ -71,9 +72,11 @@ void guideOnConsole(MeasuringRun& run, const ProgramState& state, const CurrentM
     QObject::connect(&run, &MeasuringRun::statusChanged, [](const QString& text) {
         if (!text.isEmpty()) err() << "  " << text << Qt::endl;
     });
-    QObject::connect(&run, &MeasuringRun::contactLost, [] { err() << "  Contact lost; the point starts again." << Qt::endl; });
+    QObject::connect(&run, &MeasuringRun::contactLost,
+                     [] { err() << "  " << Tool::tr("Contact lost; the point starts again.") << Qt::endl; });
     QObject::connect(&run, &MeasuringRun::pointCompleted, [&measurement](int, int me, Stability) {
-        err() << QStringLiteral("  ME%1: %2 uA, quality %3")
+        err() << "  "
+              << Tool::tr("ME%1: %2 uA, quality %3")
                      .arg(me)
                      .arg(formatFixed(measurement.values[me - 1], 5, 1), formatFixed(measurement.quality[me - 1], 5, 1))
               << Qt::endl;
@@ -95,28 +98,28 @@ void printMeasurement(const CurrentMeasurement& measurement, const ProgramState&
 int runMeasure(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("measure [--simulate --profile FILE] [--channel N] [--high] [--program-folder DIR]"),
-                      QStringLiteral("Runs one complete automatic measuring run and prints the measurement as JSON.\n"
+                      Tool::tr("Runs one complete automatic measuring run and prints the measurement as JSON.\n"
                                      "With --simulate the simulated instrument and a virtual operator measure the "
                                      "patient profile in virtual time; without it the connected instrument is used "
                                      "and the operator is guided by text."));
-    QCommandLineOption simulate(QStringLiteral("simulate"), QStringLiteral("Measure with the simulated instrument."));
-    QCommandLineOption profileOption(QStringLiteral("profile"), QStringLiteral("Patient profile (JSON) of the simulated instrument."),
+    QCommandLineOption simulate(QStringLiteral("simulate"), Tool::tr("Measure with the simulated instrument."));
+    QCommandLineOption profileOption(QStringLiteral("profile"), Tool::tr("Patient profile (JSON) of the simulated instrument."),
                                      QStringLiteral("FILE"));
     QCommandLineOption channelOption(QStringLiteral("channel"),
-                                     QStringLiteral("Measuring channel 0 CPDM, 1 Channel 1, 2 Channel 2, 3 or 4 (default: the settings)."),
+                                     Tool::tr("Measuring channel 0 CPDM, 1 Channel 1, 2 Channel 2, 3 or 4 (default: the settings)."),
                                      QStringLiteral("N"));
-    QCommandLineOption high(QStringLiteral("high"), QStringLiteral("Measure at high potential (this confirms it)."));
+    QCommandLineOption high(QStringLiteral("high"), Tool::tr("Measure at high potential (this confirms it)."));
     cmd.parser().addOptions({simulate, profileOption, channelOption, high});
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
     if (!cmd.positional().isEmpty()) {
-        cmd.printUsageError(QStringLiteral("measure takes no further words"));
+        cmd.printUsageError(Tool::tr("measure takes no further words"));
         return 2;
     }
     const bool simulated = cmd.parser().isSet(simulate);
     if (simulated != cmd.parser().isSet(profileOption)) {
-        cmd.printUsageError(simulated ? QStringLiteral("--simulate needs --profile FILE")
-                                      : QStringLiteral("--profile is for the simulated instrument; add --simulate"));
+        cmd.printUsageError(simulated ? Tool::tr("--simulate needs --profile FILE")
+                                      : Tool::tr("--profile is for the simulated instrument; add --simulate"));
         return 2;
     }
 
@@ -126,7 +129,7 @@ int runMeasure(const QStringList& words)
         bool ok = false;
         const int channel = cmd.parser().value(channelOption).toInt(&ok);
         if (!ok || channel < 0 || channel > 4) {
-            err() << "tork-tool: \"" << cmd.parser().value(channelOption) << "\" is not a channel (0 to 4)." << Qt::endl;
+            err() << "tork-tool: " << Tool::tr("\"%1\" is not a channel (0 to 4).").arg(cmd.parser().value(channelOption)) << Qt::endl;
             return 2;
         }
         state.settings.setInt(SettingLine::MeasuringChannel, channel);
@@ -173,9 +176,13 @@ int runMeasure(const QStringList& words)
         QObject::connect(&run, &MeasuringRun::sampled, checkLimit);
         run.start();
         if (stuckAt != 0) {
-            err() << "tork-tool: no point was completed within " << kSimulatedPointLimitMs / 1000 << " s (virtual time); the "
-                  << "simulated probe makes no steady contact at ME" << stuckAt << " with a sensitivity of "
-                  << run.sensitivity() << " uA. Check the profile's currents and drift, and settings line 6." << Qt::endl;
+            err() << "tork-tool: "
+                  << Tool::tr("no point was completed within %1 s (virtual time); the simulated probe makes no steady contact at "
+                              "ME%2 with a sensitivity of %3 uA. Check the profile's currents and drift, and settings line 6.")
+                         .arg(kSimulatedPointLimitMs / 1000)
+                         .arg(stuckAt)
+                         .arg(run.sensitivity())
+                  << Qt::endl;
             status = 1;
         }
     } else {
@@ -195,7 +202,7 @@ int runMeasure(const QStringList& words)
     }
     installMessageService(previous);
     if (!measurement.allValues()) {
-        err() << "tork-tool: the run ended before all 24 points were measured." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the run ended before all 24 points were measured.") << Qt::endl;
         status = 1;
     }
     if (measurement.hasData) printMeasurement(measurement, state);
@@ -203,7 +210,7 @@ int runMeasure(const QStringList& words)
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("measure"), QStringLiteral("run one measuring run (simulated or with the instrument)"), runMeasure}};
+    {QStringLiteral("measure"), QT_TRANSLATE_NOOP("tork::cli::Tool", "run one measuring run (simulated or with the instrument)"), runMeasure}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -28,28 +28,29 @@ std::optional<Measurement> storedMeasurement(QSqlDatabase& db, const QString& ke
     bool ok = false;
     const qint64 key = keyText.toLongLong(&ok);
     if (!ok) {
-        err() << "tork-tool: \"" << keyText << "\" is not a measurement key (MKEY)." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("\"%1\" is not a measurement key (MKEY).").arg(keyText) << Qt::endl;
         return std::nullopt;
     }
     const StoredMeasurement stored = loadStoredMeasurement(db, key);
     if (stored.status == StoredMeasurement::Status::Failed) {
-        err() << "tork-tool: the measurement " << key << " cannot be read: " << stored.error << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the measurement %1 cannot be read: %2").arg(key).arg(stored.error) << Qt::endl;
         return std::nullopt;
     }
     if (stored.status == StoredMeasurement::Status::Missing) {
-        err() << "tork-tool: there is no measurement with MKEY " << key << " in the main database." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("there is no measurement with MKEY %1 in the main database.").arg(key) << Qt::endl;
         return std::nullopt;
     }
     if (stored.status == StoredMeasurement::Status::Unfinished) {
         const int me = stored.record.firstUnanalysablePoint();
-        err() << "tork-tool: measurement " << key << " is unfinished (ME" << me << " is " << stored.record.values[me - 1]
-              << "); it has no report." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("measurement %1 is unfinished (ME%2 is %3); it has no report.").arg(key).arg(me).arg(stored.record.values[me - 1])
+              << Qt::endl;
         return std::nullopt;
     }
     Measurement m{stored.record, std::nullopt, {}};
     const Lookup<PatientRecord> patient = findPatient(db, stored.record.patientNo);
     if (patient.failed()) {
-        err() << "tork-tool: the patient of measurement " << key << " cannot be read: " << patient.error() << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the patient of measurement %1 cannot be read: %2").arg(key).arg(patient.error()) << Qt::endl;
         return std::nullopt;
     }
     if (patient.found()) m.address = patient->address;
@@ -59,16 +60,16 @@ std::optional<Measurement> storedMeasurement(QSqlDatabase& db, const QString& ke
 int runReport(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("report --out FILE.pdf [--options STRING] (--stored MKEY | [FILE|-]) [--program-folder DIR]"),
-                      QStringLiteral("Writes the printed analysis report of a measurement as a PDF (A4, 600 dpi).\n"
+                      Tool::tr("Writes the printed analysis report of a measurement as a PDF (A4, 600 dpi).\n"
                                      "The measurement is the stored one MKEY of the main database, with its patient, notes and "
                                      "the user protocols recommended for it, or the JSON that analyze reads, from FILE or "
                                      "standard input.\nThe report holds the sections that the 42-character options string ticks, "
                                      "as the Print tab of the analysis window stores it (default: the one stored in the settings "
                                      "of the program folder)."));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PDF file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption optionsOption(QStringLiteral("options"), QStringLiteral("The 42-character print options string."),
+    const QCommandLineOption outOption(QStringLiteral("out"), Tool::tr("PDF file to write."), QStringLiteral("FILE"));
+    const QCommandLineOption optionsOption(QStringLiteral("options"), Tool::tr("The 42-character print options string."),
                                            QStringLiteral("STRING"));
-    const QCommandLineOption storedOption(QStringLiteral("stored"), QStringLiteral("Report the stored measurement MKEY."),
+    const QCommandLineOption storedOption(QStringLiteral("stored"), Tool::tr("Report the stored measurement MKEY."),
                                           QStringLiteral("MKEY"));
     cmd.parser().addOptions({outOption, optionsOption, storedOption});
     int code = 0;
@@ -77,12 +78,12 @@ int runReport(const QStringList& words)
     const QStringList pos = cmd.positional();
     const QString outPath = cmd.parser().value(outOption);
     if (outPath.isEmpty()) {
-        cmd.printUsageError(QStringLiteral("--out FILE.pdf is required"));
+        cmd.printUsageError(Tool::tr("--out FILE.pdf is required"));
         return 2;
     }
     const bool stored = cmd.parser().isSet(storedOption);
     if (pos.size() > (stored ? 0 : 1)) {
-        cmd.printUsageError(stored ? QStringLiteral("--stored takes no file") : QStringLiteral("give at most one file"));
+        cmd.printUsageError(stored ? Tool::tr("--stored takes no file") : Tool::tr("give at most one file"));
         return 2;
     }
 
@@ -93,9 +94,11 @@ int runReport(const QStringList& words)
     if (cmd.parser().isSet(optionsOption)) {
         optionsText = cmd.parser().value(optionsOption);
         if (!isValidPrintOptions(optionsText)) {
-            err() << "tork-tool: \"" << optionsText << "\" is not a print options string: it needs 42 characters, '0' or '1' "
-                  << "at positions 1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example "
-                  << kDefaultPrintOptions << ")." << Qt::endl;
+            err() << "tork-tool: "
+                  << Tool::tr("\"%1\" is not a print options string: it needs 42 characters, '0' or '1' at positions 1 to 35 and "
+                              "39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example %2).")
+                         .arg(optionsText, kDefaultPrintOptions)
+                  << Qt::endl;
             return 2;
         }
     }
@@ -135,7 +138,7 @@ int runReport(const QStringList& words)
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("report"), QStringLiteral("write the printed analysis report of a measurement as a PDF"), runReport}};
+    {QStringLiteral("report"), QT_TRANSLATE_NOOP("tork::cli::Tool", "write the printed analysis report of a measurement as a PDF"), runReport}};
 
 }  // namespace
 }  // namespace tork::cli

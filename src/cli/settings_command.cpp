@@ -39,7 +39,7 @@ std::optional<QString> takeSetValue(QStringList& words)
 int runSettings(const QStringList& arguments)
 {
     CommandParser cmd(QStringLiteral("settings show | settings set LINE VALUE [--program-folder DIR]"),
-                      QStringLiteral("Shows the 78 decoded settings, or changes one line and saves the file. A value may "
+                      Tool::tr("Shows the 78 decoded settings, or changes one line and saves the file. A value may "
                                      "be negative (\"settings set 16 -5\"); one that starts with \"--\" comes after \"--\"."));
     QStringList words = arguments;
     const std::optional<QString> setValue = takeSetValue(words);
@@ -48,7 +48,7 @@ int runSettings(const QStringList& arguments)
     QStringList pos = cmd.positional();
     if (setValue) pos << *setValue;
     if (pos.isEmpty() || (pos[0] != "show" && pos[0] != "set")) {
-        cmd.printUsageError(QStringLiteral("say show or set"));
+        cmd.printUsageError(Tool::tr("say show or set"));
         return 2;
     }
     const ProgramFolder folder = cmd.programFolder();
@@ -60,12 +60,13 @@ int runSettings(const QStringList& arguments)
 
     if (pos[0] == "show") {
         if (pos.size() != 1) {
-            cmd.printUsageError(QStringLiteral("show takes no further words"));
+            cmd.printUsageError(Tool::tr("show takes no further words"));
             return 2;
         }
         Settings settings;
         if (!QFileInfo::exists(path)) {
-            err() << "tork-tool: there is no settings file " << path << "; these are the values the program writes at its first start."
+            err() << "tork-tool: "
+                  << Tool::tr("there is no settings file %1; these are the values the program writes at its first start.").arg(path)
                   << Qt::endl;
         } else if (const SettingsLoadResult loaded = settings.load(path); !loaded.ok) {
             err() << "tork-tool: " << loaded.message << Qt::endl;
@@ -75,13 +76,14 @@ int runSettings(const QStringList& arguments)
     }
 
     if (pos.size() != 3) {
-        cmd.printUsageError(QStringLiteral("set takes a line number and a value"));
+        cmd.printUsageError(Tool::tr("set takes a line number and a value"));
         return 2;
     }
     bool ok = false;
     const int line = pos[1].toInt(&ok);
     if (!ok || line < 1 || line > kSettingsLineCount) {
-        err() << "tork-tool: \"" << pos[1] << "\" is not a settings line (lines run from 1 to 78)." << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("\"%1\" is not a settings line (lines run from 1 to %2).").arg(pos[1]).arg(kSettingsLineCount)
+              << Qt::endl;
         return 2;
     }
     // The value is checked before the file is touched.
@@ -91,9 +93,11 @@ int runSettings(const QStringList& arguments)
     }
     // The report reads line 5 as the Print tab stores it.
     if (line == SettingLine::PrintOptions && !isValidPrintOptions(pos[2])) {
-        err() << "tork-tool: line 5 takes the print options string the Print tab stores: 42 characters, '0' or '1' at positions "
-              << "1 to 35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example "
-              << kDefaultPrintOptions << ")." << Qt::endl;
+        err() << "tork-tool: "
+              << Tool::tr("line 5 takes the print options string the Print tab stores: 42 characters, '0' or '1' at positions 1 to "
+                          "35 and 39 to 42, and the top margin in millimetres at 36 to 38, up to 102 (for example %1).")
+                     .arg(kDefaultPrintOptions)
+              << Qt::endl;
         return 2;
     }
     if (const QString folderError = folder.ensureExists(); !folderError.isEmpty()) {
@@ -111,7 +115,7 @@ int runSettings(const QStringList& arguments)
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("settings"), QStringLiteral("show or change the settings file"), runSettings}};
+    {QStringLiteral("settings"), QT_TRANSLATE_NOOP("tork::cli::Tool", "show or change the settings file"), runSettings}};
 
 }  // namespace
 }  // namespace tork::cli

@@ -48,7 +48,7 @@ int writePicture(const QString& path, QSize size, const PatientRecord& patient, 
     }
     QImageWriter writer(path, "png");
     if (!writer.write(image)) {
-        err() << "tork-tool: cannot write " << path << ": " << writer.errorString() << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("cannot write %1: %2").arg(path, writer.errorString()) << Qt::endl;
         return 1;
     }
     return 0;
@@ -77,38 +77,38 @@ int writeReport(const QString& path, const ProgramState& state, const PatientRec
 int runTrend(const QStringList& words)
 {
     CommandParser cmd(QStringLiteral("trend --patient NO [--csv | --out FILE.png|FILE.pdf] [--size 965x554] [--program-folder DIR]"),
-                      QStringLiteral("The trend of one patient: each of his finished measurements (all 24 values above 0), "
+                      Tool::tr("The trend of one patient: each of his finished measurements (all 24 values above 0), "
                                      "oldest first, analysed with his gender and birth date and the compensation factors "
                                      "of the folder's settings, as analyze --stored analyses it.\nWith --csv (the default) "
                                      "it prints a header line and a line per measurement: mkey, measuredAt (ISO 8601 local "
                                      "time), energyAverage, integratedIndex, meridiansIndex and the five states. With "
                                      "--out it draws the trend chart into a PNG (of --size pixels) or prints the one-page "
                                      "trend report into a PDF.\nThe patient number matches exactly as it is stored."));
-    const QCommandLineOption patientOption(QStringLiteral("patient"), QStringLiteral("The patient number (CustNo)."),
+    const QCommandLineOption patientOption(QStringLiteral("patient"), Tool::tr("The patient number (CustNo)."),
                                            QStringLiteral("NO"));
-    const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Print the trend as CSV (the default)."));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG or PDF file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Picture size in pixels (default 965x554)."),
+    const QCommandLineOption csvOption(QStringLiteral("csv"), Tool::tr("Print the trend as CSV (the default)."));
+    const QCommandLineOption outOption(QStringLiteral("out"), Tool::tr("PNG or PDF file to write."), QStringLiteral("FILE"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), Tool::tr("Picture size in pixels (default 965x554)."),
                                         QStringLiteral("WxH"), QStringLiteral("965x554"));
     cmd.parser().addOptions({patientOption, csvOption, outOption, sizeOption});
     int code = 0;
     if (!cmd.parse(words, &code)) return code;
     if (!cmd.positional().isEmpty()) {
-        cmd.printUsageError(QStringLiteral("trend takes no file; name the patient with --patient NO"));
+        cmd.printUsageError(Tool::tr("trend takes no file; name the patient with --patient NO"));
         return 2;
     }
     if (!cmd.parser().isSet(patientOption)) {
-        cmd.printUsageError(QStringLiteral("--patient NO is required"));
+        cmd.printUsageError(Tool::tr("--patient NO is required"));
         return 2;
     }
     const QString outPath = cmd.parser().value(outOption);
     const QString suffix = QFileInfo(outPath).suffix().toLower();
     if (cmd.parser().isSet(outOption) && (cmd.parser().isSet(csvOption) || (suffix != "png" && suffix != "pdf"))) {
-        cmd.printUsageError(QStringLiteral("--out takes a FILE.png or FILE.pdf, and goes without --csv"));
+        cmd.printUsageError(Tool::tr("--out takes a FILE.png or FILE.pdf, and goes without --csv"));
         return 2;
     }
     if (cmd.parser().isSet(sizeOption) && suffix != "png") {
-        cmd.printUsageError(QStringLiteral("--size goes with --out FILE.png"));
+        cmd.printUsageError(Tool::tr("--size goes with --out FILE.png"));
         return 2;
     }
     std::optional<QSize> size;
@@ -123,21 +123,21 @@ int runTrend(const QStringList& words)
     const QString number = cmd.parser().value(patientOption);
     const Lookup<PatientRecord> patient = findPatient(db, number);
     if (patient.failed()) {
-        err() << "tork-tool: the patient " << number << " cannot be read: " << patient.error() << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the patient %1 cannot be read: %2").arg(number, patient.error()) << Qt::endl;
         return 1;
     }
     if (!patient.found()) {
-        err() << "tork-tool: there is no patient \"" << number << "\" in " << state.folder.filePath(QString::fromLatin1(kMainDatabaseFile))
-              << ".";
+        err() << "tork-tool: "
+              << Tool::tr("there is no patient \"%1\" in %2.").arg(number, state.folder.filePath(QString::fromLatin1(kMainDatabaseFile)));
         // Numbers match exactly; one that differs only in letter case is named.
         const Lookup<PatientRecord> other = findPatient(db, number, Qt::CaseInsensitive);
-        if (other.found()) err() << " Patient numbers match exactly: did you mean \"" << other->number << "\"?";
+        if (other.found()) err() << " " << Tool::tr("Patient numbers match exactly: did you mean \"%1\"?").arg(other->number);
         err() << Qt::endl;
         return 1;
     }
     const Lookup<std::vector<MeasurementRecord>> measurements = measurementsOf(db, patient->number);
     if (measurements.failed()) {
-        err() << "tork-tool: the measurements of patient " << number << " cannot be read: " << measurements.error() << Qt::endl;
+        err() << "tork-tool: " << Tool::tr("the measurements of patient %1 cannot be read: %2").arg(number, measurements.error()) << Qt::endl;
         return 1;
     }
     const std::optional<std::array<double, kMeridianCount>> factors = checkedCompensationFactors(state);
@@ -150,7 +150,7 @@ int runTrend(const QStringList& words)
 }
 
 const RegisterCommand registration{
-    {QStringLiteral("trend"), QStringLiteral("a patient's finished measurements over time, as CSV, a chart or a report"), runTrend}};
+    {QStringLiteral("trend"), QT_TRANSLATE_NOOP("tork::cli::Tool", "a patient's finished measurements over time, as CSV, a chart or a report"), runTrend}};
 
 }  // namespace
 }  // namespace tork::cli

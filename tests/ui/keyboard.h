@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -24,6 +27,37 @@ inline void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers 
     if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target && target->window() == &window ? target : &window, key, modifiers);
+}
+
+// The letter Alt takes for the underlined letter of CAPTION, in whatever language it reads
+// ("&Start" and "Mess&en" give S and E, "開始(&S)" gives S), as the window finds it.
+inline Qt::Key mnemonicOf(const QString& caption)
+{
+    const QKeySequence keys = QKeySequence::mnemonic(caption);
+    if (keys.isEmpty()) {
+        ADD_FAILURE() << "no underlined letter in \"" << caption.toStdString() << '"';
+        return Qt::Key_unknown;
+    }
+    return keys[0].key();
+}
+
+// The caption of ACTION with its underlined letter: a tool button's shows it, a menu's its text.
+inline QString captionOf(const QAction* action)
+{
+    return QKeySequence::mnemonic(action->iconText()).isEmpty() ? action->text() : action->iconText();
+}
+
+// Presses Alt with the underlined letter of CAPTION in WINDOW.
+inline void pressMnemonic(QWidget& window, const QString& caption) { press(window, mnemonicOf(caption), Qt::AltModifier); }
+inline void pressMnemonic(QWidget& window, const QAction* action) { pressMnemonic(window, captionOf(action)); }
+
+// The caption of the label that goes to FIELD with its underlined letter.
+inline QString labelCaptionOf(const QWidget* field)
+{
+    for (const QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field) return label->text();
+    ADD_FAILURE() << "no label goes to " << field->objectName().toStdString();
+    return {};
 }
 
 // What a screen reader announces for the control holding the focus.

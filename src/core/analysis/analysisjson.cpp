@@ -2,6 +2,7 @@
 
 #include "core/app/formats.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -38,14 +39,14 @@ template <std::size_t N>
 QString readNumbers(const QJsonObject& object, const QString& key, std::array<double, N>& out)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isArray()) return QString("\"%1\" must be an array of %2 numbers.").arg(key).arg(N);
+    if (!value.isArray()) return QCoreApplication::translate("tork::Analysis", "\"%1\" must be an array of %2 numbers.").arg(key).arg(N);
     const QJsonArray array = value.toArray();
     if (array.size() != qsizetype(N))
-        return QString("\"%1\" holds %2 entries; it must hold %3 numbers.").arg(key).arg(array.size()).arg(N);
+        return QCoreApplication::translate("tork::Analysis", "\"%1\" holds %2 entries; it must hold %3 numbers.").arg(key).arg(array.size()).arg(N);
     for (std::size_t i = 0; i < N; ++i) {
         const QJsonValue item = array.at(qsizetype(i));
         if (!item.isDouble() || !std::isfinite(item.toDouble()))
-            return QString("\"%1\" entry %2 is not a number.").arg(key).arg(i + 1);
+            return QCoreApplication::translate("tork::Analysis", "\"%1\" entry %2 is not a number.").arg(key).arg(i + 1);
         out[i] = item.toDouble();
     }
     return {};
@@ -54,8 +55,8 @@ QString readNumbers(const QJsonObject& object, const QString& key, std::array<do
 QString readNumber(const QJsonObject& object, const QString& key, double& out)
 {
     const QJsonValue value = object.value(key);
-    if (value.isUndefined()) return QString("\"%1\" is missing.").arg(key);
-    if (!value.isDouble() || !std::isfinite(value.toDouble())) return QString("\"%1\" must be a number.").arg(key);
+    if (value.isUndefined()) return QCoreApplication::translate("tork::Analysis", "\"%1\" is missing.").arg(key);
+    if (!value.isDouble() || !std::isfinite(value.toDouble())) return QCoreApplication::translate("tork::Analysis", "\"%1\" must be a number.").arg(key);
     out = value.toDouble();
     return {};
 }
@@ -68,7 +69,7 @@ QString datesProblem(const AnalysisRecord& record)
 {
     static const double lastDay = toDayCount(QDate(9999, 12, 31)) + 1;
     const auto outside = [](const char* key, double days) {
-        return QString("\"%1\" is %2; a date is a day count from 1 (31 December 1899) to below %3 (the end of 9999).")
+        return QCoreApplication::translate("tork::Analysis", "\"%1\" is %2; a date is a day count from 1 (31 December 1899) to below %3 (the end of 9999).")
             .arg(QString::fromLatin1(key))
             .arg(days)
             .arg(qint64(lastDay));
@@ -76,7 +77,7 @@ QString datesProblem(const AnalysisRecord& record)
     if (record.measuredAt < 0 || record.measuredAt >= lastDay) return outside("measuredAt", record.measuredAt);
     if (record.birthDate >= lastDay) return outside("birthDate", record.birthDate);
     if (record.birthDate > 0 && record.measuredAt > 0 && std::floor(record.birthDate) > record.measuredAt)
-        return QString("\"birthDate\" (%1) lies after \"measuredAt\" (%2).").arg(record.birthDate).arg(record.measuredAt);
+        return QCoreApplication::translate("tork::Analysis", "\"birthDate\" (%1) lies after \"measuredAt\" (%2).").arg(record.birthDate).arg(record.measuredAt);
     return {};
 }
 
@@ -87,20 +88,20 @@ MeasurementInputParse parseMeasurementJson(const QByteArray& text)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failure(QString("The input is not valid JSON: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset));
-    if (!document.isObject()) return failure(QStringLiteral("The input must be one JSON object describing a measurement."));
+        return failure(QCoreApplication::translate("tork::Analysis", "The input is not valid JSON: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset));
+    if (!document.isObject()) return failure(QCoreApplication::translate("tork::Analysis", "The input must be one JSON object describing a measurement."));
     const QJsonObject object = document.object();
 
     MeasurementInput input;
     AnalysisRecord& record = input.record;
-    if (!object.contains("values")) return failure(QStringLiteral("\"values\" is missing."));
+    if (!object.contains("values")) return failure(QCoreApplication::translate("tork::Analysis", "\"values\" is missing."));
     if (QString e = readNumbers(object, "values", record.values); !e.isEmpty()) return failure(e);
     if (object.contains("quality"))
         if (QString e = readNumbers(object, "quality", record.quality); !e.isEmpty()) return failure(e);
 
     const QJsonValue isMale = object.value("isMale");
-    if (isMale.isUndefined()) return failure(QStringLiteral("\"isMale\" is missing."));
-    if (!isMale.isBool()) return failure(QStringLiteral("\"isMale\" must be true or false."));
+    if (isMale.isUndefined()) return failure(QCoreApplication::translate("tork::Analysis", "\"isMale\" is missing."));
+    if (!isMale.isBool()) return failure(QCoreApplication::translate("tork::Analysis", "\"isMale\" must be true or false."));
     record.isMale = isMale.toBool();
     if (QString e = readNumber(object, "birthDate", record.birthDate); !e.isEmpty()) return failure(e);
     if (QString e = readNumber(object, "measuredAt", record.measuredAt); !e.isEmpty()) return failure(e);
@@ -115,7 +116,7 @@ MeasurementInputParse parseMeasurementJson(const QByteArray& text)
     }
 
     if (const int me = record.firstUnanalysablePoint())
-        return failure(QString("The measurement is unfinished: ME%1 is %2, and every value must be above 0.")
+        return failure(QCoreApplication::translate("tork::Analysis", "The measurement is unfinished: ME%1 is %2, and every value must be above 0.")
                            .arg(me)
                            .arg(record.values[me - 1]));
     return {input, {}};

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace tork {
 namespace {
 
@@ -34,7 +36,7 @@ QString displayString(int number)
 
 QString makerNoticeLine()
 {
-    return QStringLiteral("Copyright (C) %1. All rights reserved.").arg(displayString(4));
+    return QCoreApplication::translate("tork::App", "Copyright (C) %1. All rights reserved.").arg(displayString(4));
 }
 
 }  // namespace tork

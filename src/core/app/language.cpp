@@ -60,8 +60,19 @@ QString chosenLanguage(const QString& commandLine, const QString& setting)
 
 QString translationsPath() { return QDir(deliveredDataPath()).filePath(QStringLiteral("translations")); }
 
+namespace {
+QString& installedLanguage()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
+}  // namespace
+
+QString programLanguage() { return installedLanguage(); }
+
 QString installLanguage(const QString& code)
 {
+    installedLanguage() = code;
     auto* app = QCoreApplication::instance();
     // Dates and numbers in the language's formats. A desktop of the same language keeps its own
     // region's (de_AT, de_CH, en_US); English on a desktop of another language takes the
@@ -78,6 +89,7 @@ QString installLanguage(const QString& code)
     auto* program = new QTranslator(app);
     if (!program->load(QStringLiteral("tork_") + code, translationsPath())) {
         delete program;
+        installedLanguage() = QStringLiteral("en");
         return QCoreApplication::translate("tork::Language", "The translation %1 cannot be read; the program speaks English.")
             .arg(QDir(translationsPath()).filePath(QStringLiteral("tork_%1.qm").arg(code)));
     }

@@ -38,6 +38,10 @@ QString translationsPath();
 // Returns an error text for the operator (a translation that cannot be read), or empty.
 QString installLanguage(const QString& code);
 
+// The language installLanguage put in place ("en" until then): the delivered texts are read
+// in it where they are translated.
+QString programLanguage();
+
 // The message for a --language value the program does not speak.
 QString unknownLanguageMessage(const QString& code);
 

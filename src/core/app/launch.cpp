@@ -2,6 +2,7 @@
 
 #include "core/app/messages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -70,7 +71,7 @@ void openWithDesktop(const LaunchAction& action)
                              : QProcess::startDetached(kDesktopOpener, {action.program.isEmpty() ? action.target : action.program});
     if (!started)
         showMessage(MessageKind::CautionNotice,
-                    QStringLiteral("The program \"%1\" cannot be started.").arg(executable.isEmpty() ? kDesktopOpener : executable));
+                    QCoreApplication::translate("tork::App", "The program \"%1\" cannot be started.").arg(executable.isEmpty() ? kDesktopOpener : executable));
 }
 
 LaunchOpener& currentOpener()
@@ -116,7 +117,7 @@ QString missingProgramMessage(const LaunchAction& action, const std::function<bo
                               const std::function<QString(const QString&)>& findExecutable)
 {
     if (action.program.isEmpty() || exists(action.program) || !findExecutable(action.program).isEmpty()) return {};
-    return QStringLiteral("The program \"%1\" cannot be found.").arg(action.program);
+    return QCoreApplication::translate("tork::App", "The program \"%1\" cannot be found.").arg(action.program);
 }
 
 QString missingHandlerMessage(const LaunchAction& action, const std::function<QString(const QString&)>& findExecutable,
@@ -129,11 +130,11 @@ QString missingHandlerMessage(const LaunchAction& action, const std::function<QS
     const QString target = action.program.isEmpty() ? action.target : action.program;
     if (target.isEmpty()) return {};
     if (findExecutable(kDesktopOpener).isEmpty())
-        return QStringLiteral("The program \"%1\" cannot be found; it opens \"%2\" with the desktop's program for it "
+        return QCoreApplication::translate("tork::App", "The program \"%1\" cannot be found; it opens \"%2\" with the desktop's program for it "
                               "(Debian package xdg-utils).").arg(kDesktopOpener, target);
     if (!defaultHandler(target).isEmpty()) return {};
-    return isWebAddress(target) ? QStringLiteral("No web browser is installed to open \"%1\".").arg(target)
-                                : QStringLiteral("No program is installed that opens \"%1\".").arg(target);
+    return isWebAddress(target) ? QCoreApplication::translate("tork::App", "No web browser is installed to open \"%1\".").arg(target)
+                                : QCoreApplication::translate("tork::App", "No program is installed that opens \"%1\".").arg(target);
 }
 
 bool planLaunchOnDesk(const QString& program, const QString& parameters, LaunchAction* action)

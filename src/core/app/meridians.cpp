@@ -55,7 +55,7 @@ QString compensationFactorsProblem(const std::array<double, kMeridianCount>& fac
     for (int m = 1; m <= kMeridianCount; ++m) {
         const double factor = factors[m - 1];
         if (!(factor > 0 && factor <= kLargestCompensationFactor))
-            return QString("the compensation factor of %1 is %2; factors run above 0 and up to %3")
+            return QCoreApplication::translate("tork::App", "the compensation factor of %1 is %2; factors run above 0 and up to %3")
                 .arg(meridianInfo(m).abbreviation)
                 .arg(factor)
                 .arg(kLargestCompensationFactor);

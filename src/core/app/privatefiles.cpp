@@ -1,5 +1,6 @@
 #include "core/app/privatefiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString folderOpenToOthersCaution(const QString& folder)
     struct stat info {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return {};
-    return QString("The program folder %1 can be read by other accounts of this computer (mode %2): the patient records in it "
+    return QCoreApplication::translate("tork::App", "The program folder %1 can be read by other accounts of this computer (mode %2): the patient records in it "
                    "are not private. \"chmod 700 %1\" makes it so.")
         .arg(folder, QString::number(info.st_mode & 07777, 8).rightJustified(4, u'0'));
 }
@@ -35,7 +36,7 @@ QString folderOpenToOthersCaution(const QString& folder)
 QString symbolicLinkRefusal(const QString& path)
 {
     if (!QFileInfo(path).isSymLink()) return {};
-    return QString("%1 is a symbolic link; the program writes no file through a link. Remove the link or choose another name.").arg(path);
+    return QCoreApplication::translate("tork::App", "%1 is a symbolic link; the program writes no file through a link. Remove the link or choose another name.").arg(path);
 }
 
 }  // namespace tork

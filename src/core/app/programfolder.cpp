@@ -22,9 +22,9 @@ QString ProgramFolder::defaultPath()
 
 QString ProgramFolder::ensureExists() const
 {
-    if (!makePrivatePath(path_)) return QString("The program folder %1 cannot be created.").arg(path_);
+    if (!makePrivatePath(path_)) return QCoreApplication::translate("tork::App", "The program folder %1 cannot be created.").arg(path_);
     if (!QFileInfo(dataPath()).isDir() && !makePrivatePath(dataPath()))
-        return QString("The picture folder %1 cannot be created.").arg(dataPath());
+        return QCoreApplication::translate("tork::App", "The picture folder %1 cannot be created.").arg(dataPath());
     return {};
 }
 
@@ -32,8 +32,8 @@ QString ProgramFolder::accessProblem() const
 {
     const QFileInfo info(path_);
     if (!info.exists()) return {};
-    if (!info.isDir()) return QString("%1 is a file, not a program folder.").arg(path_);
-    if (!info.isReadable() || !info.isExecutable()) return QString("The program folder %1 cannot be read (no access).").arg(path_);
+    if (!info.isDir()) return QCoreApplication::translate("tork::App", "%1 is a file, not a program folder.").arg(path_);
+    if (!info.isReadable() || !info.isExecutable()) return QCoreApplication::translate("tork::App", "The program folder %1 cannot be read (no access).").arg(path_);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "core/app/meridians.h"
 #include "core/app/scramble.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -237,14 +238,14 @@ SettingsLoadResult Settings::load(const QString& filePath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, 1, QString("The settings file %1 cannot be read: %2").arg(filePath, file.errorString())};
+        return {false, 1, QCoreApplication::translate("tork::App", "The settings file %1 cannot be read: %2").arg(filePath, file.errorString())};
     const QByteArray content = file.readAll();
     QList<QByteArray> lines = content.split('\n');
     for (int line = 1; line <= kSettingsLineCount; ++line) {
         QString raw = line <= lines.size() ? QString::fromLatin1(lines[line - 1]).trimmed() : QString();
         if (!isScrambledText(raw))
             return {false, line,
-                    QString("Line %1 of the settings file %2 is not valid; the settings from line %1 on were not loaded.")
+                    QCoreApplication::translate("tork::App", "Line %1 of the settings file %2 is not valid; the settings from line %1 on were not loaded.")
                         .arg(line)
                         .arg(filePath)};
         assignFromFile(line, unscramble(raw, 5));
@@ -263,7 +264,7 @@ QString Settings::save(const QString& filePath) const
     QSaveFile file(filePath);
     // Unbuffered, so a short write (full disk, size limit) is seen here and the old file stays.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QString("The settings file %1 cannot be written: %2").arg(filePath, file.errorString());
+        return QCoreApplication::translate("tork::App", "The settings file %1 cannot be written: %2").arg(filePath, file.errorString());
     QByteArray out;
     for (int line = 1; line <= kSettingsLineCount; ++line) {
         out += scramble(fileText(line), 5).toLatin1();
@@ -272,9 +273,9 @@ QString Settings::save(const QString& filePath) const
     if (!language_.isEmpty()) out += scramble(language_, 5).toLatin1() + "\r\n";
     // Without commit() the temporary file is discarded and the old file stays as it was.
     if (file.write(out) != out.size())
-        return QString("The settings file %1 cannot be written (is the disk full?): %2").arg(filePath, file.errorString());
+        return QCoreApplication::translate("tork::App", "The settings file %1 cannot be written (is the disk full?): %2").arg(filePath, file.errorString());
     if (!file.commit())
-        return QString("The settings file %1 cannot be written: %2").arg(filePath, file.errorString());
+        return QCoreApplication::translate("tork::App", "The settings file %1 cannot be written: %2").arg(filePath, file.errorString());
     return {};
 }
 
@@ -296,28 +297,28 @@ void Settings::setText(int line, const QString& value) { values_.at(line - 1) = 
 
 QString Settings::setFromText(int line, const QString& value)
 {
-    if (line < 1 || line > kSettingsLineCount) return QString("There is no settings line %1 (lines run from 1 to 78).").arg(line);
+    if (line < 1 || line > kSettingsLineCount) return QCoreApplication::translate("tork::App", "There is no settings line %1 (lines run from 1 to 78).").arg(line);
     const QString name = QString::fromLatin1(rule(line).name);
     const SettingType type = rule(line).type;
     if (type == SettingType::Flag && value != QLatin1String("0") && value != QLatin1String("1"))
-        return QString("Line %1 (%2) takes 1 or 0.").arg(line).arg(name);
+        return QCoreApplication::translate("tork::App", "Line %1 (%2) takes 1 or 0.").arg(line).arg(name);
     const std::optional<QString> kept = type == SettingType::Flag ? std::optional<QString>(value) : valueFromText(line, value);
     if (!kept) {
         switch (type) {
         case SettingType::Int:
-            if (line <= 4 && parseInt(value)) return QString("Line %1 (%2) takes a count of 2000 or more.").arg(line).arg(name);
-            return QString("Line %1 (%2) takes a whole number, not \"%3\".").arg(line).arg(name, value);
+            if (line <= 4 && parseInt(value)) return QCoreApplication::translate("tork::App", "Line %1 (%2) takes a count of 2000 or more.").arg(line).arg(name);
+            return QCoreApplication::translate("tork::App", "Line %1 (%2) takes a whole number, not \"%3\".").arg(line).arg(name, value);
         case SettingType::IntAsReal:
-            return QString("Line %1 (%2) takes milliseconds from 0 to %3, not \"%4\".").arg(line).arg(name).arg(qint64(kLongestMilliseconds) - 1).arg(value);
-        case SettingType::Real: return QString("Line %1 (%2) takes a number, not \"%3\".").arg(line).arg(name, value);
+            return QCoreApplication::translate("tork::App", "Line %1 (%2) takes milliseconds from 0 to %3, not \"%4\".").arg(line).arg(name).arg(qint64(kLongestMilliseconds) - 1).arg(value);
+        case SettingType::Real: return QCoreApplication::translate("tork::App", "Line %1 (%2) takes a number, not \"%3\".").arg(line).arg(name, value);
         default:
-            return QString("Line %1 (%2) cannot be blank: the program would read \"%3\" instead.").arg(line).arg(name, blankValue(line));
+            return QCoreApplication::translate("tork::App", "Line %1 (%2) cannot be blank: the program would read \"%3\" instead.").arg(line).arg(name, blankValue(line));
         }
     }
     if (const auto range = sensibleRange(line)) {
         const double v = parseSettingReal(*kept).value_or(0);
         if (v > range->highest || v < range->lowest || (!range->lowestIncluded && v == range->lowest))
-            return QString("Line %1 (%2) takes %3, not \"%4\".").arg(line).arg(name, QString::fromLatin1(range->what), value);
+            return QCoreApplication::translate("tork::App", "Line %1 (%2) takes %3, not \"%4\".").arg(line).arg(name, QString::fromLatin1(range->what), value);
     }
     values_[line - 1] = *kept;
     return {};
@@ -335,12 +336,12 @@ SettingsFileLock::SettingsFileLock(const QString& settingsPath, int timeoutMs)
     if (lock_->tryLock(timeoutMs)) return;
     switch (lock_->error()) {
     case QLockFile::LockFailedError:
-        error_ = QString("The settings file %1 is being changed by another program; try again.").arg(settingsPath);
+        error_ = QCoreApplication::translate("tork::App", "The settings file %1 is being changed by another program; try again.").arg(settingsPath);
         break;
     case QLockFile::PermissionError:
-        error_ = QString("The settings file %1 cannot be changed: its folder cannot be written.").arg(settingsPath);
+        error_ = QCoreApplication::translate("tork::App", "The settings file %1 cannot be changed: its folder cannot be written.").arg(settingsPath);
         break;
-    default: error_ = QString("The settings file %1 cannot be locked for a change.").arg(settingsPath); break;
+    default: error_ = QCoreApplication::translate("tork::App", "The settings file %1 cannot be locked for a change.").arg(settingsPath); break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/delivered/deliveredbuild.h"
 
+#include "core/app/language.h"
 #include "core/app/scramble.h"
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
@@ -143,6 +144,103 @@ std::optional<ReferenceSource> parseReferenceSource(const QString& path, QString
     return entry;
 }
 
+namespace {
+
+// "01-lung.de.txt": the English file's name and the language; nothing for an English file.
+std::optional<std::pair<QString, QString>> translationName(const QString& fileName)
+{
+    static const QRegularExpression name(QStringLiteral("^(.+)\\.([A-Za-z]{2}(?:_[A-Za-z]{2,4})?)\\.txt$"));
+    const auto match = name.match(fileName);
+    if (!match.hasMatch()) return std::nullopt;
+    return std::pair{match.captured(1) + QStringLiteral(".txt"), match.captured(2)};
+}
+
+QStringList spokenTranslations()
+{
+    QStringList codes;
+    for (const ProgramLanguage& language : programLanguages())
+        if (language.code != QLatin1String("en")) codes << language.code;
+    return codes;
+}
+
+struct TextStructure {
+    int paragraphs = 0;
+    int listItems = 0;
+    bool operator==(const TextStructure&) const = default;
+};
+
+TextStructure structureOf(const QString& text)
+{
+    TextStructure structure;
+    bool inParagraph = false;
+    for (const QString& line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty()) {
+            inParagraph = false;
+            continue;
+        }
+        if (!inParagraph) ++structure.paragraphs;
+        inParagraph = true;
+        if (trimmed.startsWith(QStringLiteral("- "))) ++structure.listItems;
+    }
+    return structure;
+}
+
+QString describe(const TextStructure& s)
+{
+    return QString("%1 paragraph%2 and %3 list item%4").arg(s.paragraphs).arg(s.paragraphs == 1 ? "" : "s").arg(s.listItems).arg(s.listItems == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::optional<SourceFiles> listSourceFiles(const QString& dir, QString* error, const QStringList& excluded)
+{
+    const QDir folder(dir);
+    SourceFiles files;
+    QList<std::pair<QString, QString>> translated;  // file name, English file name
+    for (const QString& name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        if (excluded.contains(name)) continue;
+        if (const auto translation = translationName(name)) translated << std::pair{name, translation->first};
+        else files.english << name;
+    }
+    for (const auto& [name, english] : translated) {
+        const QString language = translationName(name)->second;
+        if (!spokenTranslations().contains(language)) {
+            *error = QString("%1: \"%2\" is not a language the program speaks besides English (%3)")
+                         .arg(folder.filePath(name), language, spokenTranslations().join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+        if (!files.english.contains(english)) {
+            *error = QString("%1 translates %2, which is not there").arg(folder.filePath(name), english);
+            return std::nullopt;
+        }
+        files.translations[language][english] = name;
+    }
+    return files;
+}
+
+QString textStructureProblem(const QString& english, const QString& translated)
+{
+    if (english.trimmed().isEmpty() != translated.trimmed().isEmpty())
+        return english.trimmed().isEmpty() ? QStringLiteral("holds text where the English one is empty") : QStringLiteral("is empty where the English one holds text");
+    const TextStructure ours = structureOf(translated);
+    const TextStructure theirs = structureOf(english);
+    if (ours == theirs) return {};
+    return QString("holds %1 where the English one holds %2").arg(describe(ours), describe(theirs));
+}
+
+std::optional<ReferenceSource> parseReferenceTranslation(const QString& path, const ReferenceSource& english, QString* error)
+{
+    auto entry = parseReferenceSource(path, error);
+    if (!entry) return std::nullopt;
+    for (const QString& column : referenceTextColumns())
+        if (const QString problem = textStructureProblem(english.texts.value(column), entry->texts.value(column)); !problem.isEmpty()) {
+            *error = QString("%1: [%2] does not keep the structure of %3: it %4").arg(path, column, english.fileName, problem);
+            return std::nullopt;
+        }
+    return entry;
+}
+
 QString buildTemplateDatabase(const QString& path, int dataVersion)
 {
     return buildDeliveredDatabase(path, dataVersion, [](QSqlDatabase& db) { return createTables(db, mainDatabaseTables()); });
@@ -231,19 +329,51 @@ QString templateFingerprint()
     });
 }
 
-QString referenceSourcesFingerprint(const QString& referenceDir)
+namespace {
+
+const QStringList kNoSources{QStringLiteral("FORMAT.md"), QStringLiteral("CMakeLists.txt")};
+
+// The files of DIR a database in LANGUAGE is built from: every file but the notes and the
+// translations into other languages.
+QString languageFingerprint(const QString& directory, const QString& language, bool textsOnly)
 {
-    const QDir dir(referenceDir);
-    return filesFingerprint(dir, dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name));
+    const QDir dir(directory);
+    QStringList files = dir.entryList(textsOnly ? QStringList{QStringLiteral("*.txt")} : QStringList{}, QDir::Files, QDir::Name);
+    files.removeIf([&](const QString& name) {
+        const auto translation = translationName(name);
+        return kNoSources.contains(name) || (translation && translation->second != language);
+    });
+    return filesFingerprint(dir, files);
 }
 
-QString protocolSourcesFingerprint(const QString& protocolsDir)
+}  // namespace
+
+QString referenceSourcesFingerprint(const QString& referenceDir, const QString& language)
 {
-    const QDir dir(protocolsDir);
-    QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    files.removeAll(QStringLiteral("FORMAT.md"));
-    files.removeAll(QStringLiteral("CMakeLists.txt"));
-    return filesFingerprint(dir, files);
+    return languageFingerprint(referenceDir, language, true);
+}
+
+QString protocolSourcesFingerprint(const QString& protocolsDir, const QString& language)
+{
+    return languageFingerprint(protocolsDir, language, false);
+}
+
+std::optional<QMap<QString, QString>> deliveredFingerprints(const QString& referenceDir, const QString& protocolsDir, QString* error)
+{
+    QMap<QString, QString> fingerprints{{kTemplateDatabaseFile, templateFingerprint()}};
+    struct Folder {
+        const char* database;
+        QString dir;
+        bool textsOnly;
+    };
+    for (const Folder& folder : {Folder{kReferenceDatabaseFile, referenceDir, true}, Folder{kSystemProtocolDatabaseFile, protocolsDir, false}}) {
+        const auto sources = listSourceFiles(folder.dir, error, kNoSources);
+        if (!sources) return std::nullopt;
+        fingerprints[folder.database] = languageFingerprint(folder.dir, QStringLiteral("en"), folder.textsOnly);
+        for (const QString& language : sources->translations.keys())
+            fingerprints[translatedDatabaseFile(folder.database, language)] = languageFingerprint(folder.dir, language, folder.textsOnly);
+    }
+    return fingerprints;
 }
 
 }  // namespace tork

@@ -4,6 +4,12 @@
 // index 1); the system protocol database torkKA.mdb is built by the protocols from the same
 // kind of source file (core/protocols/protocolsources.h).
 // The source formats are described in data/reference and data/protocols/FORMAT.md.
+//
+// A source may have translations beside it ("01-lung.de.txt" beside "01-lung.txt"): whole
+// sources of the same format whose texts are in another language the program speaks. From them
+// the build makes a database per language beside the English one ("torkE_de.mdb"), holding each
+// file's translation where there is one and the English file where there is none; the English
+// databases stay exactly as they are.
 
 #include <QMap>
 #include <QSqlDatabase>
@@ -43,6 +49,25 @@ QString sourceSectionText(QStringList lines);
 // STEM1 .. STEM<COUNT>: the numbered columns of the delivered tables.
 QStringList numberedNames(const QString& stem, int count);
 
+// ---- translations ----
+
+// The source files of a folder: the English ones, and the translations of each language.
+struct SourceFiles {
+    QStringList english;                                 // file names, in name order
+    QMap<QString, QMap<QString, QString>> translations;  // language -> English file name -> its translation's
+};
+// Lists the sources NAME.txt of DIR and their translations NAME.LANG.txt, EXCLUDED left out. A
+// translation into a language the program does not speak, or of an English file that is not
+// there, fails naming the file.
+std::optional<SourceFiles> listSourceFiles(const QString& dir, QString* error, const QStringList& excluded = {});
+// Why the text TRANSLATED does not keep the structure of its English text ENGLISH (both empty or
+// both not, the same paragraphs and list items), as a sentence part; empty when it keeps it.
+QString textStructureProblem(const QString& english, const QString& translated);
+
+// Reads the translation at PATH of the reference source ENGLISH: a sound source of the same
+// key whose every section keeps the structure of the English one.
+std::optional<ReferenceSource> parseReferenceTranslation(const QString& path, const ReferenceSource& english, QString* error);
+
 // ---- the databases ----
 
 // Writes PATH afresh through a temporary file, so a failed build leaves no half-made database:
@@ -67,9 +92,13 @@ struct DeliveredVersion {
 std::optional<std::vector<DeliveredVersion>> readDeliveredVersions(const QString& path, QString* error);
 
 // The fingerprints of what each delivered database is built from: the template's layout, the
-// reference texts of REFERENCE_DIR, the protocol sources (and their pictures) of PROTOCOLS_DIR.
+// reference texts of REFERENCE_DIR, the protocol sources (and their pictures) of PROTOCOLS_DIR;
+// in another LANGUAGE than English, the English sources together with their translations.
 QString templateFingerprint();
-QString referenceSourcesFingerprint(const QString& referenceDir);
-QString protocolSourcesFingerprint(const QString& protocolsDir);
+QString referenceSourcesFingerprint(const QString& referenceDir, const QString& language = QStringLiteral("en"));
+QString protocolSourcesFingerprint(const QString& protocolsDir, const QString& language = QStringLiteral("en"));
+// The fingerprint of every database the build makes from these folders, by file name: the three
+// English ones and one per language that has translations. Nothing when a folder's sources cannot be listed.
+std::optional<QMap<QString, QString>> deliveredFingerprints(const QString& referenceDir, const QString& protocolsDir, QString* error);
 
 }  // namespace tork

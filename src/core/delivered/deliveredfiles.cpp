@@ -1,11 +1,13 @@
 #include "core/delivered/deliveredfiles.h"
 
+#include "core/app/language.h"
 #include "core/app/leftovers.h"
 #include "core/app/privatefiles.h"
 #include "core/storage/connection.h"
 #include "core/storage/databasefile.h"
 #include "core/storage/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ void copyIfMissing(const QString& source, const QString& targetDir, const QStrin
     if (QFileInfo::exists(findFileIgnoringCase(targetDir, name))) return;
     const QString target = QDir(targetDir).filePath(name);
     if (!QFile::copy(source, target)) {
-        result.failures << QString("%1 cannot be copied to %2.").arg(source, target);
+        result.failures << QCoreApplication::translate("tork::Delivered", "%1 cannot be copied to %2.").arg(source, target);
         return;
     }
     makeFilePrivate(target);
@@ -32,9 +34,9 @@ QString replaceDatabase(const QString& source, const QString& target)
 {
     const QString partial = target + QStringLiteral(".partial");
     const WorkingFileLock writing(partial);
-    if (!writing.isHeld()) return QString("%1 is being copied by another process.").arg(target);
+    if (!writing.isHeld()) return QCoreApplication::translate("tork::Delivered", "%1 is being copied by another process.").arg(target);
     QFile::remove(partial);
-    if (!QFile::copy(source, partial)) return QString("%1 cannot be copied to %2.").arg(source, partial);
+    if (!QFile::copy(source, partial)) return QCoreApplication::translate("tork::Delivered", "%1 cannot be copied to %2.").arg(source, partial);
     makeFilePrivate(partial);
     const QString error = moveDatabase(partial, target);
     if (!error.isEmpty()) QFile::remove(partial);
@@ -49,11 +51,11 @@ void refreshDatabase(const QString& source, const QString& target, DeliveredCopy
     if (!delivered || (present && *present >= *delivered)) return;
     const QString name = QFileInfo(target).fileName();
     if (const QString error = replaceDatabase(source, target); !error.isEmpty()) {
-        result.failures << QString("%1 cannot be brought up to data version %2: %3").arg(name).arg(*delivered).arg(error);
+        result.failures << QCoreApplication::translate("tork::Delivered", "%1 cannot be brought up to data version %2: %3").arg(name).arg(*delivered).arg(error);
         return;
     }
-    result.replaced << (present ? QString("%1 (version %2 by %3)").arg(name).arg(*present).arg(*delivered)
-                                : QString("%1 (an unreadable copy by version %2)").arg(name).arg(*delivered));
+    result.replaced << (present ? QCoreApplication::translate("tork::Delivered", "%1 (version %2 by %3)").arg(name).arg(*present).arg(*delivered)
+                                : QCoreApplication::translate("tork::Delivered", "%1 (an unreadable copy by version %2)").arg(name).arg(*delivered));
 }
 
 }  // namespace
@@ -75,17 +77,26 @@ DeliveredCopyResult refreshDeliveredFiles(const ProgramFolder& folder, const QSt
         result.failures << error;
         return result;
     }
-    for (const char* name : {kTemplateDatabaseFile, kReferenceDatabaseFile, kSystemProtocolDatabaseFile}) {
-        const QString source = QDir(delivered).filePath(QString::fromLatin1(name));
-        const QString present = folder.filePath(QString::fromLatin1(name));
+    QStringList databases;
+    for (const char* name : {kTemplateDatabaseFile, kReferenceDatabaseFile, kSystemProtocolDatabaseFile}) databases << QString::fromLatin1(name);
+    // The translated texts of every language, not only of this start's: another choice of
+    // language finds them in place. A language without translations has no such file.
+    QStringList translated;
+    for (const char* name : {kReferenceDatabaseFile, kSystemProtocolDatabaseFile})
+        for (const ProgramLanguage& language : programLanguages())
+            if (const QString file = translatedDatabaseFile(name, language.code); !file.isEmpty()) translated << file;
+    for (const QString& name : databases + translated) {
+        const QString source = QDir(delivered).filePath(name);
+        const QString present = folder.filePath(name);
         if (!QFileInfo(source).isFile()) {
-            if (!QFileInfo::exists(present)) result.failures << QString("The delivered file %1 is missing.").arg(source);
+            if (!QFileInfo::exists(present) && databases.contains(name))
+                result.failures << QCoreApplication::translate("tork::Delivered", "The delivered file %1 is missing.").arg(source);
             continue;
         }
         if (QFileInfo::exists(present))
             refreshDatabase(source, present, result);
         else
-            copyIfMissing(source, folder.path(), QString::fromLatin1(name), result);
+            copyIfMissing(source, folder.path(), name, result);
     }
     const QDir pictures(findFileIgnoringCase(delivered, QStringLiteral("Data")));
     if (pictures.exists())

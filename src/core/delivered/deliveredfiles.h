@@ -20,8 +20,9 @@ struct DeliveredCopyResult {
     bool ok() const { return failures.isEmpty(); }
 };
 
-// Copies KaSpa_60.mdb, torkE.mdb and torkKA.mdb, and every file of DELIVERED/Data, into the
-// program folder where no file of that name (ignoring letter case) exists. A database whose
+// Copies KaSpa_60.mdb, torkE.mdb and torkKA.mdb, their translated databases (torkE_de.mdb ...)
+// that DELIVERED holds, and every file of DELIVERED/Data, into the program folder where no file
+// of that name (ignoring letter case) exists. A database whose
 // copy in the folder has an older data version than the delivered one (or cannot be read) is
 // replaced in one step; a newer or equal one is left. Pictures are never replaced. The copies
 // are writable by their owner.

@@ -4,6 +4,8 @@
 #include "core/app/displaystrings.h"
 #include "core/device/protocol.h"
 
+#include <QCoreApplication>
+
 namespace tork {
 
 DeviceLink::DeviceLink(Transport& transport, Clock& clock, QObject* parent)
@@ -11,12 +13,12 @@ DeviceLink::DeviceLink(Transport& transport, Clock& clock, QObject* parent)
 {
 }
 
-QString DeviceLink::noticeTitle() { return displayString(DisplayString::ProductName) + QStringLiteral(" Information"); }
+QString DeviceLink::noticeTitle() { return QCoreApplication::translate("tork::Device", "%1 Information").arg(displayString(DisplayString::ProductName)); }
 
 QString DeviceLink::probeFaultText()
 {
     // The full-width exclamation mark is the one the instrument's notices have always shown.
-    return QStringLiteral("C.P.D.M. out of function") + QChar(0xFF01) + QStringLiteral("Please check..");
+    return QCoreApplication::translate("tork::Device", "C.P.D.M. out of function%1Please check..").arg(QChar(0xFF01));
 }
 
 void DeviceLink::install()
@@ -60,7 +62,7 @@ void DeviceLink::arrive()
     emit trayStatusChanged(true);
     if (!startupCheckPending_) {
         const QString name = displayString(DisplayString::ProductName);
-        emit noticeShown(noticeTitle(), name + QStringLiteral(" is on-line."), false);
+        emit noticeShown(noticeTitle(), QCoreApplication::translate("tork::Device", "%1 is on-line.").arg(name), false);
     }
     hardwareVersion_ = readHardwareVersion();
     model_ = &modelForVersion(hardwareVersion_);
@@ -81,7 +83,7 @@ void DeviceLink::depart()
     emit trayStatusChanged(false);
     qCWarning(lcDevice) << "instrument removed";
     const QString name = displayString(DisplayString::ProductName);
-    emit noticeShown(noticeTitle(), name + QStringLiteral(" is off-line."), true);
+    emit noticeShown(noticeTitle(), QCoreApplication::translate("tork::Device", "%1 is off-line.").arg(name), true);
     setOnline(false);
 }
 

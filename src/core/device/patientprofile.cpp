@@ -2,6 +2,7 @@
 
 #include "core/app/programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ bool readNumber(const QJsonObject& object, const QString& key, double low, doubl
     const QJsonValue v = object.value(key);
     if (v.isUndefined()) return true;  // optional, keeps its default
     if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() < low || v.toDouble() > high) {
-        *error = QStringLiteral("\"%1\" must be a number from %2 to %3").arg(key).arg(low).arg(high);
+        *error = QCoreApplication::translate("tork::Device", "\"%1\" must be a number from %2 to %3").arg(key).arg(low).arg(high);
         return false;
     }
     *value = v.toDouble();
@@ -45,29 +46,29 @@ std::optional<PatientProfile> parsePatientProfile(const QByteArray& json, QStrin
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        message = QStringLiteral("not JSON: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+        message = QCoreApplication::translate("tork::Device", "not JSON: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
         return std::nullopt;
     }
     if (!document.isObject()) {
-        message = QStringLiteral("a profile is a JSON object");
+        message = QCoreApplication::translate("tork::Device", "a profile is a JSON object");
         return std::nullopt;
     }
     const QJsonObject object = document.object();
     PatientProfile profile;
     profile.name = object.value(QStringLiteral("name")).toString().trimmed();
     if (profile.name.isEmpty()) {
-        message = QStringLiteral("\"name\" is missing or empty");
+        message = QCoreApplication::translate("tork::Device", "\"name\" is missing or empty");
         return std::nullopt;
     }
     const QJsonArray currents = object.value(QStringLiteral("microamps")).toArray();
     if (currents.size() != 24) {
-        message = QStringLiteral("\"microamps\" must list 24 currents, one per ME number");
+        message = QCoreApplication::translate("tork::Device", "\"microamps\" must list 24 currents, one per ME number");
         return std::nullopt;
     }
     for (int i = 0; i < 24; ++i) {
         const QJsonValue v = currents.at(i);
         if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() < 0 || v.toDouble() > kMaxMicroamps) {
-            message = QStringLiteral("current %1 of \"microamps\" must be a number from 0 to %2").arg(i + 1).arg(kMaxMicroamps);
+            message = QCoreApplication::translate("tork::Device", "current %1 of \"microamps\" must be a number from 0 to %2").arg(i + 1).arg(kMaxMicroamps);
             return std::nullopt;
         }
         profile.microamps[i] = v.toDouble();

@@ -1,4 +1,5 @@
 #include "core/exchange/csvexport.h"
+#include "core/exchange/exchangetext.h"
 
 #include "core/analysis/analysis.h"
 #include "core/analysis/storedmeasurement.h"
@@ -204,16 +205,16 @@ public:
 
     CsvExportOutcome run()
     {
-        if (!QDir().mkpath(directory_)) return failed(QString("The folder %1 cannot be made.").arg(directory_));
+        if (!QDir().mkpath(directory_)) return failed(ExchangeText::tr("The folder %1 cannot be made.").arg(directory_));
         const QDir folder(directory_);
         const WorkingFileLock writing(folder.filePath(QString::fromLatin1(kCsvChecksumsFile)));
         if (!writing.isHeld())
-            return failed(writing.heldElsewhere() ? QString("Another CSV export is writing into %1.").arg(directory_)
-                                                  : QString("The folder %1 cannot be written.").arg(directory_));
+            return failed(writing.heldElsewhere() ? ExchangeText::tr("Another CSV export is writing into %1.").arg(directory_)
+                                                  : ExchangeText::tr("The folder %1 cannot be written.").arg(directory_));
         removeKilledExportFiles(folder);
         // Both files hold the rows of one moment, while other desks may be writing.
         if (QString e = execute(main_, SqlDialect::of(main_).beginReading()); !e.isEmpty())
-            return failed(QStringLiteral("The main database cannot be read: ") + e);
+            return failed(ExchangeText::tr("The main database cannot be read: %1").arg(e));
         total_ = count("KACUST") + count("KADATA");
         CsvWriter patients(QDir(directory_).filePath(QString::fromLatin1(kPatientsCsvFile)));
         CsvWriter measurements(QDir(directory_).filePath(QString::fromLatin1(kMeasurementsCsvFile)));
@@ -232,10 +233,10 @@ public:
             !e.isEmpty())
             return failed(e);
         if (!measurements.commit()) return failed(measurements.errorString());
-        if (stopAfterFirstRename) return failed(QStringLiteral("The export was stopped after %1.").arg(QLatin1String(kMeasurementsCsvFile)));
+        if (stopAfterFirstRename) return failed(ExchangeText::tr("The export was stopped after %1.").arg(QLatin1String(kMeasurementsCsvFile)));
         if (!patients.commit())
-            return failed(patients.errorString() + QStringLiteral(". %1 is already the new one: the pair is not whole; export again.")
-                                                       .arg(QLatin1String(kMeasurementsCsvFile)));
+            return failed(ExchangeText::tr("%1. %2 is already the new one: the pair is not whole; export again.")
+                              .arg(patients.errorString(), QLatin1String(kMeasurementsCsvFile)));
         if (progress_) progress_(done_, total_);
         return outcome_;
     }
@@ -299,7 +300,7 @@ private:
         QSqlQuery q(main_);
         q.setForwardOnly(true);
         if (!q.exec(QString("SELECT %1 FROM KACUST ORDER BY CustNo, rowid").arg(names.join(", "))))
-            return fail(QStringLiteral("The patients cannot be read: ") + q.lastError().text());
+            return fail(ExchangeText::tr("The patients cannot be read: %1").arg(q.lastError().text()));
         while (q.next()) {
             for (int i = 0; i < int(columns.size()); ++i) {
                 const QVariant value = q.value(i);
@@ -320,7 +321,7 @@ private:
             ++outcome_.patients;
             rowDone();
         }
-        if (q.lastError().isValid()) return fail(QStringLiteral("The patients cannot be read: ") + q.lastError().text());
+        if (q.lastError().isValid()) return fail(ExchangeText::tr("The patients cannot be read: %1").arg(q.lastError().text()));
         return true;
     }
 
@@ -340,7 +341,7 @@ private:
         QSqlQuery q(main_);
         q.setForwardOnly(true);
         if (!q.exec(QString("SELECT d.MKEY, d.CustNo, d.MeDate, d.MeVota, %1, d.STD, d.MEMO1%2 ORDER BY d.MKEY").arg(values.join(", "), patient)))
-            return fail(QStringLiteral("The measurements cannot be read: ") + q.lastError().text());
+            return fail(ExchangeText::tr("The measurements cannot be read: %1").arg(q.lastError().text()));
         constexpr int kFirstValue = 4;
         constexpr int kStd = kFirstValue + kPointCount;
         while (q.next()) {
@@ -372,7 +373,7 @@ private:
             ++outcome_.measurements;
             rowDone();
         }
-        if (q.lastError().isValid()) return fail(QStringLiteral("The measurements cannot be read: ") + q.lastError().text());
+        if (q.lastError().isValid()) return fail(ExchangeText::tr("The measurements cannot be read: %1").arg(q.lastError().text()));
         return true;
     }
 

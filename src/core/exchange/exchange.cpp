@@ -1,4 +1,5 @@
 #include "core/exchange/exchange.h"
+#include "core/exchange/exchangetext.h"
 
 #include "core/app/leftovers.h"
 
@@ -28,7 +29,6 @@ constexpr int kProgressStep = 5;
 // indexes of a large table then stay in memory instead of being written out again and again.
 // A fixed amount, whatever the number of rows.
 constexpr int kCopyCacheKiB = 65536;
-const QString kTryAgain = QStringLiteral(" Please try again after resolving the problem.");
 // The full-width comma that closes the texts of the other error codes.
 const QString kFullWidthComma = QString(QChar(0xFF0C));
 
@@ -135,7 +135,7 @@ public:
             !fileStep(copyFileReplacing(programFolder_.filePath(QString::fromLatin1(kTemplateDatabaseFile)), temporary_->path())))
             return outcome_;
         bar_.step();
-        if (!openFile(QStringLiteral("The template %1").arg(QString::fromLatin1(kTemplateDatabaseFile)), QStringLiteral("the exchange file")))
+        if (!openFile(ExchangeText::tr("The template %1").arg(QString::fromLatin1(kTemplateDatabaseFile)), ExchangeText::tr("the exchange file")))
             return outcome_;
         bar_.step();
         bar_.step();
@@ -182,7 +182,7 @@ public:
             for (const char* table : tables)
                 if (ticked && !tableExists(file_.db, QString::fromLatin1(table), file_.schema)) {
                     detach();
-                    fail(QString("%1 has no table %2.").arg(source, QString::fromLatin1(table)));
+                    fail(ExchangeText::tr("%1 has no table %2.").arg(source, QString::fromLatin1(table)));
                     return outcome_;
                 }
         outcome_.protocolsSkipped = groups_.protocols && tableRows(file_, "KAPRO") == 0;
@@ -225,8 +225,8 @@ private:
 
     bool folderChosen(const QString& folder)
     {
-        if (folder.isEmpty()) return fail(QStringLiteral("No folder was chosen."));
-        if (!QFileInfo(folder).isDir()) return fail(QString("The folder %1 does not exist.").arg(folder));
+        if (folder.isEmpty()) return fail(ExchangeText::tr("No folder was chosen."));
+        if (!QFileInfo(folder).isDir()) return fail(ExchangeText::tr("The folder %1 does not exist.").arg(folder));
         return true;
     }
 
@@ -249,11 +249,11 @@ private:
             return true;
         }
         if (lock_->error() == QLockFile::LockFailedError)
-            return fail(QString("Another import or export is running in this folder: %1").arg(programFolder_.path()));
-        return fail(QString("The program folder %1 cannot be written.").arg(programFolder_.path()));
+            return fail(ExchangeText::tr("Another import or export is running in this folder: %1").arg(programFolder_.path()));
+        return fail(ExchangeText::tr("The program folder %1 cannot be written.").arg(programFolder_.path()));
     }
 
-    CopyEnd mainEnd() const { return {main_, QStringLiteral("main"), QStringLiteral("the main database")}; }
+    CopyEnd mainEnd() const { return {main_, QStringLiteral("main"), ExchangeText::tr("the main database")}; }
 
     // Opens the temporary exchange file beside the main database, attached to its connection
     // where the engine can (the rows then pass in one statement a batch), else on a connection
@@ -262,13 +262,13 @@ private:
     {
         if (!SqlDialect::of(main_).attachesFiles()) {
             if (QString e = fileDatabase_.open(temporary_->path(), OpenMode::Maintain); !e.isEmpty())
-                return fail(QString("%1 is not a readable database: %2").arg(sourceName, e));
+                return fail(ExchangeText::tr("%1 is not a readable database: %2").arg(sourceName, e));
             file_ = {fileDatabase_.db(), QStringLiteral("main"), name};
             return true;
         }
         const QString uri = QUrl::fromLocalFile(temporary_->path()).toString(QUrl::FullyEncoded);
         if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kExchangeSchema), {uri}); !e.isEmpty())
-            return fail(QString("%1 cannot be opened: %2").arg(sourceName, e));
+            return fail(ExchangeText::tr("%1 cannot be opened: %2").arg(sourceName, e));
         attached_ = true;
         file_ = {main_, QString::fromLatin1(kExchangeSchema), name};
         // Reading the schema is where a file that is not a database shows.
@@ -277,7 +277,7 @@ private:
             const QString e = probe.lastError().text();
             probe.finish();
             detach();
-            return fail(QString("%1 is not a readable database: %2").arg(sourceName, e));
+            return fail(ExchangeText::tr("%1 is not a readable database: %2").arg(sourceName, e));
         }
         return true;
     }
@@ -296,7 +296,7 @@ private:
     bool begin(QSqlDatabase db, const QString& statement)
     {
         if (QString e = execute(db, statement); !e.isEmpty())
-            return fail(QString("%1 cannot be used: %2").arg(databaseFilePath(db), e));
+            return fail(ExchangeText::tr("%1 cannot be used: %2").arg(databaseFilePath(db), e));
         transactions_.push_back(db);
         return true;
     }
@@ -306,7 +306,7 @@ private:
         // The writing transaction first: a reading one has nothing to lose.
         while (!transactions_.empty()) {
             if (QString e = execute(transactions_.front(), QStringLiteral("COMMIT")); !e.isEmpty())
-                return fail(QString("The copied rows cannot be stored: %1").arg(e));
+                return fail(ExchangeText::tr("The copied rows cannot be stored: %1").arg(e));
             transactions_.erase(transactions_.begin());
         }
         return true;
@@ -338,7 +338,7 @@ private:
             if (!ticked) continue;
             for (const char* table : tables)
                 if (QString e = execute(main_, QStringLiteral("DELETE FROM ") + tableIn(mainEnd(), QString::fromLatin1(table))); !e.isEmpty())
-                    return fail(QString("The rows of %1 cannot be deleted: %2").arg(QString::fromLatin1(table), e));
+                    return fail(ExchangeText::tr("The rows of %1 cannot be deleted: %2").arg(QString::fromLatin1(table), e));
             bar_.step();
         }
         return true;
@@ -388,9 +388,10 @@ private:
     ExchangeOutcome outcome_;
 };
 
-QString databaseErrorPrefix(ExchangeDirection direction)
+// A failure of the database or the file's checks, REASON given; an import adds that nothing changed.
+QString databaseErrorText(ExchangeDirection direction, const QString& reason)
 {
-    return direction == ExchangeDirection::Export ? QStringLiteral("Data export error!! ") : QStringLiteral("Data import error!! ");
+    return direction == ExchangeDirection::Export ? ExchangeText::tr("Data export error!! %1").arg(reason) : ExchangeText::tr("Data import error!! %1").arg(reason);
 }
 
 const char* groupTable(DataGroup group) { return group == DataGroup::Protocols ? "KAPRO" : "KACUST"; }
@@ -427,51 +428,51 @@ ExchangeOutcome importExchange(QSqlDatabase& main, const ProgramFolder& programF
     return ExchangeRun(main, programFolder, groups, progress).importFrom(folder, mode);
 }
 
-QString exportQuestion() { return QStringLiteral("Please confirm target drive space sufficiency, and select \"Yes\" to start Export."); }
+QString exportQuestion() { return ExchangeText::tr("Please confirm target drive space sufficiency, and select \"Yes\" to start Export."); }
 
 QString importQuestion(ImportMode mode)
 {
     return mode == ImportMode::Add
-               ? QStringLiteral("Imported data will be added to the existing database. Proceed?")
-               : QStringLiteral("Existing database will be replaced by the imported data and cannot be recovered! Please confirm!");
+               ? ExchangeText::tr("Imported data will be added to the existing database. Proceed?")
+               : ExchangeText::tr("Existing database will be replaced by the imported data and cannot be recovered! Please confirm!");
 }
 
-QString exportSucceeded() { return QStringLiteral("Data export successful!!"); }
+QString exportSucceeded() { return ExchangeText::tr("Data export successful!!"); }
 
 QString importSucceeded(ImportMode mode)
 {
-    return mode == ImportMode::Add ? QStringLiteral("Imported data successfully added!")
-                                   : QStringLiteral("Database successfully replaced with imported data!");
+    return mode == ImportMode::Add ? ExchangeText::tr("Imported data successfully added!")
+                                   : ExchangeText::tr("Database successfully replaced with imported data!");
 }
 
 QString groupSkipped(DataGroup group)
 {
-    return group == DataGroup::Protocols ? QStringLiteral("Customized Therapy source database is empty. Import function skipped.")
-                                         : QStringLiteral("Source Patient database is empty. Import function skipped.");
+    return group == DataGroup::Protocols ? ExchangeText::tr("Customized Therapy source database is empty. Import function skipped.")
+                                         : ExchangeText::tr("Source Patient database is empty. Import function skipped.");
 }
 
 QString fileErrorText(ExchangeDirection direction, int code)
 {
     const bool exporting = direction == ExchangeDirection::Export;
     switch (code) {
-    case ENOENT: return QStringLiteral("The source file does not exist!!");
+    case ENOENT: return ExchangeText::tr("The source file does not exist!!");
     case EACCES:
-    case EPERM: return QStringLiteral("The drive or file is Read-Only!!");
-    case EROFS: return QStringLiteral("Drive is write-protected!!");
+    case EPERM: return ExchangeText::tr("The drive or file is Read-Only!!");
+    case EROFS: return ExchangeText::tr("Drive is write-protected!!");
     case ENODEV:
     case ENXIO:
-    case ENOMEDIUM: return QStringLiteral("Drive is not ready!!");
+    case ENOMEDIUM: return ExchangeText::tr("Drive is not ready!!");
     case EIO:
     case EBUSY:
     case ETXTBSY:
-        return exporting ? QStringLiteral("Cannot read device or drive format error!!")
-                         : QStringLiteral("Can't read device or drive format error!!");
+        return exporting ? ExchangeText::tr("Cannot read device or drive format error!!")
+                         : ExchangeText::tr("Can't read device or drive format error!!");
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return QStringLiteral("Insufficient disk space!!");
+    case EFBIG: return ExchangeText::tr("Insufficient disk space!!");
     default:
-        return (exporting ? QStringLiteral("Data export error!! ErrorCode[") : QStringLiteral("Data import error!! ErrorCode[")) +
-               QString::number(code) + u']' + kFullWidthComma;
+        return (exporting ? ExchangeText::tr("Data export error!! ErrorCode[%1]") : ExchangeText::tr("Data import error!! ErrorCode[%1]")).arg(code) +
+               kFullWidthComma;
     }
 }
 
@@ -479,13 +480,15 @@ QString failureMessage(ExchangeDirection direction, const ExchangeOutcome& outco
 {
     if (outcome.fileFailure) {
         const FileFailure& failure = *outcome.fileFailure;
-        const QString cause = failure.reason.isEmpty() ? fileErrorText(direction, failure.code) : databaseErrorPrefix(direction) + failure.reason;
-        return cause + kTryAgain + QStringLiteral("\nFile: ") + failure.path;
+        const QString cause =
+            failure.reason.isEmpty() ? fileErrorText(direction, failure.code) : databaseErrorText(direction, failure.reason);
+        return ExchangeText::tr("%1 Please try again after resolving the problem.\nFile: %2").arg(cause, failure.path);
     }
-    QString text = databaseErrorPrefix(direction) + outcome.error.trimmed();
+    QString text = databaseErrorText(direction, outcome.error.trimmed());
     if (!text.endsWith(u'.')) text += u'.';
-    if (direction == ExchangeDirection::Import) text += QStringLiteral(" Nothing was changed in the T.O.R.K. database.");
-    return text + kTryAgain;
+    if (direction == ExchangeDirection::Import)
+        return ExchangeText::tr("%1 Nothing was changed in the T.O.R.K. database. Please try again after resolving the problem.").arg(text);
+    return ExchangeText::tr("%1 Please try again after resolving the problem.").arg(text);
 }
 
 int groupRowCount(QSqlDatabase& db, DataGroup group)

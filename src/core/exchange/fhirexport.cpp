@@ -1,4 +1,5 @@
 #include "core/exchange/fhirexport.h"
+#include "core/exchange/exchangetext.h"
 
 #include "core/analysis/analysisjson.h"
 #include "core/analysis/storedmeasurement.h"
@@ -216,7 +217,7 @@ public:
         if (options_.patientNumber) {
             const Lookup<PatientRecord> patient = findPatient(main_, options_.patientNumber->trimmed(), Qt::CaseInsensitive);
             if (patient.failed()) return failed(patient.error());
-            if (!patient.found()) return failed(QString("There is no patient numbered \"%1\".").arg(*options_.patientNumber));
+            if (!patient.found()) return failed(ExchangeText::tr("There is no patient numbered \"%1\".").arg(*options_.patientNumber));
             number_ = patient->number;
         }
         if (!file_.open()) return failed(file_.errorString());
@@ -481,7 +482,7 @@ private:
     {
         const FhirReportPdf made = options_.report(record, result, patient ? patient->address : QString());
         if (!made.error.isEmpty())
-            return fail(QString("The report of measurement %1 (patient %2) cannot be made: %3").arg(m.key).arg(m.patientNumber, made.error));
+            return fail(ExchangeText::tr("The report of measurement %1 (patient %2) cannot be made: %3").arg(m.key).arg(m.patientNumber, made.error));
         const QByteArray id = uuidText(QUuid::createUuidV5(namespace_, "DiagnosticReport/" + QByteArray::number(m.key)));
         beginEntry("urn:uuid:" + id);
         buffer_.append("{\"resourceType\":\"DiagnosticReport\",\"id\":\"").append(id).append("\",").append(fragments().reportHead);

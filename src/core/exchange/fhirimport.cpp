@@ -1,4 +1,5 @@
 #include "core/exchange/fhirimport.h"
+#include "core/exchange/exchangetext.h"
 
 #include "core/app/formats.h"
 #include "core/records/patients.h"
@@ -61,13 +62,13 @@ private:
         const QJsonValue value = resource_.value(name);
         if (value.isUndefined()) return std::nullopt;
         if (!value.isArray()) {
-            error(name, QStringLiteral("a list is expected"));
+            error(name, ExchangeText::tr("a list is expected"));
             return std::nullopt;
         }
         const QJsonArray list = value.toArray();
         for (int i = 0; i < list.size(); ++i)
             if (!list[i].isObject()) {
-                error(QStringLiteral("%1[%2]").arg(name).arg(i), QStringLiteral("an object is expected"));
+                error(QStringLiteral("%1[%2]").arg(name).arg(i), ExchangeText::tr("an object is expected"));
                 return std::nullopt;
             }
         return list;
@@ -79,7 +80,7 @@ private:
         const QJsonValue value = object.value(key);
         if (value.isUndefined()) return {};
         if (!value.isString()) {
-            error(field, QStringLiteral("a text is expected"));
+            error(field, ExchangeText::tr("a text is expected"));
             return {};
         }
         return value.toString();
@@ -89,14 +90,14 @@ private:
         const QJsonValue value = object.value(key);
         if (value.isUndefined()) return {};
         if (!value.isArray()) {
-            error(field, QStringLiteral("a list of texts is expected"));
+            error(field, ExchangeText::tr("a list of texts is expected"));
             return {};
         }
         QStringList list;
         const QJsonArray array = value.toArray();
         for (int i = 0; i < array.size(); ++i) {
             if (!array[i].isString()) {
-                error(QStringLiteral("%1[%2]").arg(field).arg(i), QStringLiteral("a text is expected"));
+                error(QStringLiteral("%1[%2]").arg(field).arg(i), ExchangeText::tr("a text is expected"));
                 continue;
             }
             list << array[i].toString().trimmed();
@@ -109,7 +110,7 @@ private:
     {
         const QString value = text(object, key, field);
         if (!object.contains(key) || allowed.contains(value)) return value;
-        error(field, QStringLiteral("\"%1\" is not one of %2").arg(value, allowed.join(QStringLiteral(", "))));
+        error(field, ExchangeText::tr("\"%1\" is not one of %2").arg(value, allowed.join(QStringLiteral(", "))));
         return {};
     }
     // A trimmed value that fits COLUMN of KACUST.
@@ -118,7 +119,7 @@ private:
         const QString trimmed = value.trimmed();
         for (const ColumnSpec& c : mainTable(QStringLiteral("KACUST")).columns)
             if (c.name == QLatin1String(column) && c.size > 0 && trimmed.size() > c.size)
-                error(field, QStringLiteral("\"%1\" is longer than the %2 characters of %3").arg(trimmed).arg(c.size).arg(QLatin1String(column)));
+                error(field, ExchangeText::tr("\"%1\" is longer than the %2 characters of %3").arg(trimmed, QString::number(c.size), QLatin1String(column)));
         return trimmed;
     }
 
@@ -127,7 +128,7 @@ private:
         const std::optional<QJsonArray> identifiers = objects(QStringLiteral("identifier"));
         if (!identifiers) {
             if (!resource_.contains(QStringLiteral("identifier")))
-                error(QStringLiteral("identifier"), QStringLiteral("there is none of the system %1").arg(system_));
+                error(QStringLiteral("identifier"), ExchangeText::tr("there is none of the system %1").arg(system_));
             return;
         }
         for (int i = 0; i < identifiers->size(); ++i) {
@@ -136,15 +137,15 @@ private:
             if (text(id, QStringLiteral("system"), field + QStringLiteral(".system")) != system_) continue;
             const QString number = text(id, QStringLiteral("value"), field + QStringLiteral(".value")).trimmed();
             if (number.isEmpty())
-                error(field + QStringLiteral(".value"), QStringLiteral("the patient number is empty"));
+                error(field + QStringLiteral(".value"), ExchangeText::tr("the patient number is empty"));
             else if (number.size() > kLongestPatientNumber)
                 error(field + QStringLiteral(".value"),
-                      QStringLiteral("the patient number \"%1\" is longer than %2 characters").arg(number).arg(kLongestPatientNumber));
+                      ExchangeText::tr("the patient number \"%1\" is longer than %2 characters").arg(number, QString::number(kLongestPatientNumber)));
             else
                 patient_.number = number;
             return;
         }
-        error(QStringLiteral("identifier"), QStringLiteral("there is none of the system %1").arg(system_));
+        error(QStringLiteral("identifier"), ExchangeText::tr("there is none of the system %1").arg(system_));
     }
 
     // The official name, else the usual one, else the first that is not an old one: its text,
@@ -192,9 +193,9 @@ private:
         static const QRegularExpression fhirDate(QStringLiteral("^\\d{4}(-\\d{2}(-\\d{2})?)?$"));
         const QDate date = QDate::fromString(value, Qt::ISODate);
         if (!fhirDate.match(value).hasMatch() || (value.size() == 10 && !date.isValid()))
-            error(QStringLiteral("birthDate"), QStringLiteral("\"%1\" is no date (YYYY-MM-DD)").arg(value));
+            error(QStringLiteral("birthDate"), ExchangeText::tr("\"%1\" is no date (YYYY-MM-DD)").arg(value));
         else if (value.size() < 10)
-            error(QStringLiteral("birthDate"), QStringLiteral("\"%1\" lacks the day: a birth date is kept as a whole date").arg(value));
+            error(QStringLiteral("birthDate"), ExchangeText::tr("\"%1\" lacks the day: a birth date is kept as a whole date").arg(value));
         else
             patient_.birthDate = toDayCount(date);
     }
@@ -266,11 +267,11 @@ std::vector<ImportedPatient> readPatients(const QByteArray& json, const QString&
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        outcome.errors << QString("The file is no JSON: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset);
+        outcome.errors << ExchangeText::tr("The file is no JSON: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset);
         return {};
     }
     if (!document.isObject()) {
-        outcome.errors << QStringLiteral("The file holds no FHIR resource (a JSON object is expected).");
+        outcome.errors << ExchangeText::tr("The file holds no FHIR resource (a JSON object is expected).");
         return {};
     }
     const QJsonObject root = document.object();
@@ -286,14 +287,14 @@ std::vector<ImportedPatient> readPatients(const QByteArray& json, const QString&
         patients.push_back(PatientReader(root, label(root, {}), system, outcome.errors).read());
     } else if (type == QLatin1String("Bundle")) {
         const QJsonValue entries = root.value(QStringLiteral("entry"));
-        if (!entries.isUndefined() && !entries.isArray()) outcome.errors << QStringLiteral("Bundle, entry: a list is expected");
+        if (!entries.isUndefined() && !entries.isArray()) outcome.errors << ExchangeText::tr("%1: a list is expected").arg(QStringLiteral("Bundle, entry"));
         const QJsonArray list = entries.toArray();
         for (int i = 0; i < list.size(); ++i) {
             const QString entry = QStringLiteral("entry[%1]").arg(i);
             const QJsonObject resource = list[i].toObject().value(QStringLiteral("resource")).toObject();
             const QJsonValue resourceType = resource.value(QStringLiteral("resourceType"));
             if (!resourceType.isString()) {
-                outcome.errors << QStringLiteral("Bundle, %1.resource.resourceType: a resource with its type is expected").arg(entry);
+                outcome.errors << ExchangeText::tr("%1: a resource with its type is expected").arg(QStringLiteral("Bundle, %1.resource.resourceType").arg(entry));
                 continue;
             }
             if (resourceType.toString() == QLatin1String("Patient"))
@@ -302,13 +303,13 @@ std::vector<ImportedPatient> readPatients(const QByteArray& json, const QString&
                 ++outcome.otherResources;
         }
     } else {
-        outcome.errors << QString("resourceType \"%1\": a Bundle or a Patient is expected.").arg(type);
+        outcome.errors << ExchangeText::tr("resourceType \"%1\": a Bundle or a Patient is expected.").arg(type);
     }
     // One number for two patients of the file would make one of them the other.
     for (size_t i = 0; i < patients.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (!patients[i].number.isEmpty() && patients[i].number.compare(patients[j].number, Qt::CaseInsensitive) == 0) {
-                outcome.errors << QString("%1, identifier: the patient number \"%2\" is also that of %3")
+                outcome.errors << ExchangeText::tr("%1, identifier: the patient number \"%2\" is also that of %3")
                                       .arg(patients[i].where, patients[i].number, patients[j].where);
                 break;
             }
@@ -402,8 +403,10 @@ FhirImportOutcome importFhirPatients(QSqlDatabase& main, const QByteArray& json,
             if (change.kind == FhirPatientChange::Kind::Update) writes.emplace_back(next, change.kind);
         } else {
             if (!in.male)
-                outcome.errors << QString("%1, gender: %2 a new patient is stored as male or female")
-                                      .arg(in.where, in.gender.isEmpty() ? QStringLiteral("none is given;") : quoted(in.gender) + u';');
+                outcome.errors << (in.gender.isEmpty() ? ExchangeText::tr("%1, gender: none is given; a new patient is stored as male or female")
+                                                             .arg(in.where)
+                                                       : ExchangeText::tr("%1, gender: %2; a new patient is stored as male or female")
+                                                             .arg(in.where, quoted(in.gender)));
             change.kind = FhirPatientChange::Kind::Add;
             change.number = in.number;
             change.name = in.name.value_or(QString());
@@ -418,7 +421,7 @@ FhirImportOutcome importFhirPatients(QSqlDatabase& main, const QByteArray& json,
         const QString error = kind == FhirPatientChange::Kind::Add ? appendPatient(main, record)
                                                                    : updatePatientDetails(main, record, record.number, false);
         if (!error.isEmpty()) {
-            outcome.errors << QString("Patient %1: %2").arg(record.number, error);
+            outcome.errors << ExchangeText::tr("Patient %1: %2").arg(record.number, error);
             outcome.patients.clear();
             return outcome;
         }
@@ -435,16 +438,15 @@ QStringList describeFhirImport(const FhirImportOutcome& outcome, bool dryRun)
     QStringList lines;
     for (const FhirPatientChange& c : outcome.patients) {
         if (c.kind == FhirPatientChange::Kind::Add)
-            lines << QStringLiteral("%1 patient %2 %3").arg(dryRun ? QStringLiteral("would add") : QStringLiteral("added"), c.number, quoted(c.name));
+            lines << (dryRun ? ExchangeText::tr("would add patient %1 %2") : ExchangeText::tr("added patient %1 %2")).arg(c.number, quoted(c.name));
         else if (c.kind == FhirPatientChange::Kind::Update)
-            lines << QStringLiteral("%1 patient %2: %3")
-                         .arg(dryRun ? QStringLiteral("would update") : QStringLiteral("updated"), c.number, c.changes.join(QStringLiteral("; ")));
+            lines << (dryRun ? ExchangeText::tr("would update patient %1: %2") : ExchangeText::tr("updated patient %1: %2"))
+                         .arg(c.number, c.changes.join(QStringLiteral("; ")));
     }
-    lines << QStringLiteral("%1 patients %2, %3 %4, %5 unchanged; %6 other resources left aside.")
+    lines << (dryRun ? ExchangeText::tr("%1 patients would be added, %2 would be updated, %3 unchanged; %4 other resources left aside.")
+                     : ExchangeText::tr("%1 patients added, %2 updated, %3 unchanged; %4 other resources left aside."))
                  .arg(outcome.count(FhirPatientChange::Kind::Add))
-                 .arg(dryRun ? QStringLiteral("would be added") : QStringLiteral("added"))
                  .arg(outcome.count(FhirPatientChange::Kind::Update))
-                 .arg(dryRun ? QStringLiteral("would be updated") : QStringLiteral("updated"))
                  .arg(outcome.count(FhirPatientChange::Kind::Unchanged))
                  .arg(outcome.otherResources);
     return lines;

@@ -1,4 +1,5 @@
 #include "core/exchange/fhirsystems.h"
+#include "core/exchange/exchangetext.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,10 +18,10 @@ IdentifierSystemChoice readPatientIdentifierSystem(const ProgramFolder& folder)
     const QString path = folder.filePath(QString::fromLatin1(kPatientIdentifierSystemFile));
     QFile file(path);
     if (!file.exists()) return {QString::fromLatin1(kDefaultPatientIdentifierSystem), {}};
-    if (!file.open(QIODevice::ReadOnly)) return {{}, QString("%1 cannot be read: %2").arg(path, file.errorString())};
+    if (!file.open(QIODevice::ReadOnly)) return {{}, ExchangeText::tr("%1 cannot be read: %2").arg(path, file.errorString())};
     const QString line = QString::fromUtf8(file.read(4096)).trimmed();
     if (!isIdentifierSystemUri(line))
-        return {{}, QString("%1 names no identifier system (one absolute URI on one line, such as "
+        return {{}, ExchangeText::tr("%1 names no identifier system (one absolute URI on one line, such as "
                             "https://clinic.example/patient-number).")
                         .arg(path)};
     return {line, {}};
@@ -30,14 +31,14 @@ QString writePatientIdentifierSystem(const ProgramFolder& folder, const QString&
 {
     const QString path = folder.filePath(QString::fromLatin1(kPatientIdentifierSystemFile));
     if (system.isEmpty()) {
-        if (QFile::exists(path) && !QFile::remove(path)) return QString("%1 cannot be removed.").arg(path);
+        if (QFile::exists(path) && !QFile::remove(path)) return ExchangeText::tr("%1 cannot be removed.").arg(path);
         return {};
     }
     if (!isIdentifierSystemUri(system)) return QString("\"%1\" is no absolute URI.").arg(system);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString("%1 cannot be written: %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return ExchangeText::tr("%1 cannot be written: %2").arg(path, file.errorString());
     file.write(system.toUtf8() + '\n');
-    if (!file.commit()) return QString("%1 cannot be written: %2").arg(path, file.errorString());
+    if (!file.commit()) return ExchangeText::tr("%1 cannot be written: %2").arg(path, file.errorString());
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "core/exchange/filecopy.h"
+#include "core/exchange/exchangetext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,12 +61,12 @@ std::optional<FileFailure> openSource(const QString& source, const QString& targ
 {
     *fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (*fd < 0 && errno == ELOOP)
-        return FileFailure{ELOOP, source, QStringLiteral("The file is a link; only an ordinary file is read.")};
+        return FileFailure{ELOOP, source, ExchangeText::tr("The file is a link; only an ordinary file is read.")};
     if (*fd < 0) return FileFailure{errno, source};
     struct stat info {};
     if (::fstat(*fd, &info) != 0) return FileFailure{errno, source};
     if (!S_ISREG(info.st_mode))
-        return FileFailure{EINVAL, source, QStringLiteral("The file is not an ordinary file (a folder, a device or a pipe); only an ordinary file is read.")};
+        return FileFailure{EINVAL, source, ExchangeText::tr("The file is not an ordinary file (a folder, a device or a pipe); only an ordinary file is read.")};
     ::fcntl(*fd, F_SETFL, ::fcntl(*fd, F_GETFL) & ~O_NONBLOCK);
     struct statvfs space {};
     if (::statvfs(QFile::encodeName(folderOf(target)).constData(), &space) == 0 &&

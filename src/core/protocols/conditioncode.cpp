@@ -1,5 +1,7 @@
 #include "core/protocols/conditioncode.h"
 
+#include <QCoreApplication>
+
 namespace tork {
 namespace {
 
@@ -78,21 +80,21 @@ QString conditionCodeProblem(const QString& condition, const QString& required, 
 {
     const QString c = storedConditionCode(condition);
     const QString a = storedConditionCode(required);
-    if (c.size() != kConditionItemCount) return QStringLiteral("ProCond must hold 24 digits");
-    if (a.size() != kConditionItemCount) return QStringLiteral("ProAnd must hold 24 digits");
+    if (c.size() != kConditionItemCount) return QCoreApplication::translate("tork::Protocols", "ProCond must hold 24 digits");
+    if (a.size() != kConditionItemCount) return QCoreApplication::translate("tork::Protocols", "ProAnd must hold 24 digits");
     const ConditionCode again = encodeCondition(decodeCondition(c, a));
     for (int item = 1; item <= kConditionItemCount; ++item) {
         if (c[item - 1] != again.condition[item - 1])
-            return QStringLiteral("ProCond item %1: \"%2\" is not a choice of this item").arg(item).arg(c[item - 1]);
+            return QCoreApplication::translate("tork::Protocols", "ProCond item %1: \"%2\" is not a choice of this item").arg(item).arg(c[item - 1]);
         if (a[item - 1] != again.required[item - 1])
-            return QStringLiteral("ProAnd item %1: \"%2\" is not allowed here").arg(item).arg(a[item - 1]);
+            return QCoreApplication::translate("tork::Protocols", "ProAnd item %1: \"%2\" is not allowed here").arg(item).arg(a[item - 1]);
     }
     if (conditionDigit(c, AgeItem) == 3 && ageLow > ageHigh)
-        return QStringLiteral("the lowest age %1 is above the highest age %2").arg(ageLow).arg(ageHigh);
+        return QCoreApplication::translate("tork::Protocols", "the lowest age %1 is above the highest age %2").arg(ageLow).arg(ageHigh);
     bool canHit = conditionDigit(c, AgeItem) != 0 || conditionDigit(c, GenderItem) != 0;
     for (int item = 1; item <= kRequirableItemCount && !canHit; ++item)
         canHit = conditionDigit(c, item) != 0 || itemRequired(a, item);
-    if (!canHit) return QStringLiteral("no item is set, so the condition can never be satisfied");
+    if (!canHit) return QCoreApplication::translate("tork::Protocols", "no item is set, so the condition can never be satisfied");
     return {};
 }
 

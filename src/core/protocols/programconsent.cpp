@@ -5,6 +5,7 @@
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,29 +53,29 @@ QString ProgramConsents::agree(const LaunchAction& action) const
     agreements.append(QJsonObject{{kProgram, action.program}, {kArguments, action.target}});
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath()))
-        return QString("%1 cannot be made.").arg(info.absolutePath());
+        return QCoreApplication::translate("tork::Protocols", "%1 cannot be made.").arg(info.absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(agreements).toJson()) < 0 || !file.commit())
-        return QString("%1 cannot be written: %2").arg(path_, file.errorString());
+        return QCoreApplication::translate("tork::Protocols", "%1 cannot be written: %2").arg(path_, file.errorString());
     return {};
 }
 
 QString protocolStoreDescription(const QSqlDatabase& db)
 {
     if (SqlDialect::of(db).engine() == SqlDialect::Engine::Server)
-        return QString("This protocol is stored in the practice's shared database on %1: every desk and everyone with the "
+        return QCoreApplication::translate("tork::Protocols", "This protocol is stored in the practice's shared database on %1: every desk and everyone with the "
                        "practice's access to that server can change the program it starts.").arg(databaseFilePath(db));
-    return QString("This protocol is stored in the database %1: everyone who can write to that file, and every exchange file "
+    return QCoreApplication::translate("tork::Protocols", "This protocol is stored in the database %1: everyone who can write to that file, and every exchange file "
                    "imported into it, can change the program it starts.").arg(databaseFilePath(db));
 }
 
 QString programConsentQuestion(const LaunchAction& action, const QString& protocol, const QString& store)
 {
     const QString what = action.program.isEmpty()
-                             ? QString("open \"%1\" with the desktop's program for it").arg(action.target)
-                             : QString("start the program\n\n    %1\n\nwith the arguments\n\n    %2\n")
-                                   .arg(action.program, action.target.isEmpty() ? QStringLiteral("(none)") : action.target);
-    return QString("The protocol \"%1\" asks to %2\n%3\n\nStart it? Only if you know this program and trust it. "
+                             ? QCoreApplication::translate("tork::Protocols", "open \"%1\" with the desktop's program for it").arg(action.target)
+                             : QCoreApplication::translate("tork::Protocols", "start the program\n\n    %1\n\nwith the arguments\n\n    %2\n")
+                                   .arg(action.program, action.target.isEmpty() ? QCoreApplication::translate("tork::Protocols", "(none)") : action.target);
+    return QCoreApplication::translate("tork::Protocols", "The protocol \"%1\" asks to %2\n%3\n\nStart it? Only if you know this program and trust it. "
                    "This desk then starts exactly this program with these arguments without asking again; "
                    "any change of them asks again.").arg(protocol, what, store);
 }
@@ -90,7 +91,7 @@ void launchProtocolFunction(const ProtocolRecord& protocol, int n, const QSqlDat
                          DefaultAnswer::No))
             return;
         if (const QString e = consents.agree(action); !e.isEmpty())
-            showMessage(MessageKind::CautionNotice, QString("The agreement cannot be kept, so the next start asks again: %1").arg(e));
+            showMessage(MessageKind::CautionNotice, QCoreApplication::translate("tork::Protocols", "The agreement cannot be kept, so the next start asks again: %1").arg(e));
     }
     openLaunch(action);
 }

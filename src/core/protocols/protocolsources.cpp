@@ -177,6 +177,55 @@ std::optional<ProtocolSource> parseProtocolSource(const QString& path, QString* 
     return source;
 }
 
+std::optional<ProtocolSource> parseProtocolTranslation(const QString& path, const ProtocolSource& english, QString* error)
+{
+    auto source = parseProtocolSource(path, error);
+    if (!source) return std::nullopt;
+    const ProtocolRecord& ours = source->protocol;
+    const ProtocolRecord& theirs = english.protocol;
+    // Only the texts are translated: what decides when and how a protocol is used stays the English file's.
+    const std::pair<const char*, bool> kept[] = {
+        {"ProNo", ours.number == theirs.number},
+        {"ProScal", ours.pictureActualSize == theirs.pictureActualSize},
+        {"ProFN", ours.functions == theirs.functions},
+        {"ProPrg1 .. ProPrg4", ours.programs == theirs.programs},
+        {"ProParm1 .. ProParm4", ours.parameters == theirs.parameters},
+        {"ProPict", source->pictureFile == english.pictureFile},
+    };
+    for (const auto& [field, same] : kept)
+        if (!same) {
+            *error = QString("%1: %2 differs from %3; a translation changes only the texts").arg(path, QLatin1String(field), english.fileName);
+            return std::nullopt;
+        }
+    if (source->conditions.size() != english.conditions.size()) {
+        *error = QString("%1 holds another number of conditions than %2 (%3, not %4)")
+                     .arg(path, english.fileName).arg(source->conditions.size()).arg(english.conditions.size());
+        return std::nullopt;
+    }
+    std::vector<std::tuple<QString, QString, QString>> texts{{"ProName", theirs.name, ours.name}, {"[ProData]", theirs.description, ours.description}};
+    for (int i = 0; i < 4; ++i) texts.emplace_back(QStringLiteral("ProScrp%1").arg(i + 1), theirs.scripts[i], ours.scripts[i]);
+    for (int i = 0; i < 3; ++i) texts.emplace_back(QStringLiteral("[ProMed%1]").arg(i + 1), theirs.medicineTexts[i], ours.medicineTexts[i]);
+    for (int i = 0; i < 5; ++i) texts.emplace_back(QStringLiteral("[ProHel%1]").arg(i + 1), theirs.helpTexts[i], ours.helpTexts[i]);
+    for (size_t i = 0; i < english.conditions.size(); ++i) {
+        const ConditionRecord& c = source->conditions[i];
+        const ConditionRecord& e = english.conditions[i];
+        if (c.must != e.must || c.condition != e.condition || c.required != e.required || c.energy != e.energy || c.ageLow != e.ageLow ||
+            c.ageHigh != e.ageHigh) {
+            *error = QString("%1: condition %2 differs from the one of %3 in its items, energy, ages or MUST; a translation changes only the texts")
+                         .arg(path).arg(i + 1).arg(english.fileName);
+            return std::nullopt;
+        }
+        texts.emplace_back(QStringLiteral("ProSubN of condition %1").arg(i + 1), e.name, c.name);
+        texts.emplace_back(QStringLiteral("ProNote of condition %1").arg(i + 1), e.note, c.note);
+    }
+    for (const auto& [where, englishText, translated] : texts)
+        if (const QString problem = textStructureProblem(englishText, translated); !problem.isEmpty()) {
+            *error = QString("%1: %2 does not keep the structure of %3: it %4").arg(path, where, english.fileName, problem);
+            return std::nullopt;
+        }
+    return source;
+}
+
 QString buildSystemProtocolDatabase(const QString& path, const std::vector<ProtocolSource>& protocols, int dataVersion)
 {
     return buildDeliveredDatabase(path, dataVersion, [&](QSqlDatabase& db) -> QString {

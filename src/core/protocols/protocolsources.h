@@ -22,6 +22,9 @@ struct ProtocolSource {
 // Returns nullopt and an error naming the file (and the field or line) on bad input: a
 // condition must be one the condition editor could have written and one that can be met.
 std::optional<ProtocolSource> parseProtocolSource(const QString& path, QString* error);
+// Reads the translation at PATH of the protocol source ENGLISH: a sound source with the same
+// number, conditions, programs and picture whose texts keep the structure of the English ones.
+std::optional<ProtocolSource> parseProtocolTranslation(const QString& path, const ProtocolSource& english, QString* error);
 // Writes PATH afresh as the delivered databases are written, stamped with DATA_VERSION; two
 // protocols may not share a number in any letter case. Returns an error text or empty.
 [[nodiscard]] QString buildSystemProtocolDatabase(const QString& path, const std::vector<ProtocolSource>& protocols,

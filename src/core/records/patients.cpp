@@ -7,6 +7,7 @@
 #include "core/storage/maindatabase.h"
 #include "core/storage/schema.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
@@ -264,7 +265,7 @@ QString saveMeasurement(QSqlDatabase& db, qint64 patientRowId, MeasurementRecord
         return queryFailure(db, q);
     if (!q.next()) {
         if (q.lastError().isValid()) return queryFailure(db, q);
-        return QString("The patient %1 is no longer in the database; the measurement was not saved.").arg(record.patientNumber);
+        return QCoreApplication::translate("tork::Records", "The patient %1 is no longer in the database; the measurement was not saved.").arg(record.patientNumber);
     }
     record.patientNumber = q.value(0).toString();
     q.finish();

@@ -3,6 +3,7 @@
 #include "core/app/formats.h"
 #include "core/storage/connection.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -101,8 +102,8 @@ QString updateMeasurementMemo(QSqlDatabase& db, qint64 key, const QString& memo)
 
 QString numberTakenMessage(const QString& holderName)
 {
-    return QStringLiteral("Patient number is already taken and is named\r\n [ ") + holderName.trimmed() +
-           QStringLiteral(" ] ! \r\nPlease input a new number.");
+    return QCoreApplication::translate("tork::Records", "Patient number is already taken and is named\r\n [ %1 ] ! \r\nPlease input a new number.")
+        .arg(holderName.trimmed());
 }
 
 }  // namespace tork

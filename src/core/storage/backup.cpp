@@ -1,4 +1,5 @@
 #include "core/storage/backup.h"
+#include "core/storage/storagetext.h"
 
 #include "core/app/diagnostics.h"
 #include "core/app/leftovers.h"
@@ -37,17 +38,17 @@ QString mainDatabaseProblem(const QString& file)
     if (QString e = database.open(file, OpenMode::ReadOnly); !e.isEmpty()) return e;
     QSqlDatabase db = database.db();
     if (const IntegrityCheck check = checkIntegrity(db, IntegrityDepth::Full); !check.sound())
-        return QString("%1 is damaged: %2").arg(file, check.summary());
+        return StorageText::tr("%1 is damaged: %2").arg(file, check.summary());
     for (const TableSpec& table : mainDatabaseTables()) {
-        if (!tableExists(db, table.name)) return QString("%1 is not a main database: it has no table %2.").arg(file, table.name);
+        if (!tableExists(db, table.name)) return StorageText::tr("%1 is not a main database: it has no table %2.").arg(file, table.name);
         for (const QString& name : missingColumns(db, table)) {
             const ColumnSpec* column = table.column(name);
             if (column->type == ColumnType::AutoNumber || column->required)
-                return QString("%1 is not a main database: its table %2 has no column %3.").arg(file, table.name, name);
+                return StorageText::tr("%1 is not a main database: its table %2 has no column %3.").arg(file, table.name, name);
         }
     }
     if (const QStringList broken = brokenColumnRules(db, mainDatabaseTables()); !broken.isEmpty())
-        return QString("%1 holds rows the main database cannot: %2.").arg(file, broken.join(QStringLiteral("; ")));
+        return StorageText::tr("%1 holds rows the main database cannot: %2.").arg(file, broken.join(QStringLiteral("; ")));
     return {};
 }
 
@@ -56,11 +57,11 @@ QString mainDatabaseProblem(const QString& file)
 QString keepBeside(const QString& main, const QString& kept)
 {
     if (::link(QFile::encodeName(main).constData(), QFile::encodeName(kept).constData()) != 0 && !QFile::copy(main, kept))
-        return QString("%1 cannot be kept as %2: %3").arg(main, kept, errnoText());
+        return StorageText::tr("%1 cannot be kept as %2: %3").arg(main, kept, errnoText());
     for (const QString& side : sideFilesOf(main)) {
         const QString suffix = side.mid(main.size());
         if (std::rename(QFile::encodeName(side).constData(), QFile::encodeName(kept + suffix).constData()) != 0)
-            return QString("%1 cannot be kept as %2: %3").arg(side, kept + suffix, errnoText());
+            return StorageText::tr("%1 cannot be kept as %2: %3").arg(side, kept + suffix, errnoText());
     }
     return syncToDisk(kept);
 }
@@ -94,13 +95,13 @@ QString copyToFile(QSqlDatabase& db, const QString& path, ReadMoment moment, Ser
 // Writes the snapshot of DB to DESTINATION through a temporary file beside it.
 QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment moment, ServerWatch& watch)
 {
-    if (QFileInfo::exists(destination)) return QString("%1 exists already; choose another name.").arg(destination);
+    if (QFileInfo::exists(destination)) return StorageText::tr("%1 exists already; choose another name.").arg(destination);
     if (QString refusal = symbolicLinkRefusal(destination); !refusal.isEmpty()) return refusal;
     const QString partial = destination + QStringLiteral(".partial");
     const WorkingFileLock writing(partial);
     if (!writing.isHeld())
-        return writing.heldElsewhere() ? QString("%1 is being written by another backup.").arg(destination)
-                                       : QString("%1 cannot be written.").arg(destination);
+        return writing.heldElsewhere() ? StorageText::tr("%1 is being written by another backup.").arg(destination)
+                                       : StorageText::tr("%1 cannot be written.").arg(destination);
     QFile::remove(partial);
     // What a backup into this folder left when it was stopped goes now: the start-up step tidies
     // only the program's own folders. Files of other programs, which carry no lock of ours, stay.
@@ -108,9 +109,9 @@ QString snapshotOf(QSqlDatabase& db, const QString& destination, ReadMoment mome
          tidyWorkingFiles({QFileInfo(destination).absolutePath()}, {QStringLiteral(".partial")}, Unlocked::Keep))
         qCWarning(lcRecords).noquote() << "removed" << removed << ", left by a backup that was stopped";
     QString error = copyToFile(db, partial, moment, watch);
-    if (!error.isEmpty()) error = QString("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, watch.explain(error));
+    if (!error.isEmpty()) error = StorageText::tr("%1 cannot be copied to %2: %3").arg(databaseFilePath(db), destination, watch.explain(error));
     if (error.isEmpty()) error = syncToDisk(partial);
-    if (error.isEmpty() && !QFile::rename(partial, destination)) error = QString("%1 cannot be written.").arg(destination);
+    if (error.isEmpty() && !QFile::rename(partial, destination)) error = StorageText::tr("%1 cannot be written.").arg(destination);
     if (error.isEmpty()) error = syncToDisk(destination);
     if (!error.isEmpty()) QFile::remove(partial);
     return error;
@@ -148,7 +149,7 @@ RestoreOutcome restoreOnServer(const ServerAddress& server, const ProgramFolder&
         return outcome;
     }
     if (*desks > 0) {
-        outcome.error = QString("The main database on %1 is in use by %2 other connection(s) of the program (is it running on "
+        outcome.error = StorageText::tr("The main database on %1 is in use by %2 other connection(s) of the program (is it running on "
                                 "another desk?); close it there first.").arg(server.url()).arg(*desks);
         return outcome;
     }
@@ -179,7 +180,7 @@ RestoreOutcome restoreOnServer(const ServerAddress& server, const ProgramFolder&
     if (!error.isEmpty()) {
         (void)execute(db, QStringLiteral("ROLLBACK"));  // logged; the connection's end undoes it as well
         if (keptWritten) QFile::remove(kept);
-        outcome.error = QString("The main database on %1 cannot be replaced: %2").arg(server.url(), watch.explain(error));
+        outcome.error = StorageText::tr("The main database on %1 cannot be replaced: %2").arg(server.url(), watch.explain(error));
         return outcome;
     }
     outcome.replacedPath = kept;
@@ -233,7 +234,7 @@ DailyBackupOutcome makeDailyBackup(QSqlDatabase& db, const ProgramFolder& folder
     DailyBackupOutcome outcome;
     const QString dir = findFileIgnoringCase(folder.path(), QString::fromLatin1(kBackupFolderName));
     if (!QDir().mkpath(dir)) {
-        outcome.error = QString("The backup folder %1 cannot be made.").arg(dir);
+        outcome.error = StorageText::tr("The backup folder %1 cannot be made.").arg(dir);
         return outcome;
     }
     const QString target = QDir(dir).filePath(dailyBackupFileName(today));
@@ -265,7 +266,7 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
 {
     RestoreOutcome outcome;
     if (!QFileInfo(file).isFile()) {
-        outcome.error = QString("%1 does not exist.").arg(file);
+        outcome.error = StorageText::tr("%1 does not exist.").arg(file);
         return outcome;
     }
     if (QString problem = mainDatabaseProblem(file); !problem.isEmpty()) {
@@ -280,7 +281,7 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
     if (choice.server) return restoreOnServer(*choice.server, folder, file, now);
     const QString main = folder.filePath(QString::fromLatin1(kMainDatabaseFile));
     if (openElsewhere(main)) {
-        outcome.error = QString("The main database %1 is in use (is the program running?); close it first.").arg(main);
+        outcome.error = StorageText::tr("The main database %1 is in use (is the program running?); close it first.").arg(main);
         return outcome;
     }
     // The snapshot waits beside the main database, checked again, so that taking its place
@@ -288,8 +289,8 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
     const QString staging = main + QStringLiteral(".restoring");
     const WorkingFileLock restoring(staging);
     if (!restoring.isHeld()) {
-        outcome.error = restoring.heldElsewhere() ? QString("Another restore of %1 is running.").arg(main)
-                                                  : QString("The folder of %1 cannot be written.").arg(main);
+        outcome.error = restoring.heldElsewhere() ? StorageText::tr("Another restore of %1 is running.").arg(main)
+                                                  : StorageText::tr("The folder of %1 cannot be written.").arg(main);
         return outcome;
     }
     QFile::remove(staging);
@@ -319,7 +320,7 @@ RestoreOutcome restoreMainDatabase(const ProgramFolder& folder, const QString& f
         outcome.replacedPath = kept;
     }
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(main).constData()) != 0) {
-        outcome.error = QString("%1 cannot be replaced: %2").arg(main, errnoText());
+        outcome.error = StorageText::tr("%1 cannot be replaced: %2").arg(main, errnoText());
         QFile::remove(staging);
         return outcome;
     }

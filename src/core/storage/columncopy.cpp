@@ -1,4 +1,5 @@
 #include "core/storage/columncopy.h"
+#include "core/storage/storagetext.h"
 
 #include "core/storage/bulkload.h"
 #include "core/storage/connection.h"
@@ -99,13 +100,13 @@ std::optional<ChosenColumns> chooseColumns(const TablePlan& plan, const TableCop
     const SqlDialect& dialect = SqlDialect::of(source);
     // Rows are walked by their keys: a view or a table without keys could hand over fewer rows than it counts.
     if (const QString kind = dialect.unkeyedTableKind(source, plan.table, how.from.schema); !kind.isEmpty()) {
-        outcome.error = QString("The table %1 of %2 is %3; only a table of stored rows can be copied.").arg(plan.table, how.from.name, kind);
+        outcome.error = StorageText::tr("The table %1 of %2 is %3; only a table of stored rows can be copied.").arg(plan.table, how.from.name, kind);
         return std::nullopt;
     }
     // A table that cannot be looked at (the server gone) is no table without columns.
     const Lookup<QStringList> storedLookup = dialect.storedColumns(source, plan.table, how.from.schema);
     if (storedLookup.failed()) {
-        outcome.error = QString("The table %1 cannot be read: %2").arg(plan.table, storedLookup.error());
+        outcome.error = StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, storedLookup.error());
         return std::nullopt;
     }
     const QStringList& stored = *storedLookup;
@@ -117,7 +118,7 @@ std::optional<ChosenColumns> chooseColumns(const TablePlan& plan, const TableCop
         chosen.sources << sourceExpression(dialect, c);
     }
     if (!missingRequired.isEmpty()) {
-        outcome.error = QString("The table %1 of %2 lacks the column(s) %3.").arg(plan.table, how.from.name, missingRequired.join(", "));
+        outcome.error = StorageText::tr("The table %1 of %2 lacks the column(s) %3.").arg(plan.table, how.from.name, missingRequired.join(", "));
         return std::nullopt;
     }
     for (const auto& group : plan.optionalGroups) {
@@ -144,7 +145,7 @@ std::optional<ChosenColumns> chooseColumns(const TablePlan& plan, const TableCop
 void checkAllRowsCopied(const TablePlan& plan, const TableCopy& how, qint64 total, CopyOutcome& outcome)
 {
     if (outcome.error.isEmpty() && outcome.rows != total)
-        outcome.error = QString("The table %1 of %2 holds %3 rows, but %4 of them were copied.").arg(plan.table, how.from.name).arg(total).arg(outcome.rows);
+        outcome.error = StorageText::tr("The table %1 of %2 holds %3 rows, but %4 of them were copied.").arg(plan.table, how.from.name).arg(total).arg(outcome.rows);
 }
 
 // Both ends on one connection: each batch of rows passes in one INSERT ... SELECT.
@@ -165,18 +166,18 @@ void copyWithinConnection(const TablePlan& plan, const TableCopy& how, const Cho
     if (!how.orderColumn.isEmpty()) {
         (void)execute(db, QStringLiteral("DROP TABLE IF EXISTS ") + kOrderTable);  // the CREATE below tells
         if (QString e = execute(db, QString("CREATE TABLE %1 (src INTEGER)").arg(kOrderTable)); !e.isEmpty())
-            return fail(QString("The table %1 cannot be read: %2").arg(plan.table, e));
+            return fail(StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, e));
         if (QString e = execute(db, QString("INSERT INTO %1 (src) SELECT rowid FROM %2 ORDER BY %3, rowid")
                                         .arg(kOrderTable, table, quotedName(how.orderColumn)));
             !e.isEmpty())
-            return fail(QString("The table %1 cannot be read: %2").arg(plan.table, e));
+            return fail(StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, e));
         driving = kOrderTable;
         from = QString("%1 AS o JOIN %2 AS s ON s.rowid = o.src").arg(kOrderTable, table);
         drivingRowId = QStringLiteral("o.rowid");
     }
 
     const Lookup<qint64> total = readCount(db, QStringLiteral("SELECT COUNT(*) FROM ") + table);
-    if (total.failed()) return fail(QString("The table %1 cannot be read: %2").arg(plan.table, total.error()));
+    if (total.failed()) return fail(StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, total.error()));
     QSqlQuery batchEnd(db);
     QSqlQuery insert(db);
     // Each batch runs from its first key to its last, both included: every key, the smallest
@@ -184,18 +185,18 @@ void copyWithinConnection(const TablePlan& plan, const TableCopy& how, const Cho
     if (!batchEnd.prepare(QString("SELECT rowid FROM %1 WHERE rowid >= ? ORDER BY rowid LIMIT 1 OFFSET %2").arg(driving).arg(kRowsPerBatch - 1)) ||
         !insert.prepare(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 >= ? AND %5 <= ? ORDER BY %5")
                             .arg(tableIn(how.to, plan.table), columns.targets.join(", "), columns.sources.join(", "), from, drivingRowId)))
-        return fail(QString("The table %1 cannot be read: %2").arg(plan.table, (batchEnd.lastError().isValid() ? batchEnd : insert).lastError().text()));
+        return fail(StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, (batchEnd.lastError().isValid() ? batchEnd : insert).lastError().text()));
     constexpr qint64 kLargestKey = std::numeric_limits<qint64>::max();
     for (qint64 first = std::numeric_limits<qint64>::min();;) {
         if (how.progress) how.progress(outcome.rows, int(*total));
         batchEnd.addBindValue(first);
-        if (!batchEnd.exec()) return fail(QString("The table %1 cannot be read: %2").arg(plan.table, batchEnd.lastError().text()));
+        if (!batchEnd.exec()) return fail(StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, batchEnd.lastError().text()));
         const qint64 last = batchEnd.next() ? batchEnd.value(0).toLongLong() : kLargestKey;
         batchEnd.finish();
         insert.addBindValue(first);
         insert.addBindValue(last);
         if (!insert.exec())
-            return fail(QString("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, insert.lastError().text()));
+            return fail(StorageText::tr("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, insert.lastError().text()));
         outcome.rows += insert.numRowsAffected();
         if (last == kLargestKey) break;
         first = last + 1;
@@ -242,7 +243,7 @@ void copyBetweenConnections(const TablePlan& plan, const TableCopy& how, const C
     const QString key = QStringLiteral("s.") + SqlDialect::of(source).rowKey(mainTable(plan.table));
     const Lookup<qint64> total = readCount(source, QStringLiteral("SELECT COUNT(*) FROM ") + table);
     if (total.failed()) {
-        outcome.error = QString("The table %1 cannot be read: %2").arg(plan.table, total.error());
+        outcome.error = StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, total.error());
         return;
     }
     // Rows without a value in the order column come first on both engines.
@@ -250,7 +251,7 @@ void copyBetweenConnections(const TablePlan& plan, const TableCopy& how, const C
     QSqlQuery read(source);
     read.setForwardOnly(true);
     if (!read.exec(QString("SELECT %1 FROM %2 AS s ORDER BY %3").arg(columns.sources.join(", "), table, order))) {
-        outcome.error = QString("The table %1 cannot be read: %2").arg(plan.table, queryFailure(source, read));
+        outcome.error = StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, queryFailure(source, read));
         return;
     }
 
@@ -264,12 +265,12 @@ void copyBetweenConnections(const TablePlan& plan, const TableCopy& how, const C
     const auto write = [&](QSqlQuery& insert, const QVariantList& values) {
         for (qsizetype i = 0; i < values.size(); ++i) insert.bindValue(int(i), values[i]);
         if (insert.exec()) return true;
-        outcome.error = QString("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, insert.lastError().text());
+        outcome.error = StorageText::tr("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, insert.lastError().text());
         return false;
     };
     QSqlQuery fullInsert(target);
     if (!prepareInsert(fullInsert, kRowsPerInsert)) {
-        outcome.error = QString("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, fullInsert.lastError().text());
+        outcome.error = StorageText::tr("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, fullInsert.lastError().text());
         return;
     }
     QVariantList pending;
@@ -285,13 +286,13 @@ void copyBetweenConnections(const TablePlan& plan, const TableCopy& how, const C
     }
     // The server tells of a failure half-way through the rows only there.
     if (read.lastError().isValid()) {
-        outcome.error = QString("The table %1 cannot be read: %2").arg(plan.table, queryFailure(source, read));
+        outcome.error = StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, queryFailure(source, read));
         return;
     }
     if (pending.isEmpty()) return checkAllRowsCopied(plan, how, *total, outcome);
     QSqlQuery lastInsert(target);
     if (!prepareInsert(lastInsert, int(pending.size() / width))) {
-        outcome.error = QString("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, lastInsert.lastError().text());
+        outcome.error = StorageText::tr("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, lastInsert.lastError().text());
         return;
     }
     if (write(lastInsert, pending)) checkAllRowsCopied(plan, how, *total, outcome);
@@ -371,7 +372,7 @@ MainDatabaseCopy copyMainDatabase(const CopyEnd& from, const CopyEnd& to, const 
         result.rows << copy.rows;
         QSqlDatabase target = to.db;
         if (QString e = SqlDialect::of(target).continueKeysAfterStoredRows(target, tables[i]); !e.isEmpty()) {
-            result.error = QString("The numbering of %1 in %2 cannot be set: %3").arg(tables[i].name, to.name, e);
+            result.error = StorageText::tr("The numbering of %1 in %2 cannot be set: %3").arg(tables[i].name, to.name, e);
             return result;
         }
     }

@@ -1,4 +1,5 @@
 #include "core/storage/connection.h"
+#include "core/storage/storagetext.h"
 
 #include "core/app/diagnostics.h"
 #include "core/app/privatefiles.h"
@@ -112,7 +113,7 @@ QString Database::open(const QString& path, OpenMode mode)
         }
     if (mode != OpenMode::Create && !info.isFile()) {
         qCWarning(lcRecords).noquote() << "no database at" << path;
-        return QString("The database %1 does not exist.").arg(path);
+        return StorageText::tr("The database %1 does not exist.").arg(path);
     }
 
     const QString name = nextConnectionName();
@@ -138,7 +139,7 @@ QString Database::open(const QString& path, OpenMode mode)
     if (!error.isEmpty()) {
         QSqlDatabase::removeDatabase(name);
         qCWarning(lcRecords).noquote() << "cannot open" << path << ":" << error;
-        return QString("The database %1 cannot be opened: %2").arg(path, error);
+        return StorageText::tr("The database %1 cannot be opened: %2").arg(path, error);
     }
     connectionName_ = name;
     path_ = path;
@@ -154,7 +155,7 @@ QString Database::connect(const ServerAddress& server, OpenMode mode)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         if (!db.isValid()) {
-            error = QStringLiteral("the database server driver (QPSQL) is not installed");
+            error = StorageText::tr("the database server driver (QPSQL) is not installed");
         } else {
             db.setHostName(server.host);
             db.setPort(server.port);
@@ -183,8 +184,8 @@ QString Database::connect(const ServerAddress& server, OpenMode mode)
         qCWarning(lcRecords).noquote() << "cannot connect to" << server.url() << ":" << error;
         // A refused password is not a server out of reach: the operator mends it in another place.
         if (error.contains(QLatin1String("password authentication failed")) || error.contains(QLatin1String("no password supplied")))
-            return QString("The database server %1 refused the password (it is read from ~/.pgpass or PGPASSWORD): %2").arg(server.url(), error);
-        return QString("The database server %1 cannot be reached: %2").arg(server.url(), error);
+            return StorageText::tr("The database server %1 refused the password (it is read from ~/.pgpass or PGPASSWORD): %2").arg(server.url(), error);
+        return StorageText::tr("The database server %1 cannot be reached: %2").arg(server.url(), error);
     }
     connectionName_ = name;
     path_ = server.url();
@@ -227,7 +228,7 @@ Savepoint::~Savepoint() { rollback(); }
 
 QString Savepoint::release()
 {
-    if (!open_) return error_.isEmpty() ? QStringLiteral("The change was already undone.") : error_;
+    if (!open_) return error_.isEmpty() ? StorageText::tr("The change was already undone.") : error_;
     const QString error = execute(db_, ownsTransaction_ ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + name_);
     if (!error.isEmpty()) {
         rollback();
@@ -275,7 +276,7 @@ QString queryFailure(const QSqlDatabase& db, const QSqlQuery& query)
 {
     // A query on a connection the server ended is refused without a cause of its own.
     QString cause = query.lastError().text().trimmed();
-    if (cause.isEmpty() && !db.isOpen()) cause = QStringLiteral("the connection to it was lost");
+    if (cause.isEmpty() && !db.isOpen()) cause = StorageText::tr("the connection to it was lost");
     return QStringLiteral("%1: %2").arg(databaseFilePath(db), cause);
 }
 
@@ -286,19 +287,19 @@ QString connectionProtection(QSqlDatabase& db, const ServerAddress& server)
     if (mode.isEmpty()) mode = QStringLiteral("prefer");
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT ssl, version FROM pg_stat_ssl WHERE pid = pg_backend_pid()")) || !query.next())
-        return QString("Whether the connection is encrypted cannot be told: %1").arg(query.lastError().text());
+        return StorageText::tr("Whether the connection is encrypted cannot be told: %1").arg(query.lastError().text());
     if (!query.value(0).toBool())
-        return QString("The connection is NOT encrypted (sslmode=%1): anyone on the network between this desk and the server "
+        return StorageText::tr("The connection is NOT encrypted (sslmode=%1): anyone on the network between this desk and the server "
                        "can read and change the patient records on their way. Use sslmode=verify-full with the practice's "
                        "certificate authority (sslrootcert).").arg(mode);
     const QString version = query.value(1).toString();
     if (mode == QLatin1String("verify-full"))
-        return QString("The connection is encrypted (%1) and the server is verified: its certificate is signed by the trusted "
+        return StorageText::tr("The connection is encrypted (%1) and the server is verified: its certificate is signed by the trusted "
                        "authority and names the host %2 (sslmode=verify-full).").arg(version, server.host);
     if (mode == QLatin1String("verify-ca"))
-        return QString("The connection is encrypted (%1) and the server's certificate is signed by the trusted authority, but "
+        return StorageText::tr("The connection is encrypted (%1) and the server's certificate is signed by the trusted authority, but "
                        "the host name in it is not checked (sslmode=verify-ca).").arg(version);
-    return QString("The connection is encrypted (%1) but the server is NOT verified (sslmode=%2): a machine that poses as the "
+    return StorageText::tr("The connection is encrypted (%1) but the server is NOT verified (sslmode=%2): a machine that poses as the "
                    "server is not noticed. Use sslmode=verify-full with the practice's certificate authority (sslrootcert).")
         .arg(version, mode);
 }

@@ -1,4 +1,5 @@
 #include "core/storage/databasefile.h"
+#include "core/storage/storagetext.h"
 
 #include "core/app/diagnostics.h"
 
@@ -38,7 +39,7 @@ QString setAside(const QString& file, const QDateTime& now, SideFileReport& repo
     QString target = stem;
     for (int n = 2; QFileInfo::exists(target); ++n) target = stem + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(file, target)) {
-        report.problems << QString("The side file %1 cannot be set aside.").arg(file);
+        report.problems << StorageText::tr("The side file %1 cannot be set aside.").arg(file);
         qCWarning(lcRecords).noquote() << "cannot set aside" << file;
         return {};
     }
@@ -66,7 +67,7 @@ void checkLogOf(const QString& path, const QDateTime& now, SideFileReport& repor
     const IntegrityCheck alone = checkIntegrityOf(path, IntegrityDepth::Quick, OpenMode::FileOnly);
     if (!alone.sound()) {
         // Damaged with or without it: nothing here can tell whose the log is, so it stays.
-        report.problems << QString("%1 is damaged: %2").arg(path, together.summary());
+        report.problems << StorageText::tr("%1 is damaged: %2").arg(path, together.summary());
         return;
     }
     for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -121,7 +122,7 @@ SideFileReport setAsideStraySideFiles(const QString& folder, const QDateTime& no
 QString settleDatabase(const QString& path, bool* inUse)
 {
     if (inUse) *inUse = false;
-    if (!QFileInfo(path).isFile()) return QString("The database %1 does not exist.").arg(path);
+    if (!QFileInfo(path).isFile()) return StorageText::tr("The database %1 does not exist.").arg(path);
     SideFileReport stray;
     checkLogOf(path, QDateTime::currentDateTime(), stray);
     QString error;
@@ -138,14 +139,14 @@ QString settleDatabase(const QString& path, bool* inUse)
             if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !query.next() || query.value(0).toInt() != 0 ||
                 !query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !query.next() ||
                 query.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
-                error = QString("%1 is in use by another program or desk; close it there first.").arg(path);
+                error = StorageText::tr("%1 is in use by another program or desk; close it there first.").arg(path);
         } else if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
             // Reading rolls back a journal left by an interrupted change.
             error = queryFailure(db, query);
         }
     }
     if (error.isEmpty() && QFileInfo::exists(path + QStringLiteral("-wal")))
-        error = QString("%1 is in use by another program or desk; close it there first.").arg(path);
+        error = StorageText::tr("%1 is in use by another program or desk; close it there first.").arg(path);
     if (!error.isEmpty()) qCWarning(lcRecords).noquote() << "cannot settle" << path << ":" << error;
     if (inUse) *inUse = !error.isEmpty() && openedInWalMode;
     return error;
@@ -158,7 +159,7 @@ QString moveDatabase(const QString& from, const QString& to, const QDateTime& no
     for (const QString& file : sideFilesOf(to))
         if (setAside(file, now, stray).isEmpty()) return stray.problems.join(u' ');
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return QString("%1 cannot be renamed to %2: %3").arg(from, to, errnoText());
+        return StorageText::tr("%1 cannot be renamed to %2: %3").arg(from, to, errnoText());
     qCDebug(lcRecords).noquote() << "moved" << from << "to" << to;
     return syncToDisk(to);
 }
@@ -167,9 +168,9 @@ QString syncToDisk(const QString& path)
 {
     const auto syncPath = [](const QString& target, int flags) -> QString {
         const int fd = ::open(QFile::encodeName(target).constData(), flags | O_CLOEXEC);
-        if (fd < 0) return QString("%1 cannot be opened: %2").arg(target, errnoText());
+        if (fd < 0) return StorageText::tr("%1 cannot be opened: %2").arg(target, errnoText());
         const bool ok = ::fsync(fd) == 0;
-        const QString error = ok ? QString() : QString("%1 cannot be written to the disk: %2").arg(target, errnoText());
+        const QString error = ok ? QString() : StorageText::tr("%1 cannot be written to the disk: %2").arg(target, errnoText());
         ::close(fd);
         return error;
     };
@@ -205,8 +206,8 @@ IntegrityCheck checkIntegrity(QSqlDatabase& db, IntegrityDepth depth)
 QString integrityProblemOf(const QString& path, IntegrityDepth depth)
 {
     const IntegrityCheck check = checkIntegrityOf(path, depth, OpenMode::ReadOnly);
-    if (!check.error.isEmpty()) return QString("%1 is not a readable database: %2").arg(path, check.error);
-    if (!check.sound()) return QString("%1 is damaged: %2").arg(path, check.summary());
+    if (!check.error.isEmpty()) return StorageText::tr("%1 is not a readable database: %2").arg(path, check.error);
+    if (!check.sound()) return StorageText::tr("%1 is damaged: %2").arg(path, check.summary());
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "core/storage/databaseserver.h"
+#include "core/storage/storagetext.h"
 
 #include "core/app/diagnostics.h"
 
@@ -29,33 +30,33 @@ QString ServerAddress::url() const
 std::optional<ServerAddress> parseServerAddress(const QString& text, QString* error)
 {
     const auto refuse = [&](const QString& why) {
-        if (error) *error = QString("\"%1\" is not a database server address: %2").arg(text, why);
+        if (error) *error = StorageText::tr("\"%1\" is not a database server address: %2").arg(text, why);
         return std::nullopt;
     };
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
-        return refuse(QStringLiteral("write it as postgresql://USER@HOST[:PORT]/DBNAME."));
+        return refuse(StorageText::tr("write it as postgresql://USER@HOST[:PORT]/DBNAME."));
     if (!url.password().isEmpty())
-        return refuse(QStringLiteral("it holds a password. The program never writes one down; put it in ~/.pgpass or PGPASSWORD."));
-    if (url.host().isEmpty()) return refuse(QStringLiteral("it names no host."));
+        return refuse(StorageText::tr("it holds a password. The program never writes one down; put it in ~/.pgpass or PGPASSWORD."));
+    if (url.host().isEmpty()) return refuse(StorageText::tr("it names no host."));
     const QString database = url.path().mid(1);
-    if (database.isEmpty() || database.contains(u'/')) return refuse(QStringLiteral("it names no database after the host."));
-    if (url.hasFragment()) return refuse(QStringLiteral("nothing but ?NAME=VALUE parameters may follow the database name."));
+    if (database.isEmpty() || database.contains(u'/')) return refuse(StorageText::tr("it names no database after the host."));
+    if (url.hasFragment()) return refuse(StorageText::tr("nothing but ?NAME=VALUE parameters may follow the database name."));
     ServerAddress address;
     const QStringList sslModes = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
                                   QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (!kServerParameters.contains(name))
-            return refuse(QString("it has the parameter \"%1\"; an address takes only %2.").arg(name, kServerParameters.join(QStringLiteral(", "))));
-        if (address.parameters.contains(name)) return refuse(QString("it has the parameter \"%1\" twice.").arg(name));
-        if (value.isEmpty()) return refuse(QString("the parameter \"%1\" has no value.").arg(name));
+            return refuse(StorageText::tr("it has the parameter \"%1\"; an address takes only %2.").arg(name, kServerParameters.join(QStringLiteral(", "))));
+        if (address.parameters.contains(name)) return refuse(StorageText::tr("it has the parameter \"%1\" twice.").arg(name));
+        if (value.isEmpty()) return refuse(StorageText::tr("the parameter \"%1\" has no value.").arg(name));
         // The client library's options are separated by semicolons on their way to it.
-        if (value.contains(u';')) return refuse(QString("the value of \"%1\" holds a semicolon.").arg(name));
+        if (value.contains(u';')) return refuse(StorageText::tr("the value of \"%1\" holds a semicolon.").arg(name));
         if (name == QLatin1String("sslmode") && !sslModes.contains(value))
-            return refuse(QString("sslmode \"%1\" is none of %2.").arg(value, sslModes.join(QStringLiteral(", "))));
+            return refuse(StorageText::tr("sslmode \"%1\" is none of %2.").arg(value, sslModes.join(QStringLiteral(", "))));
         bool number = false;
         if (name == QLatin1String("connect_timeout") && (value.toUInt(&number), !number))
-            return refuse(QString("connect_timeout \"%1\" is not a number of seconds.").arg(value));
+            return refuse(StorageText::tr("connect_timeout \"%1\" is not a number of seconds.").arg(value));
         address.parameters.insert(name, value);
     }
     address.user = url.userName();
@@ -88,7 +89,7 @@ DatabaseServerChoice readDatabaseServerChoice(const ProgramFolder& folder)
     const QString path = folder.filePath(QString::fromLatin1(kDatabaseServerFile));
     QFile file(path);
     if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, QString("%1 cannot be read: %2").arg(path, file.errorString())};
+    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, StorageText::tr("%1 cannot be read: %2").arg(path, file.errorString())};
     const QString line = QString::fromUtf8(file.readAll()).trimmed();
     QString error;
     std::optional<ServerAddress> server = parseServerAddress(line, &error);
@@ -103,13 +104,13 @@ QString writeDatabaseServerChoice(const ProgramFolder& folder, const std::option
 {
     const QString path = folder.filePath(QString::fromLatin1(kDatabaseServerFile));
     if (!server) {
-        if (QFile::exists(path) && !QFile::remove(path)) return QString("%1 cannot be removed.").arg(path);
+        if (QFile::exists(path) && !QFile::remove(path)) return StorageText::tr("%1 cannot be removed.").arg(path);
         return {};
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString("%1 cannot be written: %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return StorageText::tr("%1 cannot be written: %2").arg(path, file.errorString());
     file.write(server->url().toUtf8() + '\n');
-    if (!file.commit()) return QString("%1 cannot be written: %2").arg(path, file.errorString());
+    if (!file.commit()) return StorageText::tr("%1 cannot be written: %2").arg(path, file.errorString());
     return {};
 }
 

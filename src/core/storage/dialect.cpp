@@ -1,4 +1,5 @@
 #include "core/storage/dialect.h"
+#include "core/storage/storagetext.h"
 
 #include "core/storage/schema.h"
 
@@ -127,17 +128,17 @@ QString SqlDialect::unkeyedTableKind(QSqlDatabase& db, const QString& table, con
                                      "AND table_name = ?"));
         query.addBindValue(table.toLower());
         if (!query.exec() || !query.next()) return {};
-        return query.value(0).toString() == QLatin1String("BASE TABLE") ? QString() : QStringLiteral("a view");
+        return query.value(0).toString() == QLatin1String("BASE TABLE") ? QString() : StorageText::tr("a view");
     }
     query.prepare(QString("SELECT type, sql FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE")
                       .arg(quotedName(schema)));
     query.addBindValue(table);
     if (!query.exec() || !query.next()) return {};
     const QString sql = query.value(1).toString().simplified();
-    if (query.value(0).toString() == QLatin1String("view")) return QStringLiteral("a view");
+    if (query.value(0).toString() == QLatin1String("view")) return StorageText::tr("a view");
     if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) return QStringLiteral("a virtual table");
     // Such a table has no rowid to walk its rows by.
-    if (sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) return QStringLiteral("a table without row keys");
+    if (sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) return StorageText::tr("a table without row keys");
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "core/storage/maindatabase.h"
+#include "core/storage/storagetext.h"
 
 #include "core/storage/dialect.h"
 #include "core/storage/schema.h"
@@ -22,9 +23,9 @@ QString mainDatabaseNameClash(const ProgramFolder& folder)
     const QFileInfoList entries = QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries)
         if (entry.fileName().compare(QLatin1String(kMainDatabaseFile), Qt::CaseInsensitive) == 0)
-            found << QString("%1 (%2 bytes)").arg(entry.fileName()).arg(entry.size());
+            found << StorageText::tr("%1 (%2 bytes)").arg(entry.fileName(), QString::number(entry.size()));
     if (found.size() < 2) return {};
-    return QString("The program folder\n%1\nholds more than one main database, their names differing only in letter case: %2. "
+    return StorageText::tr("The program folder\n%1\nholds more than one main database, their names differing only in letter case: %2. "
                    "Neither is opened, since either may hold the practice's records. Keep the one with the records as %3, "
                    "move the other out of the folder, and start again.")
         .arg(QDir::toNativeSeparators(folder.path()), found.join(QStringLiteral(" and ")), QLatin1String(kMainDatabaseFile));

@@ -1,4 +1,5 @@
 #include "core/storage/migration.h"
+#include "core/storage/storagetext.h"
 
 #include "core/storage/columncopy.h"
 #include "core/storage/connection.h"
@@ -26,18 +27,18 @@ public:
         QSqlDatabase source = source_.db();
         for (const TableSpec& table : mainDatabaseTables())
             if (!tableExists(source, table.name))
-                return failed(QString("%1 is not a main database: it has no table %2.").arg(file_, table.name));
+                return failed(StorageText::tr("%1 is not a main database: it has no table %2.").arg(file_, table.name));
         const Lookup<QStringList> repeated = numbersRepeatedInAnotherCase(source);
         if (repeated.failed()) return failed(repeated.error());
         if (!repeated->isEmpty())
-            return failed(QString("Patient numbers of %1 differ only in letter case: %2. The server keeps every number once in "
+            return failed(StorageText::tr("Patient numbers of %1 differ only in letter case: %2. The server keeps every number once in "
                                   "any letter case: renumber one patient of each in the patient editor (Data Recall), then "
                                   "move the database again.")
                               .arg(file_, repeated->join(QStringLiteral("; "))));
         // Empty tables, as "db connect" makes them, are the place the rows go to.
         watch_.step(QStringLiteral("making the main tables on the server"));
         if (QString e = createOrUpgradeMainSchema(server_); !e.isEmpty())
-            return failed(QString("The tables on %1 cannot be made or brought up to date: %2").arg(where(), e));
+            return failed(StorageText::tr("The tables on %1 cannot be made or brought up to date: %2").arg(where(), e));
 
         const SqlDialect& dialect = SqlDialect::of(server_);
         watch_.step(QStringLiteral("locking the main tables on the server"));
@@ -56,7 +57,7 @@ public:
         if (!copy.error.isEmpty()) return rolledBack(copy.error);
         watch_.step(QStringLiteral("storing the copied rows on the server"));
         if (QString e = execute(server_, QStringLiteral("COMMIT")); !e.isEmpty())
-            return rolledBack(QString("The copied rows cannot be stored on %1: %2").arg(where(), e));
+            return rolledBack(StorageText::tr("The copied rows cannot be stored on %1: %2").arg(where(), e));
         (void)execute(source, QStringLiteral("COMMIT"));  // it only read
         outcome_.rows = copy.rows;
         outcome_.skippedColumns = copy.skippedColumns;
@@ -91,7 +92,7 @@ private:
             all += *rows;
         }
         if (all == 0) return {};
-        return QString("The database %1 holds %2 patients, %3 measurements, %4 protocols and %5 conditions already; only an "
+        return StorageText::tr("The database %1 holds %2 patients, %3 measurements, %4 protocols and %5 conditions already; only an "
                        "empty database is filled.")
             .arg(where())
             .arg(counts[0])

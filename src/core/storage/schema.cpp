@@ -1,7 +1,11 @@
 #include "core/storage/schema.h"
+#include "core/storage/storagetext.h"
 
+#include "core/app/language.h"
+#include "core/app/programfolder.h"
 #include "core/storage/dialect.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -119,6 +123,21 @@ QString indexStatement(const SqlDialect& dialect, const TableSpec& table, const 
 
 QString backupFileName(const QDate& day) { return QStringLiteral("tork_%1_BAK.mdb").arg(day.toString(QStringLiteral("yyyyMMdd"))); }
 
+QString translatedDatabaseFile(const char* name, const QString& language)
+{
+    if (language.isEmpty() || language == QLatin1String("en")) return {};
+    QString file = QString::fromLatin1(name);
+    return file.insert(file.lastIndexOf(u'.'), u'_' + language);
+}
+
+QString deliveredDatabaseIn(const QString& dir, const char* name)
+{
+    const QString translated = translatedDatabaseFile(name, programLanguage());
+    if (!translated.isEmpty())
+        if (const QString path = findFileIgnoringCase(dir, translated); QFileInfo::exists(path)) return path;
+    return findFileIgnoringCase(dir, QString::fromLatin1(name));
+}
+
 QString quotedName(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -139,7 +158,7 @@ QString checkTextSizes(const TableSpec& table, const QStringList& columns, const
         const ColumnSpec* column = table.column(columns[i]);
         const qsizetype length = values[i].toString().size();
         if (column && column->type == ColumnType::Text && column->size > 0 && length > column->size)
-            return QString("%1 of %2 holds %3 characters; at most %4 fit.").arg(column->name, table.name).arg(length).arg(column->size);
+            return StorageText::tr("%1 of %2 holds %3 characters; at most %4 fit.").arg(column->name, table.name).arg(length).arg(column->size);
     }
     return {};
 }
@@ -188,7 +207,7 @@ QString createTables(QSqlDatabase& db, const std::vector<TableSpec>& tables)
             if (!query.exec(statement)) {
                 const QString error = query.lastError().text();
                 db.rollback();
-                return QString("Table %1 cannot be created: %2").arg(table.name, error);
+                return StorageText::tr("Table %1 cannot be created: %2").arg(table.name, error);
             }
     if (!db.commit()) return db.lastError().text();
     return {};
@@ -215,11 +234,11 @@ QString upgradeMainSchema(QSqlDatabase& db)
     const SqlDialect& dialect = SqlDialect::of(db);
     QStringList statements;
     for (const TableSpec& table : mainDatabaseTables()) {
-        if (!tableExists(db, table.name)) return QString("The table %1 is missing.").arg(table.name);
+        if (!tableExists(db, table.name)) return StorageText::tr("The table %1 is missing.").arg(table.name);
         for (const QString& name : missingColumns(db, table)) {
             const ColumnSpec* column = table.column(name);
             if (column->type == ColumnType::AutoNumber || column->required)
-                return QString("The table %1 has no column %2.").arg(table.name, name);
+                return StorageText::tr("The table %1 has no column %2.").arg(table.name, name);
             statements << QString("ALTER TABLE %1 ADD COLUMN %2").arg(quotedName(table.name), dialect.columnDefinition(*column));
         }
         for (const QString& name : table.retiredIndexes) statements << QStringLiteral("DROP INDEX IF EXISTS ") + quotedName(name);
@@ -253,14 +272,14 @@ QStringList brokenColumnRules(QSqlDatabase& db, const std::vector<TableSpec>& ta
             const Lookup<qint64> rows =
                 readCount(db, QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(quotedName(table.name), conditions.join(QStringLiteral(" OR "))));
             if (rows.failed())
-                broken << QString("%1.%2 cannot be read: %3").arg(table.name, column.name, rows.error());
+                broken << StorageText::tr("%1.%2 cannot be read: %3").arg(table.name, column.name, rows.error());
             else if (*rows > 0)
-                broken << QString("%1 rows of %2 break the rule of %3 (%4)")
+                broken << StorageText::tr("%1 rows of %2 break the rule of %3 (%4)")
                               .arg(*rows)
                               .arg(table.name, column.name,
-                                   sized && column.required ? QString("a value of at most %1 characters").arg(column.size)
-                                   : sized                  ? QString("at most %1 characters").arg(column.size)
-                                                            : QStringLiteral("a value"));
+                                   sized && column.required ? StorageText::tr("a value of at most %1 characters").arg(column.size)
+                                   : sized                  ? StorageText::tr("at most %1 characters").arg(column.size)
+                                                            : StorageText::tr("a value"));
         }
     }
     return broken;

@@ -20,6 +20,12 @@ inline constexpr char kOldDatabaseFile[] = "tork.mdb";
 inline constexpr char kOlderGenerationDatabaseFile[] = "tork4.mdb";
 // "tork_yyyymmdd_BAK.mdb" for the day of the transfer.
 QString backupFileName(const QDate& day);
+// The reference or system protocol database NAME in another LANGUAGE than English, made from the
+// translated texts beside the English one's sources: "torkE_de.mdb"; empty for English.
+QString translatedDatabaseFile(const char* name, const QString& language);
+// The delivered database NAME of the folder DIR in the program's language: its translated file
+// where DIR holds one, else the English one (found in any letter case).
+QString deliveredDatabaseIn(const QString& dir, const char* name);
 
 enum class ColumnType { AutoNumber, Text, Memo, YesNo, DateTime, Double, Long, Picture };
 

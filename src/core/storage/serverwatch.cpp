@@ -1,4 +1,5 @@
 #include "core/storage/serverwatch.h"
+#include "core/storage/storagetext.h"
 
 #include "core/app/diagnostics.h"
 #include "core/storage/connection.h"
@@ -74,7 +75,7 @@ QString ServerWatch::explain(const QString& error) const
 {
     const std::lock_guard lock(mutex_);
     if (timedOutStep_.isEmpty()) return error;
-    return QString("%1 timed out after %2 s: the database server %3 did not answer (is it stopped, or out of reach?)")
+    return StorageText::tr("%1 timed out after %2 s: the database server %3 did not answer (is it stopped, or out of reach?)")
         .arg(timedOutStep_)
         .arg(limitSeconds_)
         .arg(server_);

@@ -1,4 +1,5 @@
 #include "core/storage/startup.h"
+#include "core/storage/storagetext.h"
 
 #include "core/app/leftovers.h"
 #include "core/app/privatefiles.h"
@@ -16,8 +17,8 @@
 namespace tork {
 namespace {
 
-const QString kNotInstalled = QStringLiteral("TORK is not installed completely! Please reinstall.");
-const QString kStartupError = QStringLiteral("T.O.R.K. start-up error!");
+QString notInstalled() { return StorageText::tr("TORK is not installed completely! Please reinstall."); }
+QString startupError() { return StorageText::tr("T.O.R.K. start-up error!"); }
 
 class Startup {
 public:
@@ -43,10 +44,10 @@ public:
         setAsideStraySideFiles();
         bool transferAllowed = true;
         if (!exists(kTemplateDatabaseFile)) {
-            showMessage(MessageKind::ImportantNotice, kNotInstalled);
+            showMessage(MessageKind::ImportantNotice, notInstalled());
             state_.online = false;
             transferAllowed = false;
-            report_.actions << QString("%1 is missing: the installation is incomplete.").arg(kTemplateDatabaseFile);
+            report_.actions << StorageText::tr("%1 is missing: the installation is incomplete.").arg(kTemplateDatabaseFile);
         }
         nameMainDatabaseAsDocumented();
         moveInstallerFiles();
@@ -84,7 +85,7 @@ private:
         for (const QString& path : stray.setAside) names << QFileInfo(path).fileName();
         QString text;
         if (!names.isEmpty())
-            text = QString("These files did not belong to the database beside them and were set aside unread:\n%1\n\n"
+            text = StorageText::tr("These files did not belong to the database beside them and were set aside unread:\n%1\n\n"
                            "Keep them until the practice's data has been checked.").arg(names.join(u'\n'));
         if (!stray.problems.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + stray.problems.join(u'\n');
         caution(text);
@@ -96,14 +97,14 @@ private:
     {
         const QString source = folder_.filePath(QString::fromLatin1(from));
         if (exists(to)) {
-            report_.actions << QString("Left %1 in place: %2 exists.").arg(QFileInfo(source).fileName(), to);
+            report_.actions << StorageText::tr("Left %1 in place: %2 exists.").arg(QFileInfo(source).fileName(), to);
             return;
         }
         const QString target = QDir(folder_.path()).filePath(QString::fromLatin1(to));
         if (const QString error = moveDatabase(source, target); error.isEmpty())
-            report_.actions << QString("Renamed %1 to %2.").arg(QFileInfo(source).fileName(), to);
+            report_.actions << StorageText::tr("Renamed %1 to %2.").arg(QFileInfo(source).fileName(), to);
         else
-            report_.actions << QString("Could not rename %1 to %2: %3").arg(QFileInfo(source).fileName(), to, error);
+            report_.actions << StorageText::tr("Could not rename %1 to %2: %3").arg(QFileInfo(source).fileName(), to, error);
     }
 
     // A main database stored under another letter case ("Tork6.mdb") takes the name every
@@ -114,9 +115,9 @@ private:
         const QString stored = folder_.filePath(QString::fromLatin1(kMainDatabaseFile));
         if (stored == exact || !QFileInfo::exists(stored)) return;
         if (const QString error = moveDatabase(stored, exact); error.isEmpty())
-            report_.actions << QString("Renamed %1 to %2.").arg(QFileInfo(stored).fileName(), kMainDatabaseFile);
+            report_.actions << StorageText::tr("Renamed %1 to %2.").arg(QFileInfo(stored).fileName(), kMainDatabaseFile);
         else
-            report_.actions << QString("Could not rename %1 to %2: %3").arg(QFileInfo(stored).fileName(), kMainDatabaseFile, error);
+            report_.actions << StorageText::tr("Could not rename %1 to %2: %3").arg(QFileInfo(stored).fileName(), kMainDatabaseFile, error);
     }
 
     void moveInstallerFiles()
@@ -146,20 +147,20 @@ private:
             if (QFile::copy(source, partial)) {
                 makeFilePrivate(partial);
                 if (const QString error = moveDatabase(partial, target); error.isEmpty()) {
-                    report_.actions << QString("Made a new, empty %1 from %2.").arg(kMainDatabaseFile, kTemplateDatabaseFile);
+                    report_.actions << StorageText::tr("Made a new, empty %1 from %2.").arg(kMainDatabaseFile, kTemplateDatabaseFile);
                     return;
                 }
             }
             QFile::remove(partial);
         }
-        report_.actions << QString("Could not copy %1 to %2.").arg(kTemplateDatabaseFile, kMainDatabaseFile);
+        report_.actions << StorageText::tr("Could not copy %1 to %2.").arg(kTemplateDatabaseFile, kMainDatabaseFile);
     }
 
     void reportTransfer(const TransferOutcome& t)
     {
         if (!t.ok) {
             // Nothing of the old file has reached the main database; it stays for the next start.
-            const QString text = QString("The old database %1 could not be transferred:\n%2\n\n"
+            const QString text = StorageText::tr("The old database %1 could not be transferred:\n%2\n\n"
                                          "The main database is unchanged and %1 is kept.")
                                      .arg(kOldDatabaseFile, t.error);
             showMessage(MessageKind::ImportantNotice, text);
@@ -167,19 +168,19 @@ private:
             return;
         }
         if (t.finishedEarlier) {
-            report_.actions << QString("The rows of %1 had been transferred at an earlier start.").arg(kOldDatabaseFile);
+            report_.actions << StorageText::tr("The rows of %1 had been transferred at an earlier start.").arg(kOldDatabaseFile);
         } else {
-            report_.actions << QString("Transferred %1 patients, %2 measurements, %3 protocols and %4 conditions from %5.")
+            report_.actions << StorageText::tr("Transferred %1 patients, %2 measurements, %3 protocols and %4 conditions from %5.")
                                    .arg(t.patients).arg(t.measurements).arg(t.protocols).arg(t.conditions).arg(kOldDatabaseFile);
             if (!t.skippedColumns.isEmpty())
-                report_.actions << QString("The old layout lacked %1; those columns stay empty.").arg(t.skippedColumns.join(", "));
-            report_.actions << QStringLiteral("Rebuilt the latest measurement date of every patient.");
+                report_.actions << StorageText::tr("The old layout lacked %1; those columns stay empty.").arg(t.skippedColumns.join(", "));
+            report_.actions << StorageText::tr("Rebuilt the latest measurement date of every patient.");
         }
         if (t.backupError.isEmpty()) {
-            report_.actions << QString("Moved %1 to %2.").arg(kOldDatabaseFile, QFileInfo(t.backupPath).fileName());
+            report_.actions << StorageText::tr("Moved %1 to %2.").arg(kOldDatabaseFile, QFileInfo(t.backupPath).fileName());
             return;
         }
-        const QString text = QString("The rows of %1 are in the main database, but the file could not be moved to its backup:\n%2\n\n"
+        const QString text = StorageText::tr("The rows of %1 are in the main database, but the file could not be moved to its backup:\n%2\n\n"
                                      "The next start moves it; its rows are not transferred twice.")
                                  .arg(kOldDatabaseFile, t.backupError);
         caution(text);
@@ -198,19 +199,19 @@ private:
     {
         const DailyBackupOutcome backup = makeDailyBackup(main, folder_, today_);
         if (!backup.error.isEmpty()) {
-            const QString text = QString("The daily backup of the main database could not be written:\n%1").arg(backup.error);
+            const QString text = StorageText::tr("The daily backup of the main database could not be written:\n%1").arg(backup.error);
             caution(text);
             return;
         }
         if (!backup.written.isEmpty())
-            report_.actions << QString("Wrote the daily backup %1.").arg(QDir(folder_.path()).relativeFilePath(backup.written));
+            report_.actions << StorageText::tr("Wrote the daily backup %1.").arg(QDir(folder_.path()).relativeFilePath(backup.written));
         for (const QString& removed : backup.removed)
-            report_.actions << QString("Removed the older backup %1.").arg(QDir(folder_.path()).relativeFilePath(removed));
+            report_.actions << StorageText::tr("Removed the older backup %1.").arg(QDir(folder_.path()).relativeFilePath(removed));
     }
 
-    QString openChecked(Database& database, const char* name, OpenMode mode, const std::vector<TableSpec>& tables)
+    QString openChecked(Database& database, const QString& name, OpenMode mode, const std::vector<TableSpec>& tables)
     {
-        const QString path = folder_.filePath(QString::fromLatin1(name));
+        const QString path = folder_.filePath(name);
         if (QString e = database.open(path, mode); !e.isEmpty()) return e;
         QSqlDatabase db = database.db();
         if (mode == OpenMode::Shared) {
@@ -218,8 +219,23 @@ private:
             return {};
         }
         for (const TableSpec& table : tables)
-            if (!tableExists(db, table.name)) return QString("%1 has no table %2.").arg(path, table.name);
+            if (!tableExists(db, table.name)) return StorageText::tr("%1 has no table %2.").arg(path, table.name);
         return {};
+    }
+
+    // A delivered database in the program's language where the folder holds it translated; a
+    // translated file that does not open gives way to the English one, which the texts fall back on.
+    QString openDelivered(Database& database, const char* name, const std::vector<TableSpec>& tables)
+    {
+        const QString path = deliveredDatabaseIn(folder_.path(), name);
+        const QString file = QFileInfo(path).fileName();
+        if (file.compare(QLatin1String(name), Qt::CaseInsensitive) != 0) {
+            const QString error = openChecked(database, file, OpenMode::ReadOnly, tables);
+            if (error.isEmpty()) return {};
+            database.close();
+            report_.actions << StorageText::tr("%1 cannot be read, its texts are shown in English: %2").arg(file, error);
+        }
+        return openChecked(database, QString::fromLatin1(name), OpenMode::ReadOnly, tables);
     }
 
     // The main database on the practice's server: made there on the first connection, brought
@@ -228,14 +244,14 @@ private:
     {
         if (!choice_.error.isEmpty()) return choice_.error;
         const ServerAddress& server = *choice_.server;
-        display_.setStatusText(QString("Connecting to the database server %1 ...").arg(server.url()));
+        display_.setStatusText(StorageText::tr("Connecting to the database server %1 ...").arg(server.url()));
         display_.processEvents();
         if (QString e = main.connect(server); !e.isEmpty()) return e;
         QSqlDatabase db = main.db();
         bool created = false;
         if (QString e = createOrUpgradeMainSchema(db, &created); !e.isEmpty()) return QString("%1: %2").arg(server.url(), e);
-        if (created) report_.actions << QString("Made the main database's tables on the database server %1.").arg(server.url());
-        display_.setStatusText(QString("Database server: %1").arg(server.url()));
+        if (created) report_.actions << StorageText::tr("Made the main database's tables on the database server %1.").arg(server.url());
+        display_.setStatusText(StorageText::tr("Database server: %1").arg(server.url()));
         return {};
     }
 
@@ -245,20 +261,19 @@ private:
         const bool onServer = choice_.server || !choice_.error.isEmpty();
         const char* failed = kMainDatabaseFile;
         QString error = onServer ? connectToServer(connections->main)
-                                 : openChecked(connections->main, kMainDatabaseFile, OpenMode::Shared, mainDatabaseTables());
+                                 : openChecked(connections->main, QString::fromLatin1(kMainDatabaseFile), OpenMode::Shared, mainDatabaseTables());
         if (error.isEmpty()) {
             failed = kReferenceDatabaseFile;
-            error = openChecked(connections->reference, kReferenceDatabaseFile, OpenMode::ReadOnly, referenceDatabaseTables());
+            error = openDelivered(connections->reference, kReferenceDatabaseFile, referenceDatabaseTables());
         }
         if (error.isEmpty()) {
             failed = kSystemProtocolDatabaseFile;
-            error = openChecked(connections->systemProtocols, kSystemProtocolDatabaseFile, OpenMode::ReadOnly,
-                                systemProtocolDatabaseTables());
+            error = openDelivered(connections->systemProtocols, kSystemProtocolDatabaseFile, systemProtocolDatabaseTables());
         }
         if (error.isEmpty()) {
-            report_.actions << (choice_.server ? QString("Connected to the main database on %1 and opened the reference and system "
+            report_.actions << (choice_.server ? StorageText::tr("Connected to the main database on %1 and opened the reference and system "
                                                          "protocol databases.").arg(choice_.server->url())
-                                               : QStringLiteral("Opened the main, reference and system protocol databases."));
+                                               : StorageText::tr("Opened the main, reference and system protocol databases."));
             return connections;
         }
         connections->close();
@@ -270,7 +285,7 @@ private:
     // The start-up error with its cause and what to do; the program ends after the status window.
     void failStartup(const QString& cause)
     {
-        showMessage(MessageKind::ImportantNotice, kStartupError + QStringLiteral("\n\n") + cause);
+        showMessage(MessageKind::ImportantNotice, startupError() + QStringLiteral("\n\n") + cause);
         state_.online = false;
         report_.actions << cause;
     }
@@ -283,26 +298,30 @@ private:
         const QFileInfo file(folder_.filePath(QString::fromLatin1(name)));
         const bool main = QLatin1String(name) == QLatin1String(kMainDatabaseFile);
         if (!folderInfo.isReadable() || !folderInfo.isExecutable() || (main && !folderInfo.isWritable()))
-            return QString("This user may not %1 the program folder\n%2\nGive the folder back to this user "
-                           "(for example with \"chmod u+rwx\" on it) and start again.")
-                .arg(main ? QStringLiteral("write into") : QStringLiteral("read"), folder);
+            return (main ? StorageText::tr("This user may not write into the program folder\n%1\nGive the folder back to this user "
+                                           "(for example with \"chmod u+rwx\" on it) and start again.")
+                         : StorageText::tr("This user may not read the program folder\n%1\nGive the folder back to this user "
+                                           "(for example with \"chmod u+rwx\" on it) and start again."))
+                .arg(folder);
         if (!file.exists())
-            return QString("%1 is missing from the program folder\n%2\nRun \"tork-tool db upgrade\" to copy the delivered "
+            return StorageText::tr("%1 is missing from the program folder\n%2\nRun \"tork-tool db upgrade\" to copy the delivered "
                            "databases again, or reinstall the program.").arg(QLatin1String(name), folder);
         if (!file.isReadable() || (main && !file.isWritable()))
-            return QString("This user may not %1\n%2\nGive the file back to this user (for example with \"chmod u+rw\" "
-                           "on it) and start again.").arg(main ? QStringLiteral("read and write") : QStringLiteral("read"),
-                                               QDir::toNativeSeparators(file.filePath()));
+            return (main ? StorageText::tr("This user may not read and write\n%1\nGive the file back to this user (for example "
+                                           "with \"chmod u+rw\" on it) and start again.")
+                         : StorageText::tr("This user may not read\n%1\nGive the file back to this user (for example with "
+                                           "\"chmod u+rw\" on it) and start again."))
+                .arg(QDir::toNativeSeparators(file.filePath()));
         if (main)
-            return QString("%1 is damaged or is not a database of this program. Run \"tork-tool db check\" to see what it "
+            return StorageText::tr("%1 is damaged or is not a database of this program. Run \"tork-tool db check\" to see what it "
                            "holds, and put the latest backup in its place with \"tork-tool db restore\".").arg(file.fileName());
-        return QString("%1 is damaged or is not the delivered database. Run \"tork-tool db upgrade\" to copy the delivered "
+        return StorageText::tr("%1 is damaged or is not the delivered database. Run \"tork-tool db upgrade\" to copy the delivered "
                        "file again, or reinstall the program.").arg(file.fileName());
     }
 
     static QString serverAdvice()
     {
-        return QStringLiteral("Check that the database server is running and that this desk may connect to it, or let this desk "
+        return StorageText::tr("Check that the database server is running and that this desk may connect to it, or let this desk "
                               "use the program folder's own file again with \"tork-tool db connect --local\".");
     }
 

@@ -1,4 +1,5 @@
 #include "core/storage/transfer.h"
+#include "core/storage/storagetext.h"
 
 #include "core/app/formats.h"
 #include "core/storage/columncopy.h"
@@ -38,7 +39,7 @@ public:
     {
         display_.setLight(3, StepLight::Lit);
         display_.setCaption(QStringLiteral("DBT Prog:"));
-        display_.setStatusText(QStringLiteral("T.O.R.K. database is being transferred. Please wait.."));
+        display_.setStatusText(StorageText::tr("T.O.R.K. database is being transferred. Please wait.."));
         display_.setProgress(0);
         oldPath_ = folder_.filePath(QString::fromLatin1(kOldDatabaseFile));
         backupPath_ = QFileInfo(oldPath_).dir().filePath(backupFileName(today_));
@@ -46,7 +47,7 @@ public:
         // Rows committed only to the old file's write-ahead log belong to it; they are merged
         // before the file is read, fingerprinted and, in the end, moved.
         if (QString e = settleDatabase(oldPath_); !e.isEmpty()) {
-            fail(QString("%1 is not a readable database: %2").arg(oldPath_, e));
+            fail(StorageText::tr("%1 is not a readable database: %2").arg(oldPath_, e));
             return failed(3);
         }
         if (!fingerprint()) return failed(3);
@@ -87,14 +88,14 @@ private:
     bool fingerprint()
     {
         QFile file(oldPath_);
-        if (!file.open(QIODevice::ReadOnly)) return fail(QString("%1 cannot be read: %2").arg(oldPath_, file.errorString()));
+        if (!file.open(QIODevice::ReadOnly)) return fail(StorageText::tr("%1 cannot be read: %2").arg(oldPath_, file.errorString()));
         QCryptographicHash hash(QCryptographicHash::Blake2b_256);
         QByteArray chunk;
         while (!(chunk = file.read(4 << 20)).isEmpty()) {
             hash.addData(chunk);
             display_.processEvents();
         }
-        if (file.error() != QFileDevice::NoError) return fail(QString("%1 cannot be read: %2").arg(oldPath_, file.errorString()));
+        if (file.error() != QFileDevice::NoError) return fail(StorageText::tr("%1 cannot be read: %2").arg(oldPath_, file.errorString()));
         fingerprint_ = QString::fromLatin1(hash.result().toHex()) + u':' + QString::number(file.size());
         return true;
     }
@@ -107,7 +108,7 @@ private:
         QSqlQuery query(main_);
         if (!runBound(query, QString("SELECT COUNT(*) FROM %1 WHERE Fingerprint = ?").arg(kTransferRecordTable), {fingerprint_}) ||
             !query.next()) {
-            fail(QString("The record of earlier transfers cannot be read: %1").arg(queryFailure(main_, query)));
+            fail(StorageText::tr("The record of earlier transfers cannot be read: %1").arg(queryFailure(main_, query)));
             return std::nullopt;
         }
         return query.value(0).toInt() > 0;
@@ -127,20 +128,20 @@ private:
     {
         if (!SqlDialect::of(main_).attachesFiles()) {
             if (QString e = oldDatabase_.open(oldPath_, OpenMode::ReadOnly); !e.isEmpty())
-                return fail(QString("%1 is not a readable database: %2").arg(oldPath_, e));
+                return fail(StorageText::tr("%1 is not a readable database: %2").arg(oldPath_, e));
             old_ = {oldDatabase_.db(), QStringLiteral("main"), oldPath_};
             return true;
         }
         QString uri = QUrl::fromLocalFile(oldPath_).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
         if (QString e = execute(main_, QString("ATTACH DATABASE ? AS %1").arg(kOldSchema), {uri}); !e.isEmpty())
-            return fail(QString("%1 cannot be opened: %2").arg(oldPath_, e));
+            return fail(StorageText::tr("%1 cannot be opened: %2").arg(oldPath_, e));
         // Reading the schema is where a file that is not a database shows.
         QSqlQuery probe(main_);
         if (!probe.exec(QString("SELECT count(*) FROM %1.sqlite_master").arg(kOldSchema))) {
             const QString e = probe.lastError().text();
             probe.finish();
             (void)execute(main_, QString("DETACH DATABASE %1").arg(kOldSchema));
-            return fail(QString("%1 is not a readable database: %2").arg(oldPath_, e));
+            return fail(StorageText::tr("%1 is not a readable database: %2").arg(oldPath_, e));
         }
         old_ = {main_, QString::fromLatin1(kOldSchema), oldPath_};
         return true;
@@ -160,9 +161,9 @@ private:
     {
         for (const TablePlan& plan : copyPlans(CopyPurpose::Transfer))
             if (!tableExists(old_.db, plan.table, old_.schema))
-                return fail(QString("%1 has no table %2.").arg(oldPath_, plan.table));
+                return fail(StorageText::tr("%1 has no table %2.").arg(oldPath_, plan.table));
         if (QString e = execute(main_, SqlDialect::of(main_).beginWriting()); !e.isEmpty())
-            return fail(QString("The main database cannot be written: %1").arg(e));
+            return fail(StorageText::tr("The main database cannot be written: %1").arg(e));
         int* counters[] = {&outcome_.patients, &outcome_.measurements, &outcome_.protocols, &outcome_.conditions};
         for (int i = 0; i < 4; ++i) {
             if (i > 0) {
@@ -180,7 +181,7 @@ private:
     {
         TableCopy how;
         how.from = old_;
-        how.to = {main_, QStringLiteral("main"), QStringLiteral("the main database")};
+        how.to = {main_, QStringLiteral("main"), StorageText::tr("the main database")};
         how.progress = [this](int done, int total) {
             display_.setProgress(int(roundHalfEven(100.0 * done / (total + 1))));
             display_.processEvents();
@@ -200,7 +201,7 @@ private:
             display_.setProgress(int(roundHalfEven(100.0 * done / (total + 1))));
             display_.processEvents();
         });
-        return e.isEmpty() || fail(QString("The latest measurement dates cannot be rebuilt: %1").arg(e));
+        return e.isEmpty() || fail(StorageText::tr("The latest measurement dates cannot be rebuilt: %1").arg(e));
     }
 
     bool recordTransfer()
@@ -218,13 +219,13 @@ private:
         if (e.isEmpty())
             e = execute(main_, QString("INSERT INTO %1 (Fingerprint, TransferredAt, BackupFile) VALUES (?, ?, ?)").arg(table),
                         {fingerprint_, toDayCount(QDateTime::currentDateTime()), QFileInfo(backupPath_).fileName()});
-        return e.isEmpty() || fail(QString("The transfer cannot be recorded in the main database: %1").arg(e));
+        return e.isEmpty() || fail(StorageText::tr("The transfer cannot be recorded in the main database: %1").arg(e));
     }
 
     bool commit()
     {
         if (QString e = execute(main_, QStringLiteral("COMMIT")); !e.isEmpty())
-            return fail(QString("The transferred rows cannot be stored in the main database: %1").arg(e));
+            return fail(StorageText::tr("The transferred rows cannot be stored in the main database: %1").arg(e));
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "drawing/report/pdfpaper.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -14,7 +15,7 @@ QPageLayout defaultReportPageLayout()
 PdfPaper::PdfPaper(const QString& path, const QPageLayout& layout, int dotsPerInch) : file_(path)
 {
     if (!file_.open(QIODevice::WriteOnly)) {
-        openError_ = QStringLiteral("%1 cannot be written: %2").arg(QFileInfo(path).absoluteFilePath(), file_.errorString());
+        openError_ = QCoreApplication::translate("tork::Report", "%1 cannot be written: %2").arg(QFileInfo(path).absoluteFilePath(), file_.errorString());
         return;
     }
     writer_ = std::make_unique<QPdfWriter>(&file_);
@@ -41,7 +42,7 @@ void PdfPaper::setDocumentTitle(const QString& title)
 QString PdfPaper::commit()
 {
     writer_.reset();
-    if (!file_.commit()) return QStringLiteral("%1 cannot be written: %2").arg(QFileInfo(file_.fileName()).absoluteFilePath(), file_.errorString());
+    if (!file_.commit()) return QCoreApplication::translate("tork::Report", "%1 cannot be written: %2").arg(QFileInfo(file_.fileName()).absoluteFilePath(), file_.errorString());
     return {};
 }
 
@@ -58,7 +59,7 @@ QString writePdf(const QString& path, const std::function<PrintOutcome(PaperDevi
     case PrintOutcome::Cancelled: return {};
     case PrintOutcome::Failed: break;
     }
-    return QStringLiteral("The document for %1 could not be made.").arg(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("tork::Report", "The document for %1 could not be made.").arg(QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace tork

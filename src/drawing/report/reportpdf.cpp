@@ -14,12 +14,12 @@
 namespace tork {
 namespace {
 
-// The folder's file, or the delivered one while the folder has none yet.
+// The folder's file in the program's language, or the delivered one while the folder has none yet.
 QString folderOrDelivered(const ProgramFolder& folder, const char* name)
 {
-    const QString own = folder.filePath(QString::fromLatin1(name));
+    const QString own = deliveredDatabaseIn(folder.path(), name);
     if (QFileInfo::exists(own)) return own;
-    return QDir(deliveredDataPath()).filePath(QString::fromLatin1(name));
+    return deliveredDatabaseIn(deliveredDataPath(), name);
 }
 
 }  // namespace

@@ -107,6 +107,21 @@ QColor stateBarColour(int state)
 
 QString fixed(double value, int width, int decimals) { return formatFixed(value, width, decimals); }
 
+// The sides the four ratio rows of the energy report weigh against each other.
+const std::array<std::pair<const char*, const char*>, 4> kRatioSides{{
+    {QT_TRANSLATE_NOOP("tork::TKaany", "Up"), QT_TRANSLATE_NOOP("tork::TKaany", " / Down")},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "Left"), QT_TRANSLATE_NOOP("tork::TKaany", " / Right")},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "Yin"), QT_TRANSLATE_NOOP("tork::TKaany", " / Yang")},
+    {QT_TRANSLATE_NOOP("tork::TKaany", "Hi"), QT_TRANSLATE_NOOP("tork::TKaany", " / Low")},
+}};
+
+// "Yin  51.1 / Yang  50.0 = 1.02": the figures of ratio row SIDE.
+QString ratioFigures(int side, double first, double second)
+{
+    const auto& [one, other] = kRatioSides[std::size_t(side)];
+    return TKaany::tr(one) + fixed(first, 6, 1) + TKaany::tr(other) + fixed(second, 6, 1) + " =" + fixed(first / second, 5, 2);
+}
+
 QTableWidgetItem* cell(const QString& text, const QColor& colour = Qt::black, bool bold = false)
 {
     auto* item = new QTableWidgetItem(text);
@@ -294,6 +309,9 @@ QWidget* TKaany::buildEnergyReport()
         const int line = 1 + row * 2;
         grid->addWidget(new QLabel(tr(captions[row])), line, 0);
         r.figures = new QLabel;
+        // Room for the widest figures the row can show in this language, whatever the window's
+        // width: a longer translation or another measurement never cuts them.
+        r.figures->setMinimumWidth(r.figures->fontMetrics().horizontalAdvance(row == 0 ? fixed(888.8, 5, 1) : ratioFigures(row - 1, 888.8, 88.8)));
         r.bar = new SegmentedBar;
         // At least a pixel for each of the 150 parts of the body energy bar, inside its edges.
         r.bar->setMinimumWidth(152);
@@ -651,19 +669,16 @@ void TKaany::fillEnergyReport()
         QString range;
         int state;
     };
-    auto ratioRow = [](const QString& a1, double v1, const QString& a2, double v2) {
-        return a1 + fixed(v1, 6, 1) + a2 + fixed(v2, 6, 1) + " =" + fixed(v1 / v2, 5, 2);
-    };
     const std::array<Row, 5> rows{{
         {fixed(a.energyAverage, 5, 1), int(roundHalfEven(a.energyAverage)), 150,
          r.isMale ? QStringLiteral("(30 - 64)") : QStringLiteral("(28 - 61)"), a.bodyEnergyState},
-        {ratioRow(tr("Up"), a.upperMean, tr(" / Down"), a.lowerMean), int(roundHalfEven(a.upperMean / a.lowerMean * 10)), 20,
+        {ratioFigures(0, a.upperMean, a.lowerMean), int(roundHalfEven(a.upperMean / a.lowerMean * 10)), 20,
          r.isMale ? QStringLiteral("(0.88-1.19)") : QStringLiteral("(0.78-1.09)"), a.mentalState},
-        {ratioRow(tr("Left"), a.leftMean, tr(" / Right"), a.rightMean), int(roundHalfEven(a.leftMean / a.rightMean * 10)), 20,
+        {ratioFigures(1, a.leftMean, a.rightMean), int(roundHalfEven(a.leftMean / a.rightMean * 10)), 20,
          QStringLiteral("(0.88-1.14)"), a.musculoskeletalState},
-        {ratioRow(tr("Yin"), a.yinMean, tr(" / Yang"), a.yangMean), int(roundHalfEven(a.yinMean / a.yangMean * 10)), 20,
+        {ratioFigures(2, a.yinMean, a.yangMean), int(roundHalfEven(a.yinMean / a.yangMean * 10)), 20,
          QStringLiteral("(0.82-1.24)"), a.metabolismState},
-        {ratioRow(tr("Hi"), a.tripleMax, tr(" / Low"), a.tripleMin), int(roundHalfEven(a.tripleMax / a.tripleMin * 10)), 40,
+        {ratioFigures(3, a.tripleMax, a.tripleMin), int(roundHalfEven(a.tripleMax / a.tripleMin * 10)), 40,
          QStringLiteral("(1.0-1.5)"), a.autonomicState},
     }};
     for (int i = 0; i < 5; ++i) {

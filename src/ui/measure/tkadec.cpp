@@ -462,7 +462,7 @@ void TKadec::refreshTable()
                 cell->setText(value != 0 ? formatFixed(value, 3, 0) : QString());
                 cell->setForeground(Qt::black);
             } else {
-                cell->setText(value > 0 ? (quality > 0 ? formatFixed(quality, 3, 1) : QStringLiteral("0.0")) : QString());
+                cell->setText(value > 0 ? (quality > 0 ? formatFixed(quality, 3, 1) : formatFixed(0, 0, 1)) : QString());
                 cell->setForeground(qualityCellColour(quality));
             }
             // Read out by its point and side, then what it shows.
@@ -517,7 +517,7 @@ void TKadec::setRunButtons()
 
 void TKadec::resetDisplays()
 {
-    for (Reading reading : {Reading::Value, Reading::Compensated, Reading::Quality}) led(reading)->setText(QStringLiteral("0.0"));
+    for (Reading reading : {Reading::Value, Reading::Compensated, Reading::Quality}) led(reading)->setText(formatFixed(0, 0, 1));
     led(Reading::Quality)->setColour(stabilityDisplayColour(Stability::Green));
     led(Reading::Progress)->setText(tr("off"));
     for (SegmentedBar* bar : bars_) bar->setPercent(0);
@@ -619,7 +619,7 @@ void TKadec::onPointOpened(int)
 void TKadec::onSamplingStarted()
 {
     graph_->clear(true);
-    led(Reading::Quality)->setText(QStringLiteral("0.0"));
+    led(Reading::Quality)->setText(formatFixed(0, 0, 1));
     led(Reading::Quality)->setColour(stabilityDisplayColour(Stability::Green));
     bar(Reading::Quality)->setPercent(0);
     stabilityLamp_->setBlinking(false);
@@ -667,7 +667,7 @@ void TKadec::onContactLost()
     frameTimer_->stop();
     hasSample_ = false;
     graph_->clear(true);
-    led(Reading::Quality)->setText(QStringLiteral("0.0"));
+    led(Reading::Quality)->setText(formatFixed(0, 0, 1));
     led(Reading::Quality)->setColour(stabilityDisplayColour(Stability::Green));
     bar(Reading::Quality)->setPercent(0);
 }
@@ -683,7 +683,7 @@ void TKadec::onPointCompleted(int, int me, Stability stability)
     bar(Reading::Value)->setPercent(percentOf200(value));
     bar(Reading::Compensated)->setPercent(percentOf200(measurement_.compensated[me - 1]));
     bar(Reading::Progress)->setPercent(100);
-    led(Reading::Progress)->setText(QStringLiteral("0.0"));
+    led(Reading::Progress)->setText(formatFixed(0, 0, 1));
     led(Reading::Quality)->setColour(stabilityDisplayColour(stability));
     stabilityLamp_->setColour(QColor(0, 100, 0));
     refreshTable();
@@ -699,8 +699,8 @@ void TKadec::onCountdown(int remainingMs)
 void TKadec::onPauseFinished()
 {
     field(Field::NextPoint)->setText(tr("%1 Sec").arg(oneDecimal(0)));
-    led(Reading::Value)->setText(QStringLiteral("0.0"));
-    led(Reading::Compensated)->setText(QStringLiteral("0.0"));
+    led(Reading::Value)->setText(formatFixed(0, 0, 1));
+    led(Reading::Compensated)->setText(formatFixed(0, 0, 1));
     led(Reading::Progress)->setText(QStringLiteral("2.5"));
 }
 

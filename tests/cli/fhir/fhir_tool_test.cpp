@@ -455,6 +455,15 @@ TEST_F(FhirTool, AWrongFileChangesNothingAndSaysWhere)
          "entry[1] Patient, name[0].family: a text is expected"},
         {"a telephone longer than its column", bundleWith(QStringLiteral(R"({"resourceType":"Patient",%1,"gender":"male","telecom":[{"system":"phone","value":"%2"}]})").arg(id, QString(31, u'1'))),
          "entry[1] Patient, telecom[0].value: \"" + QString(31, u'1') + "\" is longer than the 30 characters of Tel"},
+        // Percent signs in the file are text, never places for the numbers of the message.
+        {"a number of percent signs longer than the editor's",
+         bundleWith(QStringLiteral(R"({"resourceType":"Patient","identifier":[{"system":"%1","value":")").arg(kSystem) +
+                    "%1%2%3%4%5%6%7%8" + R"("}],"gender":"male"})"),
+         "entry[1] Patient, identifier[0].value: the patient number \"%1%2%3%4%5%6%7%8\" is longer than 15 characters"},
+        {"a telephone of percent signs longer than its column",
+         bundleWith(QStringLiteral(R"({"resourceType":"Patient",%1,"gender":"male","telecom":[{"system":"phone","value":")").arg(id) +
+                    QString("%1").repeated(16) + R"("}]})"),
+         "entry[1] Patient, telecom[0].value: \"" + QString("%1").repeated(16) + "\" is longer than the 30 characters of Tel"},
         {"no JSON", "{\"resourceType\":\"Bundle\",", "The file is no JSON: "},
         {"another resource", R"({"resourceType":"Observation","status":"final"})", "resourceType \"Observation\": a Bundle or a Patient is expected."},
     };

@@ -1,15 +1,22 @@
 // The delivered databases built from their sources, and the copy of missing delivered
 // files into the program folder.
 
+#include "support/languageguard.h"
 #include "support/recordsfixture.h"
+#include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
 
+#include "core/app/programstate.h"
 #include "core/app/scramble.h"
 #include "core/delivered/deliveredfiles.h"
+#include "core/delivered/referencetexts.h"
+#include "core/protocols/protocolsources.h"
 #include "core/protocols/protocolstore.h"
+#include "core/storage/startup.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 
 using namespace tork;
@@ -327,10 +334,14 @@ TEST(RecordsDeliveredData, DataVersionsAreStampedAndMatchTheirSources)
     QString error;
     const auto versions = readDeliveredVersions(kSourceRoot + "/databases/data-versions.txt", &error);
     ASSERT_TRUE(versions) << qPrintable(error);
-    const QMap<QString, QString> fingerprints{{"KaSpa_60.mdb", templateFingerprint()},
-                                              {"torkE.mdb", referenceSourcesFingerprint(kSourceRoot + "/reference")},
-                                              {"torkKA.mdb", protocolSourcesFingerprint(kSourceRoot + "/protocols")}};
-    ASSERT_EQ(versions->size(), 3u);
+    const auto built = deliveredFingerprints(kSourceRoot + "/reference", kSourceRoot + "/protocols", &error);
+    ASSERT_TRUE(built) << qPrintable(error);
+    const QMap<QString, QString>& fingerprints = *built;
+    // The three English databases at least, and one line for each database the build makes.
+    for (const char* english : {"KaSpa_60.mdb", "torkE.mdb", "torkKA.mdb"}) EXPECT_TRUE(fingerprints.contains(english)) << english;
+    QStringList recorded;
+    for (const DeliveredVersion& v : *versions) recorded << v.file;
+    EXPECT_EQ(QSet<QString>(recorded.begin(), recorded.end()), QSet<QString>(fingerprints.keyBegin(), fingerprints.keyEnd()));
     for (const DeliveredVersion& v : *versions) {
         ASSERT_TRUE(fingerprints.contains(v.file)) << qPrintable(v.file);
         EXPECT_EQ(v.fingerprint, fingerprints[v.file])
@@ -338,4 +349,183 @@ TEST(RecordsDeliveredData, DataVersionsAreStampedAndMatchTheirSources)
             << ": raise its version in data/databases/data-versions.txt and write the fingerprint " << qPrintable(fingerprints[v.file]);
         EXPECT_EQ(dataVersionOf(QStringLiteral(TORK_BUILD_SHARE_DIR "/") + v.file), v.version) << qPrintable(v.file);
     }
+}
+
+// ---- translated delivered texts ----
+
+namespace {
+
+// A protocol source S<NUMBER> named NAME with two conditions and the texts given.
+QByteArray protocolSource(const QByteArray& number, const QByteArray& name, const QByteArray& description,
+                          const QByteArray& conditions = "[Condition]\nProSubN = low\nProCond = 000001000000000000000000\n"
+                                                         "[Condition]\nProSubN = high\nProFlg = 1\nProCond = 500000000000000000000000\nProEng = 150\n")
+{
+    return "[Protocol]\nProNo = " + number + "\nProName = " + name + "\nProFN = 1000\nProScrp1 = " + name + " hint\n"
+           "[ProData]\n" + description + "\n[ProMed1]\nPoints:\n- LU9\n- LU7\n" + conditions;
+}
+
+// Sources of two reference entries and two protocols, the first of each translated into German.
+void writeTranslatedSources(const TempProgramFolder& folder)
+{
+    writeFile(folder.file("reference/01-lung.txt"),
+              referenceSource({{"DtMA1", "The lung governs qi."}, {"DtMH3", "Points:\n- LU5\n- LU1"}}));
+    writeFile(folder.file("reference/01-lung.de.txt"),
+              referenceSource({{"DtMA1", "Die Lunge regiert das Qi."}, {"DtMH3", "Punkte:\n- LU5\n- LU1"}}));
+    writeFile(folder.file("reference/13-body-energy.txt"), referenceSource({{"DtMA1", "Body energy in English."}}));
+    writeFile(folder.file("protocols/S001-lung.txt"), protocolSource("S001", "Lung deficiency", "Tonify the lung."));
+    writeFile(folder.file("protocols/S001-lung.de.txt"), protocolSource("S001", "Lungen-Schwäche", "Die Lunge stärken."));
+    writeFile(folder.file("protocols/S002-heart.txt"), protocolSource("S002", "Heart excess", "Calm the heart."));
+}
+
+// Runs the build of the delivered databases on the sources of FOLDER into FOLDER/out with a data
+// version for each database in VERSIONED; returns its exit status and its messages.
+int buildDelivered(const TempProgramFolder& folder, const QStringList& versioned, QString* messages)
+{
+    QByteArray versions;
+    for (const QString& file : versioned) versions += file.toUtf8() + " 1 0\n";
+    writeFile(folder.file("versions.txt"), versions);
+    QProcess build;
+    build.start(QStringLiteral(TORK_BUILD_DATABASES_PATH), {"--reference", folder.file("reference"), "--protocols", folder.file("protocols"),
+                                                          "--versions", folder.file("versions.txt"), "--output", folder.file("out")});
+    if (!build.waitForFinished(60000)) return -1;
+    *messages = QString::fromUtf8(build.readAllStandardOutput() + build.readAllStandardError());
+    return build.exitStatus() == QProcess::NormalExit ? build.exitCode() : -1;
+}
+
+const QStringList kTranslatedDatabases{"KaSpa_60.mdb", "torkE.mdb", "torkKA.mdb", "torkE_de.mdb", "torkKA_de.mdb"};
+
+struct ShownTexts {
+    QString lung, bodyEnergy, firstProtocol, secondProtocol;
+    QStringList actions;
+};
+
+// What a start of the program in LANGUAGE on PROGRAM shows: the description of the Lung and of
+// the body energy, and the names of the two delivered protocols.
+ShownTexts shownAfterStart(const ProgramFolder& program, const QString& language)
+{
+    LanguageGuard speaking(language);
+    EXPECT_EQ(speaking.error(), QString());
+    ShownTexts shown;
+    ProgramState state(program);
+    state.online = true;
+    RecordingDisplay display;
+    DatabaseStartupReport report;
+    auto connections = runDatabaseStartup(state, display, &report, QDate(2026, 12, 13));
+    shown.actions = report.actions;
+    if (!connections) {
+        ADD_FAILURE() << "the start-up failed: " << qPrintable(report.actions.join("; "));
+        return shown;
+    }
+    {
+        const ReferenceTable texts(connections->reference.db());
+        shown.lung = texts.entry(1)->text(ReferenceField::DtMA1);
+        shown.bodyEnergy = texts.entry(13)->text(ReferenceField::DtMA1);
+        QSqlDatabase protocols = connections->systemProtocols.db();
+        shown.firstProtocol = findProtocol(protocols, "S001").value_or(ProtocolRecord{}).name;
+        shown.secondProtocol = findProtocol(protocols, "S002").value_or(ProtocolRecord{}).name;
+    }
+    connections->close();
+    return shown;
+}
+
+}  // namespace
+
+// The build makes a German database beside each English one that has German sources; a start in
+// German shows each text in German where it is translated and in English where it is not, a
+// start in English shows English only, and the English databases hold no German at all.
+TEST(RecordsTranslatedTexts, GermanWhereTranslatedEnglishWhereNotAndInEnglishOnlyEnglish)
+{
+    TempProgramFolder sources;
+    writeTranslatedSources(sources);
+    QString messages;
+    ASSERT_EQ(buildDelivered(sources, kTranslatedDatabases, &messages), 0) << qPrintable(messages);
+    EXPECT_EQ(QDir(sources.file("out")).entryList({"*.mdb"}, QDir::Files, QDir::Name),
+              (QStringList{"KaSpa_60.mdb", "torkE.mdb", "torkE_de.mdb", "torkKA.mdb", "torkKA_de.mdb"}));
+
+    TempProgramFolder program;
+    const DeliveredCopyResult copied = refreshDeliveredFiles(program.folder(), sources.file("out"));
+    ASSERT_TRUE(copied.ok()) << qPrintable(copied.failures.join("; "));
+    EXPECT_TRUE(copied.copied.contains("torkE_de.mdb") && copied.copied.contains("torkKA_de.mdb")) << qPrintable(copied.copied.join(", "));
+    ASSERT_EQ(buildTemplateDatabase(program.file("tork6.mdb")), QString());
+
+    const struct {
+        const char* language;
+        ShownTexts expected;
+    } cases[] = {
+        {"de", {"Die Lunge regiert das Qi.", "Body energy in English.", "Lungen-Schwäche", "Heart excess", {}}},
+        {"en", {"The lung governs qi.", "Body energy in English.", "Lung deficiency", "Heart excess", {}}},
+        // A language without translated texts reads the English databases.
+        {"zh_TW", {"The lung governs qi.", "Body energy in English.", "Lung deficiency", "Heart excess", {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const ShownTexts shown = shownAfterStart(program.folder(), c.language);
+        EXPECT_EQ(shown.lung, c.expected.lung);
+        EXPECT_EQ(shown.bodyEnergy, c.expected.bodyEnergy);
+        EXPECT_EQ(shown.firstProtocol, c.expected.firstProtocol);
+        EXPECT_EQ(shown.secondProtocol, c.expected.secondProtocol);
+    }
+    // The English files are what an older program reads: no German in them.
+    EXPECT_EQ(unscramble(queryValue(program.file("torkE.mdb"), "SELECT DtMA1 FROM KAMTDB WHERE MKEY = 1").toString(), 1), "The lung governs qi.");
+    EXPECT_EQ(countIn(program.file("torkKA.mdb"), "SELECT COUNT(*) FROM KAPRO WHERE ProName = 'Lung deficiency'"), 1);
+    // The German protocol keeps the English one's conditions, so it is recommended alike.
+    EXPECT_EQ(countIn(program.file("torkKA_de.mdb"), "SELECT COUNT(*) FROM KAPRDT WHERE ProNo = 'S001' AND ProEng = 150 AND ProFlg <> 0"), 1);
+
+    // A German file that cannot be read gives way to the English one, and the start says so.
+    writeFile(program.file("torkE_de.mdb"), QByteArray(4096, 'x'));
+    const ShownTexts fallback = shownAfterStart(program.folder(), "de");
+    EXPECT_EQ(fallback.lung, "The lung governs qi.");
+    EXPECT_EQ(fallback.firstProtocol, "Lungen-Schwäche");
+    EXPECT_TRUE(fallback.actions.join("\n").contains("torkE_de.mdb")) << qPrintable(fallback.actions.join("\n"));
+}
+
+// A translation must be a sound source that keeps the English one's sections, paragraphs, list
+// items and (for a protocol) its number, conditions and programs; anything else fails the build
+// with a message naming the translated file and what differs.
+TEST(RecordsTranslatedTexts, ATranslationThatDoesNotMatchItsEnglishFileFailsTheBuild)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        QByteArray content;
+        QStringList mentions;
+    } cases[] = {
+        {"missing section", "reference/01-lung.de.txt", referenceSource({{"DtMH3", "Punkte:\n- LU5\n- LU1"}}, {"DtML4"}), {"DtML4"}},
+        {"a list item less", "reference/01-lung.de.txt", referenceSource({{"DtMA1", "Die Lunge."}, {"DtMH3", "Punkte:\n- LU5"}}),
+         {"[DtMH3]", "01-lung.txt", "1 list item where the English one holds 1 paragraph and 2 list items"}},
+        {"two paragraphs for one", "reference/01-lung.de.txt", referenceSource({{"DtMA1", "Die Lunge.\n\nDas Qi."}, {"DtMH3", "Punkte:\n- LU5\n- LU1"}}),
+         {"[DtMA1]", "2 paragraphs"}},
+        {"an empty section where the English holds text", "reference/01-lung.de.txt",
+         referenceSource({{"DtEA2", ""}, {"DtMH3", "Punkte:\n- LU5\n- LU1"}}), {"[DtEA2]", "is empty"}},
+        {"a language the program does not speak", "reference/01-lung.fr.txt", referenceSource(), {"\"fr\""}},
+        {"no English file", "reference/02-pericardium.de.txt", referenceSource(), {"02-pericardium.txt"}},
+        {"another protocol number", "protocols/S002-heart.de.txt", protocolSource("S003", "Herz-Fülle", "Das Herz beruhigen."), {"ProNo"}},
+        {"a condition less", "protocols/S002-heart.de.txt",
+         protocolSource("S002", "Herz-Fülle", "Das Herz beruhigen.", "[Condition]\nProSubN = tief\nProCond = 000001000000000000000000\n"),
+         {"another number of conditions than S002-heart.txt (1, not 2)"}},
+        {"a condition that asks for another energy", "protocols/S002-heart.de.txt",
+         protocolSource("S002", "Herz-Fülle", "Das Herz beruhigen.",
+                        "[Condition]\nProSubN = tief\nProCond = 000001000000000000000000\n"
+                        "[Condition]\nProSubN = hoch\nProFlg = 1\nProCond = 500000000000000000000000\nProEng = 120\n"),
+         {"condition 2"}},
+        {"a text section left out", "protocols/S002-heart.de.txt", protocolSource("S002", "Herz-Fülle", ""), {"[ProData]", "is empty"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder sources;
+        writeTranslatedSources(sources);
+        writeFile(sources.file(c.file), c.content);
+        QString messages;
+        EXPECT_EQ(buildDelivered(sources, kTranslatedDatabases, &messages), 1) << qPrintable(messages);
+        EXPECT_TRUE(messages.contains(QFileInfo(c.file).fileName())) << qPrintable(messages);
+        for (const QString& mention : c.mentions) EXPECT_TRUE(messages.contains(mention)) << qPrintable(messages);
+        EXPECT_FALSE(QFileInfo::exists(sources.file("out/torkE_de.mdb")));
+    }
+
+    // A translated database without a data version of its own is refused, naming it.
+    TempProgramFolder sources;
+    writeTranslatedSources(sources);
+    QString messages;
+    EXPECT_EQ(buildDelivered(sources, {"KaSpa_60.mdb", "torkE.mdb", "torkKA.mdb", "torkE_de.mdb"}, &messages), 1);
+    EXPECT_TRUE(messages.contains("torkKA_de.mdb has no data version")) << qPrintable(messages);
 }

@@ -4,6 +4,7 @@
 #include "core/device/link.h"
 #include "core/device/simulatedinstrument.h"
 #include "core/device/virtualoperator.h"
+#include "support/languageguard.h"
 #include "support/scriptedmessages.h"
 #include "support/tempfolder.h"
 #include "ui/accessibility.h"
@@ -221,6 +222,14 @@ TEST_F(TKadecTest, AutomaticRunShowsGuideReadingsValuesAndQualities)
     EXPECT_EQ(cell(1, 1), "100.0");
     EXPECT_EQ(cellColour(1, 1), QColor(0x35, 0xD2, 0x2D));
     EXPECT_EQ(window->fieldText(TKadec::Field::Avg).trimmed(), "100.0");
+}
+
+TEST_F(TKadecTest, IdleReadingsUseTheLanguagesDecimalSign)
+{
+    const test::LanguageGuard german(QStringLiteral("de"));
+    makeWindow();
+    for (TKadec::Reading reading : {TKadec::Reading::Value, TKadec::Reading::Compensated, TKadec::Reading::Quality})
+        EXPECT_EQ(window->led(reading)->text(), "0,0");
 }
 
 TEST_F(TKadecTest, TheGraphHoldsStillAndThePictureFrameStaysAfterTheRun)

@@ -6,24 +6,21 @@
 #include "roadfixture.h"
 
 #include "support/pdftext.h"
+#include "ui/analysis/printtab.h"
 #include "ui/analysis/tkaany.h"
 #include "ui/keyboard.h"
 #include "ui/measure/tkadec.h"
 #include "ui/records/tkaredit.h"
+#include "ui/records/tkasave.h"
 #include "ui/report/reportoutput.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace tork::test {
 namespace {
-
-// The caption of the page the analysis window shows, as it reads.
-std::string shownPage(TKaany& analysis)
-{
-    return analysis.pages()->tabText(analysis.pages()->currentIndex()).remove(QLatin1Char('&')).trimmed().toStdString();
-}
 
 TEST_F(RoadTest, TheWholeRoadByKeyboardAlone)
 {
@@ -33,8 +30,9 @@ TEST_F(RoadTest, TheWholeRoadByKeyboardAlone)
 
     driver.onNext("tork::TKadec", {
         [&](QDialog& measure) {
-            // Alt+S starts the run; the virtual operator touches every point the window shows.
-            press(measure, Qt::Key_S, Qt::AltModifier);
+            // Alt+S starts the run; the virtual operator touches every point the window shows. The
+            // letters are those of the captions in the language the program speaks.
+            pressMnemonic(measure, static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Start));
             QTableWidget* values = static_cast<TKadec&>(measure).table();
             EXPECT_TRUE(QTest::qWaitFor([&] { return values->item(1, 1)->text().trimmed() == "32"; }, 20000));  // LU left, ME1
         },
@@ -43,18 +41,19 @@ TEST_F(RoadTest, TheWholeRoadByKeyboardAlone)
             // Tab to the name, Alt+S stores him and the values go to him.
             driver.onNext("tork::TKasave", [&](QDialog& save) {
                 driver.onNext("tork::TKaREdit", [&](QDialog& editor) {
-                    press(editor, Qt::Key_N, Qt::AltModifier);
-                    EXPECT_EQ(QApplication::focusWidget(), static_cast<TKaREdit&>(editor).numberEdit());
+                    auto& patient = static_cast<TKaREdit&>(editor);
+                    pressMnemonic(editor, labelCaptionOf(patient.numberEdit()));
+                    EXPECT_EQ(QApplication::focusWidget(), patient.numberEdit());
                     QTest::keyClicks(QApplication::focusWidget(), "R-100");
                     press(editor, Qt::Key_Tab);
                     EXPECT_EQ(QApplication::focusWidget(), static_cast<TKaREdit&>(editor).nameEdit());
                     QTest::keyClicks(QApplication::focusWidget(), "Rosa Weg");
-                    press(editor, Qt::Key_S, Qt::AltModifier);
+                    pressMnemonic(editor, patient.saveButton());
                 });
                 messages.planAnswers({true});  // "save the values to this patient?"
-                press(save, Qt::Key_N, Qt::AltModifier);
+                pressMnemonic(save, static_cast<TKasave&>(save).newPatientButton());
             });
-            press(measure, Qt::Key_V, Qt::AltModifier);
+            pressMnemonic(measure, static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Save));
             ASSERT_TRUE(QTest::qWaitFor([&] { return program->state().patient.number == "R-100"; }, 20000));
             EXPECT_EQ(onlyStoredMeasurementOf("R-100").values[0], 32);
         },
@@ -64,30 +63,31 @@ TEST_F(RoadTest, TheWholeRoadByKeyboardAlone)
             // Alt+S saves the report as PDF; Escape closes the window and keeps the notes.
             driver.onNext("tork::TKaany", [&](QDialog& window) {
                 auto& analysis = static_cast<TKaany&>(window);
-                press(analysis, Qt::Key_N, Qt::AltModifier);
-                EXPECT_EQ(shownPage(analysis), "Notes");
+                const auto tabCaption = [&](AnalysisTab tab) { return analysis.pages()->tabText(int(tab) - 1); };
+                pressMnemonic(analysis, tabCaption(AnalysisTab::Notes));
+                EXPECT_EQ(analysis.activeTab(), AnalysisTab::Notes);
                 for (int presses = 0; presses < 5 && QApplication::focusWidget() != analysis.notes(); ++presses)
                     press(analysis, Qt::Key_Tab);
                 ASSERT_EQ(QApplication::focusWidget(), analysis.notes());
                 QTest::keyClicks(analysis.notes(), "Slept badly");
-                press(analysis, Qt::Key_I, Qt::AltModifier);
-                EXPECT_EQ(shownPage(analysis), "Print");
+                pressMnemonic(analysis, tabCaption(AnalysisTab::Print));
+                EXPECT_EQ(analysis.activeTab(), AnalysisTab::Print);
                 messages.setFallback(true);  // the notice that the report was saved
-                press(analysis, Qt::Key_S, Qt::AltModifier);
+                pressMnemonic(analysis, analysis.printTab()->button(QString::fromUtf8("Save as PDF\u2026"))->text());
                 EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdfPath); }, 20000));
                 press(analysis, Qt::Key_Escape);
                 analysed = true;
             });
-            press(measure, Qt::Key_A, Qt::AltModifier);
+            pressMnemonic(measure, static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Analyze));
             ASSERT_TRUE(QTest::qWaitFor([&] { return analysed; }, 20000));
             EXPECT_EQ(onlyStoredMeasurementOf("R-100").memo, "Slept badly");
             ASSERT_TRUE(QFile::exists(pdfPath));
             const QString report = pdfText(pdfPath).simplified();
             EXPECT_TRUE(report.contains("Rosa Weg")) << report.left(400).toStdString();
         },
-        [&](QDialog& measure) { press(measure, Qt::Key_Q, Qt::AltModifier); },
+        [&](QDialog& measure) { pressMnemonic(measure, static_cast<TKadec&>(measure).toolAction(TKadec::Tool::Quit)); },
     });
-    press(main(), Qt::Key_M, Qt::AltModifier);  // the menu bar's Measure
+    pressMnemonic(main(), main().menuAction("Measure"));  // the menu bar's Measure
     EXPECT_TRUE(QTest::qWaitFor([&] { return driver.allDone(); }, 60000));
 
     // Ctrl+Q asks before the program ends, and the answer is Yes.
@@ -95,7 +95,7 @@ TEST_F(RoadTest, TheWholeRoadByKeyboardAlone)
     press(main(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(main().isVisible());
     ASSERT_FALSE(messages.shown().isEmpty());
-    EXPECT_TRUE(messages.shown().constLast().text.startsWith("Are you sure you want to exit "));
+    EXPECT_EQ(messages.shown().constLast().text, exitQuestion());
     EXPECT_EQ(sim.commands().constLast(), "X0000");
 }
 

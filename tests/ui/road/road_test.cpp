@@ -6,9 +6,11 @@
 #include "roadfixture.h"
 
 #include "core/app/settings.h"
+#include "core/measure/calibrationrun.h"
 #include "core/measure/currentrecords.h"
 #include "ui/analysis/tkaany.h"
 #include "ui/device/statuswindow.h"
+#include "ui/keyboard.h"
 #include "ui/measure/tkadec.h"
 #include "ui/measure/tkadgcf.h"
 #include "ui/widgets/leddisplay.h"
@@ -131,7 +133,7 @@ TEST_F(RoadTest, MeasureSaveAnalyzeRecallManualAndQuit)
     main().close();
     EXPECT_FALSE(main().isVisible());
     ASSERT_FALSE(messages.shown().isEmpty());
-    EXPECT_TRUE(messages.shown().constLast().text.startsWith("Are you sure you want to exit "));
+    EXPECT_EQ(messages.shown().constLast().text, exitQuestion());
     EXPECT_EQ(sim.commands().constLast(), "X0000");
     EXPECT_TRUE(driver.allDone());
 }
@@ -145,7 +147,10 @@ TEST_F(RoadTest, AnInstrumentPluggedInWhileTheStartupCheckIsOpenIsAnnounced)
         },
         [&](QDialog& check) {
             sim.plug();
-            EXPECT_EQ(main().noticeText(), "T.O.R.K. Information: T.O.R.K. is on-line.");
+            // "T.O.R.K. Information: T.O.R.K. is on-line." in the program's language.
+            const QString product = displayString(DisplayString::ProductName);
+            EXPECT_EQ(main().noticeText(), QCoreApplication::translate("tork::Device", "%1 Information").arg(product) + ": " +
+                                               QCoreApplication::translate("tork::Device", "%1 is on-line.").arg(product));
             click(static_cast<TKaStatu&>(check).exitButton());
         },
     });
@@ -168,7 +173,8 @@ TEST_F(RoadTest, EscapeDuringARunIsRefusedStopEndsItAndEscapeThenClosesTheWindow
                 QTest::keyClick(&measure, Qt::Key_Escape);  // refused, as Quit is during a run
                 EXPECT_TRUE(measure.isVisible());
                 EXPECT_TRUE(measure.run().isRunning());
-                QTest::keyClick(&measure, Qt::Key_T, Qt::AltModifier);  // Stop, clicked as a mnemonic does it
+                // Stop, clicked as its underlined letter does it.
+                QTest::keyClick(&measure, mnemonicOf(captionOf(measure.toolAction(TKadec::Tool::Stop))), Qt::AltModifier);
                 QTRY_VERIFY_WITH_TIMEOUT(!measure.toolAction(TKadec::Tool::Stop)->isEnabled(), 5000);
             });
             measure.sensitivitySlider()->setFocus();
@@ -222,7 +228,7 @@ TEST_F(RoadTest, CompareOpensOverTheMeasurementWindowOnceEveryPointHasAValue)
                 auto& compare = static_cast<TKaCmp&>(window);
                 EXPECT_EQ(compare.parentWidget(), &dialog);
                 EXPECT_EQ(compare.summary(TKaCmp::Side::Source, "Number:")->text(), "R-1");
-                EXPECT_EQ(compare.summary(TKaCmp::Side::Source, "Energy:")->text(), "41.0");
+                EXPECT_EQ(compare.summary(TKaCmp::Side::Source, "Energy:")->text(), QLocale().toString(41.0, 'f', 1));
                 QTableView* grid = compare.measurementGrid();
                 activate(grid);
                 const QPoint row = grid->visualRect(grid->model()->index(0, 1)).center();
@@ -308,8 +314,8 @@ TEST_P(RoadCalibrationTest, DcsCalibrateStartCalibratesWithNoHandOnTheKeyboard)
             auto& calibration = static_cast<TKaDgcF&>(dialog);
             click(calibration.toolAction("Start"));
             EXPECT_TRUE(calibration.run().outcome().completed);
-            EXPECT_EQ(calibration.led(false)->text(), "pass");
-            EXPECT_EQ(calibration.led(true)->text(), "pass");
+            EXPECT_EQ(calibration.led(false)->text(), CalibrationRun::tr("pass"));
+            EXPECT_EQ(calibration.led(true)->text(), CalibrationRun::tr("pass"));
             expectOnTopAndReacting(calibration);
         },
         [&](QDialog& dialog) { click(static_cast<TKaDgcF&>(dialog).toolAction("Exit")); },

@@ -7,6 +7,7 @@
 #include "ui/modaldriver.h"
 
 #include "core/app/clock.h"
+#include "core/app/displaystrings.h"
 #include "core/delivered/deliveredfiles.h"
 #include "core/device/simulatedinstrument.h"
 #include "core/records/patients.h"
@@ -55,6 +56,9 @@ protected:
     }
 
     TKaForm& main() { return program->mainWindow(); }
+
+    // The question the main window asks before the program ends, in the program's language.
+    static QString exitQuestion() { return TKaForm::tr("Are you sure you want to exit %1").arg(displayString(DisplayString::ShortName)); }
 
     // Shows the program and waits for the start-up check to bring it on-line; AT_CHECK runs
     // in the status window before the check.

@@ -1,16 +1,20 @@
 // Every window of the road at its default size on the laptop screen the program is laid out
-// for (1366 x 768): wholly on the screen, at least as large as its layout needs, and its tool
-// bar made as the main window's; the simulator panel, docked at its place, covers none of its
-// controls. Under a window manager the frames count as well. The same test runs on the scaled
-// screens of 1920 x 1080 at 150 % and 2560 x 1440 at 200 % (1280 x 720 to the windows).
+// for (1366 x 768): wholly on the screen, at least as large as its layout needs, no caption cut
+// short or hidden, and its tool bar made as the main window's; the simulator panel, docked at
+// its place, covers none of its controls. Under a window manager the frames count as well. The
+// same test runs on the scaled screens of 1920 x 1080 at 150 % and 2560 x 1440 at 200 %
+// (1280 x 720 to the windows).
 
 #include "everywindow.h"
 
 #include "ui/accessibility.h"
 #include "ui/widgets/readout.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QLabel>
+#include <QRegion>
 #include <algorithm>
 #include <QScreen>
 #include <QToolBar>
@@ -37,6 +41,35 @@ QStringList controlsUnder(QWidget& window, const QWidget& panel)
     return covered;
 }
 
+// Whether WIDGET stands in what a scroll area shows, reached by scrolling where it is hidden.
+bool scrolled(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) return true;
+    return false;
+}
+
+// The captions of WINDOW shown cut: a one-line label or a button narrower than its text needs,
+// or partly hidden by a control beside it or by the edge of what holds it. A layout squeezes
+// a caption below its width when the window has no room left, as a longer translation does.
+QStringList cutCaptions(QWidget& window)
+{
+    QStringList cut;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->window() != &window || !child->isVisible() || scrolled(child)) continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap()) text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(child)) text = button->text();
+        if (text.trimmed().isEmpty()) continue;
+        const int needed = child->minimumSizeHint().width();
+        if (child->width() < needed)
+            cut << QStringLiteral("\"%1\" is %2 of the %3 pixels it needs").arg(text).arg(child->width()).arg(needed);
+        else if (!(QRegion(child->rect()) - child->visibleRegion()).isEmpty())
+            cut << QStringLiteral("\"%1\" is partly hidden").arg(text);
+    }
+    return cut;
+}
+
 void expectFits(QWidget& window, const char* name, const QWidget* panel)
 {
     SCOPED_TRACE(name);
@@ -58,6 +91,8 @@ void expectFits(QWidget& window, const char* name, const QWidget* panel)
     const QSize needed = window.minimumSizeHint();
     EXPECT_GE(window.width(), needed.width());
     EXPECT_GE(window.height(), needed.height());
+    const QStringList cut = cutCaptions(window);
+    EXPECT_TRUE(cut.isEmpty()) << "cut captions: " << cut.join("; ").toStdString();
     for (QToolBar* bar : window.findChildren<QToolBar*>()) {
         if (bar->window() != &window) continue;
         for (QAction* action : bar->actions()) {
