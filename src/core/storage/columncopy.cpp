@@ -210,7 +210,7 @@ void loadIntoServer(const TablePlan& plan, const TableCopy& how, const ChosenCol
 {
     ServerBulkLoad load(how.to.db, tableIn(how.to, plan.table), columns.targets);
     const auto writeFailed = [&](const QString& error) {
-        outcome.error = QString("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, error);
+        outcome.error = StorageText::tr("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, error);
     };
     if (!load.error().isEmpty()) return writeFailed(load.error());
     const int width = int(columns.targets.size());
@@ -225,7 +225,7 @@ void loadIntoServer(const TablePlan& plan, const TableCopy& how, const ChosenCol
     }
     // The server tells of a failure half-way through the rows only there.
     if (read.lastError().isValid()) {
-        outcome.error = QString("The table %1 cannot be read: %2").arg(plan.table, queryFailure(how.from.db, read));
+        outcome.error = StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, queryFailure(how.from.db, read));
         return;
     }
     if (const QString error = load.finish(); !error.isEmpty()) return writeFailed(error);
