@@ -7,8 +7,10 @@
 
 #include <type_traits>
 
+// BEFORE_EXIT runs after the benchmarks while the application object still lives (connections
+// to close, windows to end).
 template <typename Application>
-int runBenchmarks(int argc, char** argv)
+int runBenchmarks(int argc, char** argv, void (*beforeExit)() = nullptr)
 {
     if (!std::is_same_v<Application, QCoreApplication> && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,5 +19,6 @@ int runBenchmarks(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (beforeExit) beforeExit();
     return 0;
 }

@@ -3,6 +3,9 @@
 # port of this machine only, with no password (trust) for the user "tork".
 #   bash tools/test-server.sh start STATE_DIR   starts it; STATE_DIR/url then names it
 #   bash tools/test-server.sh stop STATE_DIR    stops it and removes its folder
+#   bash tools/test-server.sh resume STATE_DIR  starts a lasting cluster kept in STATE_DIR/cluster
+#                                               (made the first time), for the benchmarks' practices
+#   bash tools/test-server.sh pause STATE_DIR   stops that cluster and keeps its files
 # The server refuses to run as root, so under root it runs as "nobody".
 # With TORK_TEST_SERVER_TLS naming a folder that holds server.crt and server.key, the server
 # also offers TLS with that certificate.
@@ -11,7 +14,7 @@ set -euo pipefail
 action="${1:-}"
 state="${2:-}"
 if [ -z "$action" ] || [ -z "$state" ]; then
-  echo "usage: bash tools/test-server.sh start|stop STATE_DIR" >&2
+  echo "usage: bash tools/test-server.sh start|stop|resume|pause STATE_DIR" >&2
   exit 2
 fi
 bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
@@ -35,18 +38,32 @@ stop() {
 
 case "$action" in
   stop) stop; exit 0 ;;
-  start) ;;
-  *) echo "usage: bash tools/test-server.sh start|stop STATE_DIR" >&2; exit 2 ;;
+  pause)
+    if [ -d "$state/cluster/data" ]; then as_owner "$bin/pg_ctl" -D "$state/cluster/data" -m fast -w stop >/dev/null 2>&1 || true; fi
+    rm -f "$state/url"
+    exit 0 ;;
+  start|resume) ;;
+  *) echo "usage: bash tools/test-server.sh start|stop|resume|pause STATE_DIR" >&2; exit 2 ;;
 esac
 
 mkdir -p "$state"
-stop   # what an interrupted run left behind
-cluster="$(mktemp -d /tmp/tork-test-server.XXXXXX)"
-echo "$cluster" > "$state/cluster"
+if [ "$action" = resume ]; then
+  cluster="$state/cluster"
+  mkdir -p "$cluster"
+  # One a run that was killed left running.
+  if [ -d "$cluster/data" ]; then as_owner "$bin/pg_ctl" -D "$cluster/data" -m fast -w stop >/dev/null 2>&1 || true; fi
+else
+  stop   # what an interrupted run left behind
+  cluster="$(mktemp -d /tmp/tork-test-server.XXXXXX)"
+  echo "$cluster" > "$state/cluster"
+fi
 chmod 755 "$cluster"
 if [ "$(id -u)" -eq 0 ]; then chown nobody "$cluster"; fi
-as_owner "$bin/initdb" -D "$cluster/data" -U tork -A trust -E UTF8 --locale=C.UTF-8 --no-sync >"$cluster/initdb.log" 2>&1 || {
-  cat "$cluster/initdb.log" >&2; exit 1; }
+if [ ! -f "$cluster/data/PG_VERSION" ]; then
+  rm -rf "$cluster/data"
+  as_owner "$bin/initdb" -D "$cluster/data" -U tork -A trust -E UTF8 --locale=C.UTF-8 --no-sync >"$cluster/initdb.log" 2>&1 || {
+    cat "$cluster/initdb.log" >&2; exit 1; }
+fi
 
 tls_options=""
 if [ -n "${TORK_TEST_SERVER_TLS:-}" ]; then

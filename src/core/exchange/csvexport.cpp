@@ -17,8 +17,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace tork {
 namespace {
@@ -35,14 +40,35 @@ QString reasonOf(const FileFailure& failure)
 }
 
 // One CSV file written through a buffer into a file beside its final name, which it takes only
-// when the export is complete.
+// when the export is complete. Full buffers are hashed and written by a thread of their own
+// while the next rows are read and formatted; at most two wait for it.
 class CsvWriter {
 public:
     explicit CsvWriter(const QString& path) : file_(path) { buffer_.reserve(kFlushSize + 4096); }
+    ~CsvWriter()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    CsvWriter(const CsvWriter&) = delete;
+    CsvWriter& operator=(const CsvWriter&) = delete;
 
-    bool open() { return step(file_.open()); }
+    bool open()
+    {
+        if (!step(file_.open())) return false;
+        thread_ = std::thread([this] { writeQueued(); });
+        return true;
+    }
     // What stopped the file, with the system's own words for it ("No space left on device").
-    QString errorString() const { return file_.target() + QStringLiteral(": ") + error_; }
+    QString errorString() const
+    {
+        const std::lock_guard lock(mutex_);
+        return file_.target() + QStringLiteral(": ") + error_;
+    }
 
     void text(const QString& value) { appendCsvField(field(), value.toUtf8()); }
     void date(double days, bool dateOnly) { field().append(isoDateText(days, dateOnly)); }
@@ -57,16 +83,25 @@ public:
         first_ = true;
         return buffer_.size() < kFlushSize || flush();
     }
+    // Waits until every row so far is written; false when a write failed.
+    bool drain()
+    {
+        if (!flush()) return false;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.empty() && !writing_; });
+        return error_.isEmpty();
+    }
     // Writes what is left and flushes it to the disk; the file keeps its own name until commit().
-    bool finish() { return flush() && step(file_.finish()); }
+    bool finish() { return drain() && step(file_.finish()); }
     bool commit() { return step(file_.commit()); }
-    // The SHA-256 of everything written, in hexadecimal.
+    // The SHA-256 of everything written, in hexadecimal; once finish() returned.
     QByteArray sha256() const { return hash_.result().toHex(); }
 
 private:
     bool step(const std::optional<FileFailure>& failure)
     {
         if (!failure) return true;
+        const std::lock_guard lock(mutex_);
         if (error_.isEmpty()) error_ = reasonOf(*failure);
         return false;
     }
@@ -76,19 +111,53 @@ private:
         first_ = false;
         return buffer_;
     }
+    // Hands the buffer to the writing thread; false once a write failed.
     bool flush()
     {
-        hash_.addData(buffer_);
-        const bool written = step(file_.write(buffer_.constData(), buffer_.size()));
-        buffer_.resize(0);
-        return written;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.size() < 2 || !error_.isEmpty(); });
+        if (!error_.isEmpty()) return false;
+        if (buffer_.isEmpty()) return true;
+        queue_.push_back(std::exchange(buffer_, QByteArray()));
+        lock.unlock();
+        changed_.notify_all();
+        buffer_.reserve(kFlushSize + 4096);
+        return true;
+    }
+    void writeQueued()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return !queue_.empty() || ending_; });
+            if (queue_.empty()) return;
+            const QByteArray data = std::move(queue_.front());
+            queue_.pop_front();
+            writing_ = true;
+            const bool failed = !error_.isEmpty();
+            lock.unlock();
+            std::optional<FileFailure> failure;
+            if (!failed) {
+                hash_.addData(data);
+                failure = file_.write(data.constData(), data.size());
+            }
+            lock.lock();
+            if (failure && error_.isEmpty()) error_ = reasonOf(*failure);
+            writing_ = false;
+            changed_.notify_all();
+        }
     }
 
     FileBeside file_;
-    QString error_;
     QByteArray buffer_;
     QCryptographicHash hash_{QCryptographicHash::Sha256};
     bool first_ = true;
+    mutable std::mutex mutex_;   // guards what follows
+    std::condition_variable changed_;
+    std::deque<QByteArray> queue_;
+    bool writing_ = false;
+    bool ending_ = false;
+    QString error_;
+    std::thread thread_;
 };
 
 // The line of a file in a checksum list as sha256sum writes and checks it.
@@ -149,7 +218,8 @@ public:
         total_ = count("KACUST") + count("KADATA");
         CsvWriter patients(QDir(directory_).filePath(QString::fromLatin1(kPatientsCsvFile)));
         CsvWriter measurements(QDir(directory_).filePath(QString::fromLatin1(kMeasurementsCsvFile)));
-        const bool written = writePatients(patients) && writeMeasurements(measurements);
+        // The patients are on the disk before the measurements are written: one file grows at a time.
+        const bool written = writePatients(patients) && (patients.drain() || fail(patients.errorString())) && writeMeasurements(measurements);
         (void)execute(main_, QStringLiteral("ROLLBACK"));  // it only read; logged
         if (!written) return outcome_;
         // Both files take their names last, one right after the other, once both are whole on

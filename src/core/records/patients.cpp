@@ -94,8 +94,9 @@ QString numberTakenOr(QSqlDatabase& db, const QSqlError& error, const QString& n
 // Runs an INSERT or UPDATE of patient columns; KEY receives a new row's key.
 QString writePatientRow(QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& number, qint64* key = nullptr)
 {
-    QSqlQuery q(db);
-    if (!runBound(q, sql, values)) return numberTakenOr(db, q.lastError(), number);
+    KeptStatement statement(db, sql);
+    QSqlQuery& q = statement.query();
+    if (!statement.run(values)) return numberTakenOr(db, q.lastError(), number);
     if (key) *key = sqlDialect(db).insertedKey(db, q);
     return {};
 }
@@ -186,10 +187,11 @@ QString deletePatient(QSqlDatabase& db, const PatientRecord& record)
 
 Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number, Qt::CaseSensitivity cs)
 {
-    QSqlQuery q(db);
     const QString column = QStringLiteral("CustNo");
     const QString where = QStringLiteral(" WHERE ") + (cs == Qt::CaseSensitive ? column + QStringLiteral(" = ?") : sqlDialect(db).caseBlindEquals(column));
-    if (!runBound(q, selectPatients() + where + QStringLiteral(" ORDER BY rowid LIMIT 1"), {number}))
+    KeptStatement statement(db, selectPatients() + where + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    QSqlQuery& q = statement.query();
+    if (!statement.run({number}))
         return Lookup<PatientRecord>::failure(queryFailure(db, q));
     if (!q.next()) return q.lastError().isValid() ? Lookup<PatientRecord>::failure(queryFailure(db, q)) : Lookup<PatientRecord>();
     return readPatient(q);
@@ -197,8 +199,9 @@ Lookup<PatientRecord> findPatient(QSqlDatabase& db, const QString& number, Qt::C
 
 Lookup<PatientRecord> patientByRowId(QSqlDatabase& db, qint64 rowId)
 {
-    QSqlQuery q(db);
-    if (!runBound(q, selectPatients() + QStringLiteral(" WHERE rowid = ?"), {rowId}))
+    KeptStatement statement(db, selectPatients() + QStringLiteral(" WHERE rowid = ?"));
+    QSqlQuery& q = statement.query();
+    if (!statement.run({rowId}))
         return Lookup<PatientRecord>::failure(queryFailure(db, q));
     if (!q.next()) return q.lastError().isValid() ? Lookup<PatientRecord>::failure(queryFailure(db, q)) : Lookup<PatientRecord>();
     return readPatient(q);
@@ -211,9 +214,9 @@ int patientCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SELECT
 Lookup<std::vector<MeasurementRecord>> measurementsOf(QSqlDatabase& db, const QString& number)
 {
     std::vector<MeasurementRecord> list;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE CustNo = ? ORDER BY MeDate DESC, MKEY DESC"), {number}))
+    KeptStatement statement(db, selectMeasurements() + QStringLiteral(" WHERE CustNo = ? ORDER BY MeDate DESC, MKEY DESC"));
+    QSqlQuery& q = statement.query();
+    if (!statement.run({number}))
         return Lookup<std::vector<MeasurementRecord>>::failure(queryFailure(db, q));
     while (q.next()) list.push_back(readMeasurement(q));
     if (q.lastError().isValid()) return Lookup<std::vector<MeasurementRecord>>::failure(queryFailure(db, q));
@@ -229,8 +232,9 @@ int measurementCount(QSqlDatabase& db) { return countRows(db, QStringLiteral("SE
 
 Lookup<MeasurementRecord> findMeasurement(QSqlDatabase& db, qint64 key)
 {
-    QSqlQuery q(db);
-    if (!runBound(q, selectMeasurements() + QStringLiteral(" WHERE MKEY = ?"), {key}))
+    KeptStatement statement(db, selectMeasurements() + QStringLiteral(" WHERE MKEY = ?"));
+    QSqlQuery& q = statement.query();
+    if (!statement.run({key}))
         return Lookup<MeasurementRecord>::failure(queryFailure(db, q));
     if (!q.next())
         return q.lastError().isValid() ? Lookup<MeasurementRecord>::failure(queryFailure(db, q)) : Lookup<MeasurementRecord>();
@@ -254,9 +258,10 @@ QString saveMeasurement(QSqlDatabase& db, qint64 patientRowId, MeasurementRecord
     // renumbering or deletion on another desk back until the measurement is in.
     Savepoint work(db);
     if (!work.error().isEmpty()) return work.error();
-    QSqlQuery q(db);
     const QString latest = sqlDialect(db).greatest(QStringLiteral("coalesce(PREMEA, 0)"), QStringLiteral("?"));
-    if (!runBound(q, QString("UPDATE KACUST SET PREMEA = %1 WHERE rowid = ? RETURNING CustNo").arg(latest), {record.dateTime, patientRowId}))
+    KeptStatement statement(db, QString("UPDATE KACUST SET PREMEA = %1 WHERE rowid = ? RETURNING CustNo").arg(latest));
+    QSqlQuery& q = statement.query();
+    if (!statement.run({record.dateTime, patientRowId}))
         return queryFailure(db, q);
     if (!q.next()) {
         if (q.lastError().isValid()) return queryFailure(db, q);
@@ -328,9 +333,12 @@ bool PatientOrder::isText() const
     return field != PatientSortField::Sex && field != PatientSortField::BirthDate && field != PatientSortField::LatestMeasurement;
 }
 
-PatientList::PatientList(QSqlDatabase db, PatientOrder order) : db_(std::move(db)), order_(order) { refresh(); }
+PatientList::PatientList(QSqlDatabase db, PatientOrder order) : db_(std::move(db)), order_(order), count_(patientCount(db_)) {}
 
-void PatientList::refresh() { count_ = patientCount(db_); }
+PatientList::PatientList(QSqlDatabase db, PatientOrder order, int knownCount)
+    : db_(std::move(db)), order_(order), count_(std::max(0, knownCount))
+{
+}
 
 QString PatientList::sortExpression() const
 {
@@ -350,9 +358,9 @@ std::vector<PatientRecord> PatientList::rows(int first, int count) const
 {
     std::vector<PatientRecord> list;
     if (count <= 0 || first < 0) return list;
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!runBound(q, selectPatients() + orderBy() + QStringLiteral(" LIMIT ? OFFSET ?"), {count, first})) return list;
+    KeptStatement statement(db_, selectPatients() + orderBy() + QStringLiteral(" LIMIT ? OFFSET ?"));
+    QSqlQuery& q = statement.query();
+    if (!statement.run({count, first})) return list;
     list.reserve(count);
     while (q.next()) list.push_back(readPatient(q));
     return list;
@@ -367,12 +375,10 @@ std::optional<PatientRecord> PatientList::row(int position) const
 
 std::optional<int> PatientList::locateFirst(const QString& condition, const QVariantList& values) const
 {
-    QSqlQuery q(db_);
-    if (!runBound(q, QString("SELECT %1, rowid FROM KACUST WHERE %2").arg(quotedName(order_.column()), condition) + orderBy() +
-                         QStringLiteral(" LIMIT 1"),
-                  values) ||
-        !q.next())
-        return std::nullopt;
+    KeptStatement statement(db_, QString("SELECT %1, rowid FROM KACUST WHERE %2").arg(quotedName(order_.column()), condition) + orderBy() +
+                                     QStringLiteral(" LIMIT 1"));
+    QSqlQuery& q = statement.query();
+    if (!statement.run(values) || !q.next()) return std::nullopt;
     return positionOf(q.value(0), q.value(1).toLongLong());
 }
 
@@ -404,8 +410,9 @@ int PatientList::positionOf(const QVariant& sortValue, qint64 rowId) const
             values = {sortValue, sortValue, rowId};
         }
     }
-    QSqlQuery q(db_);
-    if (!runBound(q, QStringLiteral("SELECT ") + sql, values) || !q.next()) return 0;
+    KeptStatement statement(db_, QStringLiteral("SELECT ") + sql);
+    QSqlQuery& q = statement.query();
+    if (!statement.run(values) || !q.next()) return 0;
     return q.value(0).toInt();
 }
 

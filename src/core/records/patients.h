@@ -112,17 +112,18 @@ struct PatientOrder {
     bool isText() const;
 };
 
-// A snapshot-free view of KACUST in one order: the count comes from COUNT(*), rows come a
-// page at a time through ORDER BY .. LIMIT, and look-ups return a row's position in the order.
+// A snapshot-free view of KACUST in one order: rows come a page at a time through ORDER BY ..
+// LIMIT, and look-ups return a row's position in the order. The count comes from COUNT(*), or
+// from the caller that already knows it: on a server COUNT(*) reads the whole table, so a list
+// shown anew in another order or after the desk's own edit takes the count it had.
 // Text columns order without regard to letter case; rows with the same sort value keep the
 // order in which they were stored.
 class PatientList {
 public:
     PatientList(QSqlDatabase db, PatientOrder order);
+    PatientList(QSqlDatabase db, PatientOrder order, int knownCount);
 
     PatientOrder order() const { return order_; }
-    // Re-reads the count (after any change).
-    void refresh();
     int count() const { return count_; }
     std::vector<PatientRecord> rows(int first, int count) const;
     std::optional<PatientRecord> row(int position) const;

@@ -6,6 +6,18 @@
 
 namespace tork {
 
+std::optional<int> RecordChange::patientCountChange() const
+{
+    switch (kind) {
+    case Kind::PatientChanged: return previousNumber.isEmpty() ? 1 : 0;
+    case Kind::PatientDeleted: return -1;
+    case Kind::MeasurementChanged:
+    case Kind::MeasurementDeleted: return 0;
+    case Kind::RecordsReplaced: break;
+    }
+    return std::nullopt;
+}
+
 void RecordsNotifier::followOtherDesks(QSqlDatabase db)
 {
     const QString channel = SqlDialect::of(db).changeChannel();

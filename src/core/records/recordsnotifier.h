@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 namespace tork {
 
 struct RecordChange {
@@ -21,6 +23,10 @@ struct RecordChange {
     QString patientNumber;      // the patient concerned, by his number after the change
     QString previousNumber;     // PatientChanged: his number before (empty for a new patient)
     qint64 measurementKey = 0;  // MeasurementChanged and MeasurementDeleted: the row
+
+    // How the number of patients moved: 1 for a new patient, -1 for a deleted one, 0 for any
+    // other edit; nullopt when the change does not tell (an import, another desk's edits).
+    std::optional<int> patientCountChange() const;
 
     bool operator==(const RecordChange&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "core/storage/columncopy.h"
 #include "core/storage/storagetext.h"
 
+#include "core/storage/bulkload.h"
 #include "core/storage/connection.h"
 #include "core/storage/dialect.h"
 #include "core/storage/schema.h"
@@ -204,8 +205,36 @@ void copyWithinConnection(const TablePlan& plan, const TableCopy& how, const Cho
     checkAllRowsCopied(plan, how, *total, outcome);
 }
 
+// The rows READ hands over, written into the server through its bulk load.
+void loadIntoServer(const TablePlan& plan, const TableCopy& how, const ChosenColumns& columns, QSqlQuery& read, qint64 total, CopyOutcome& outcome)
+{
+    ServerBulkLoad load(how.to.db, tableIn(how.to, plan.table), columns.targets);
+    const auto writeFailed = [&](const QString& error) {
+        outcome.error = StorageText::tr("The rows of %1 cannot be written into %2: %3").arg(plan.table, how.to.name, error);
+    };
+    if (!load.error().isEmpty()) return writeFailed(load.error());
+    const int width = int(columns.targets.size());
+    QVariantList row;
+    row.reserve(width);
+    while (read.next()) {
+        if (how.progress && outcome.rows % kRowsPerBatch == 0) how.progress(outcome.rows, int(total));
+        row.clear();
+        for (int i = 0; i < width; ++i) row << read.value(i);
+        if (!load.add(row)) return writeFailed(load.error());
+        ++outcome.rows;
+    }
+    // The server tells of a failure half-way through the rows only there.
+    if (read.lastError().isValid()) {
+        outcome.error = StorageText::tr("The table %1 cannot be read: %2").arg(plan.table, queryFailure(how.from.db, read));
+        return;
+    }
+    if (const QString error = load.finish(); !error.isEmpty()) return writeFailed(error);
+    checkAllRowsCopied(plan, how, total, outcome);
+}
+
 // Ends on two connections: the source is read in one pass (the server hands it over row by row)
-// and written with a prepared INSERT of many rows at a time.
+// and written with a prepared INSERT of many rows at a time into a file, through the bulk load
+// into the server.
 void copyBetweenConnections(const TablePlan& plan, const TableCopy& how, const ChosenColumns& columns, CopyOutcome& outcome)
 {
     QSqlDatabase source = how.from.db;
@@ -227,6 +256,7 @@ void copyBetweenConnections(const TablePlan& plan, const TableCopy& how, const C
     }
 
     const qsizetype width = columns.targets.size();
+    if (SqlDialect::of(target).engine() == SqlDialect::Engine::Server) return loadIntoServer(plan, how, columns, read, *total, outcome);
     const QString oneRow = u'(' + QStringList(width, QStringLiteral("?")).join(", ") + u')';
     const auto prepareInsert = [&](QSqlQuery& insert, int rows) {
         return insert.prepare(QString("INSERT INTO %1 (%2) VALUES %3")

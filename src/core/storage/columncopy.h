@@ -3,7 +3,8 @@
 // through the forms the copy needs, with the optional column groups that an older layout may
 // lack. Two databases on one connection (the embedded main database and a file attached to it)
 // pass their rows in one statement per batch; a database on another connection (the server)
-// is read in one pass and written with prepared statements. The transfer of an old main
+// is read in one pass and written with prepared statements into a file, through the server's
+// bulk load into the server. The transfer of an old main
 // database, the exchange file's export and import, the copies of a whole main database between
 // the server and a file (moving to the server, backups, restores) all copy through here.
 

@@ -9,10 +9,14 @@
 #include <QAtomicInteger>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace tork {
@@ -50,6 +54,32 @@ QString engineName(const QString& path, OpenMode mode)
                            (mode == OpenMode::ReadOnly && sideFilesOf(path).isEmpty() && headerSaysWriteAheadLog(path));
     if (!fileAlone) return path;
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro&immutable=1");
+}
+
+struct KeptEntry {
+    std::unique_ptr<QSqlQuery> query;
+    bool busy = false;
+};
+
+// The kept statements of every open connection, by connection name and SQL. Never destroyed,
+// so that a connection closed while the program ends still finds it.
+struct KeptStatements {
+    QMutex mutex;
+    std::map<QString, std::map<QString, KeptEntry>> byConnection;
+};
+
+KeptStatements& keptStatements()
+{
+    static auto* kept = new KeptStatements;
+    return *kept;
+}
+
+// Releases the statements CONNECTION keeps; before it closes.
+void forgetKeptStatements(const QString& connection)
+{
+    KeptStatements& kept = keptStatements();
+    QMutexLocker lock(&kept.mutex);
+    kept.byConnection.erase(connection);
 }
 
 }  // namespace
@@ -168,6 +198,7 @@ void Database::close()
     if (connectionName_.isEmpty()) return;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        forgetKeptStatements(connectionName_);
         if (mode_ == OpenMode::Shared && db.isOpen() && SqlDialect::of(db).engine() == SqlDialect::Engine::File) {
             // As the last connection, leave one self-contained file: a reader then needs no
             // side files, and a copy or rename of the file takes every row along. With other
@@ -283,26 +314,88 @@ bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values)
     return ok;
 }
 
+KeptStatement::KeptStatement(const QSqlDatabase& db, const QString& sql) : connection_(db.connectionName()), sql_(sql)
+{
+    KeptStatements& kept = keptStatements();
+    {
+        QMutexLocker lock(&kept.mutex);
+        std::map<QString, KeptEntry>& statements = kept.byConnection[connection_];
+        auto it = statements.find(sql);
+        if (it == statements.end()) {
+            if (int(statements.size()) >= kKeptStatementsPerConnection) {
+                // Full: an idle statement makes room (released on the connection, as before).
+                const auto idle = std::find_if(statements.begin(), statements.end(), [](const auto& entry) { return !entry.second.busy; });
+                if (idle != statements.end()) statements.erase(idle);
+            }
+            if (int(statements.size()) < kKeptStatementsPerConnection) {
+                it = statements.emplace(sql, KeptEntry{std::make_unique<QSqlQuery>(db), false}).first;
+            }
+        } else {
+            prepared_ = true;
+        }
+        if (it != statements.end() && !it->second.busy) {
+            it->second.busy = true;
+            query_ = it->second.query.get();
+            kept_ = true;
+            return;
+        }
+    }
+    prepared_ = false;
+    ownQuery_.emplace(db);
+    query_ = &*ownQuery_;
+}
+
+KeptStatement::~KeptStatement()
+{
+    if (!kept_) return;
+    KeptStatements& kept = keptStatements();
+    QMutexLocker lock(&kept.mutex);
+    // A connection closed while this handle lived took its statements along.
+    const auto connection = kept.byConnection.find(connection_);
+    if (connection == kept.byConnection.end()) return;
+    const auto it = connection->second.find(sql_);
+    if (it == connection->second.end() || it->second.query.get() != query_) return;
+    if (!prepared_) {
+        connection->second.erase(it);
+        return;
+    }
+    query_->finish();
+    it->second.busy = false;
+}
+
+bool KeptStatement::run(const QVariantList& values)
+{
+    bool ok = prepared_ || query_->prepare(sql_);
+    if (ok) {
+        for (int i = 0; i < values.size(); ++i) query_->bindValue(i, values.at(i));
+        ok = query_->exec();
+    }
+    if (!ok) qCWarning(lcRecords).noquote() << "query failed:" << query_->lastError().text() << "|" << sql_;
+    // A failed statement (a changed table, a connection that was lost) is prepared afresh next time.
+    prepared_ = ok;
+    return ok;
+}
+
 QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64* insertedId)
 {
-    QSqlQuery query(db);
-    if (!runBound(query, sql, values)) return query.lastError().text();
-    if (insertedId) *insertedId = SqlDialect::of(db).insertedKey(db, query);
+    KeptStatement statement(db, sql);
+    if (!statement.run(values)) return statement.query().lastError().text();
+    if (insertedId) *insertedId = SqlDialect::of(db).insertedKey(db, statement.query());
     return {};
 }
 
 Lookup<qint64> readCount(QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query(db);
-    if (!runBound(query, sql, values) || !query.next()) return Lookup<qint64>::failure(queryFailure(db, query));
-    return query.value(0).toLongLong();
+    KeptStatement statement(db, sql);
+    if (!statement.run(values) || !statement.query().next()) return Lookup<qint64>::failure(queryFailure(db, statement.query()));
+    return statement.query().value(0).toLongLong();
 }
 
 int countRows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query(db);
-    if (!runBound(query, sql, values) || !query.next()) return 0;
-    return query.value(0).toInt();
+    KeptStatement statement(db, sql);
+    if (!statement.run(values) || !statement.query().next()) return 0;
+    return statement.query().value(0).toInt();
 }
 
 }  // namespace tork

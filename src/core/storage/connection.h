@@ -122,6 +122,35 @@ QString connectionProtection(QSqlDatabase& db, const ServerAddress& server);
 [[nodiscard]] QString execute(QSqlDatabase& db, const QString& sql, const QVariantList& values, qint64* insertedId = nullptr);
 // Prepares SQL on QUERY, binds VALUES and runs it; false on any error (see query.lastError()).
 bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values);
+
+// A statement of a connection that stays prepared for the life of the connection: each later
+// run of the same SQL is a single round trip to a server (no prepare before it and no release
+// after it) and skips the parse on a file. Its rows are released when the handle ends. The
+// same SQL asked for again while a handle on it is alive gets a statement of its own for the
+// moment; a statement that fails is prepared afresh the next time.
+class KeptStatement {
+public:
+    KeptStatement(const QSqlDatabase& db, const QString& sql);
+    ~KeptStatement();
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+
+    // Binds VALUES to the "?" in order and runs it; false on any error (see query().lastError()).
+    [[nodiscard]] bool run(const QVariantList& values);
+    // Its rows are read whole when it runs, so that the server's connection is free again
+    // for the next statement (a transaction begun on it sees none pending).
+    QSqlQuery& query() { return *query_; }
+
+private:
+    QString connection_;
+    QString sql_;
+    QSqlQuery* query_ = nullptr;
+    std::optional<QSqlQuery> ownQuery_;   // when the kept one is busy or could not be prepared
+    bool kept_ = false;
+    bool prepared_ = false;
+};
+// How many statements each connection keeps prepared at most.
+inline constexpr int kKeptStatementsPerConnection = 128;
 // The first column of the first row of a counting statement; 0 on error.
 int countRows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // The same where a failure must not read as a count: the count, or the failure.

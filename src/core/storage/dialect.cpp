@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kServerDriver[] = "QPSQL";
 
-// The server's connection handle behind DB, or nullptr.
+}  // namespace
+
 PGconn* serverHandle(const QSqlDatabase& db)
 {
     if (!db.driver()) return nullptr;
@@ -23,8 +24,6 @@ PGconn* serverHandle(const QSqlDatabase& db)
     if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)) return nullptr;
     return *static_cast<PGconn* const*>(handle.data());
 }
-
-}  // namespace
 
 const SqlDialect& SqlDialect::of(Engine engine)
 {

@@ -11,7 +11,13 @@
 
 #include "core/storage/connection.h"
 
+struct pg_conn;
+
 namespace tork {
+
+// The server's connection handle behind DB (the PostgreSQL client library's), or nullptr on a
+// file or a connection that is not open.
+pg_conn* serverHandle(const QSqlDatabase& db);
 
 struct ColumnSpec;
 struct TableSpec;

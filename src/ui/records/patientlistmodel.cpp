@@ -21,12 +21,26 @@ PatientListModel::PatientListModel(QSqlDatabase db, QObject* parent)
 void PatientListModel::reopen(PatientOrder order)
 {
     beginResetModel();
-    list_ = std::make_unique<PatientList>(db_, order);
+    list_ = std::make_unique<PatientList>(db_, order, list_->count());
+    forgetPages();
+    endResetModel();
+}
+
+void PatientListModel::reopen(PatientOrder order, const RecordChange& change)
+{
+    beginResetModel();
+    const std::optional<int> moved = change.patientCountChange();
+    list_ = moved ? std::make_unique<PatientList>(db_, order, list_->count() + *moved) : std::make_unique<PatientList>(db_, order);
+    forgetPages();
+    endResetModel();
+}
+
+void PatientListModel::forgetPages()
+{
     pages_.clear();
     pageAge_.clear();
     pagesRead_ = 0;
     now_ = toDayCount(QDateTime::currentDateTime());
-    endResetModel();
 }
 
 const std::vector<PatientRecord>& PatientListModel::page(int number) const

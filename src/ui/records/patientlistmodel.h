@@ -5,6 +5,7 @@
 // without reading the rows before him.
 
 #include "core/records/patients.h"
+#include "core/records/recordsnotifier.h"
 
 #include <QAbstractTableModel>
 #include <deque>
@@ -25,8 +26,11 @@ public:
     // The browser shows a latest measurement date above 4000, the save window any above 0.
     void setLatestDateThreshold(double days) { latestThreshold_ = days; }
 
-    // Re-reads the list in ORDER (after any change of the table or of the order).
+    // Shows the same patients in ORDER: the count read before stays.
     void reopen(PatientOrder order);
+    // Re-reads the list in ORDER after CHANGE of the table: the count follows the change where
+    // it tells how the number of patients moved, and is read anew where it does not.
+    void reopen(PatientOrder order, const RecordChange& change);
     const PatientList& list() const { return *list_; }
     int count() const { return list_->count(); }
 
@@ -42,6 +46,7 @@ public:
     int pagesRead() const { return pagesRead_; }
 
 private:
+    void forgetPages();
     const std::vector<PatientRecord>& page(int number) const;
     // The cached row; valid until the next page is read.
     const PatientRecord* rowAt(int row) const;

@@ -131,11 +131,11 @@ void PatientListPanel::open()
     model_->reopen(PatientOrder::fromSortKey(state_.patientSortColumn));
 }
 
-void PatientListPanel::reopen()
+void PatientListPanel::reopen(const RecordChange& change)
 {
     const int row = currentRow();
     const auto previous = currentPatient();
-    model_->reopen(PatientOrder::fromSortKey(state_.patientSortColumn));
+    model_->reopen(PatientOrder::fromSortKey(state_.patientSortColumn), change);
     if (previous && locateNumberIgnoringCase(previous->number)) return;
     if (row >= 0) selectRow(row);
 }

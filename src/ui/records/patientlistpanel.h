@@ -24,8 +24,8 @@ public:
 
     // Empties the search box, applies the stored sort and opens the list; no row is current yet.
     void open();
-    // Re-reads the list in its order (after a change), staying on the current patient.
-    void reopen();
+    // Re-reads the list in its order after CHANGE, staying on the current patient.
+    void reopen(const RecordChange& change);
 
     PatientListModel* model() const { return model_; }
     QTableView* grid() const { return grid_; }

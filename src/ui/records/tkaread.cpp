@@ -223,7 +223,7 @@ void TKaread::refreshFromRecords(const RecordChange& change)
     const int scrolled = scroll->value();
     {
         const QSignalBlocker quiet(patients_);
-        patients_->reopen();
+        patients_->reopen(change);
         if (patient && change.kind == RecordChange::Kind::PatientChanged && change.previousNumber == patient->number)
             patients_->locateNumberIgnoringCase(change.patientNumber);
         scroll->setValue(scrolled);

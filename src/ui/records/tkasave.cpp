@@ -69,8 +69,8 @@ TKasave::TKasave(RecordsContext context, QWidget* parent) : QDialog(parent), con
     connect(patients_, &PatientListPanel::patientDoubleClicked, this, &TKasave::PatientGridDoubleClick);
     connect(patients_, &PatientListPanel::searchDone, this, &TKasave::SearchDone);
     // The list follows every change to the records, on the same patient where he still exists.
-    context_.followChanges(this, [this](const RecordChange&) {
-        patients_->reopen();
+    context_.followChanges(this, [this](const RecordChange& change) {
+        patients_->reopen(change);
         writeCounts();
     });
 

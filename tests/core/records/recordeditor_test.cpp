@@ -108,6 +108,40 @@ TEST_F(RecordsEditor, EveryEditIsWrittenAndAnnouncedOnce)
     EXPECT_EQ(measurementCount(db), 0);
 }
 
+// A list that keeps its patient count moves it by what each announcement tells; after every
+// edit that count is the one the table holds, and an import leaves it to be read anew.
+TEST_F(RecordsEditor, EachAnnouncementTellsHowThePatientCountMoved)
+{
+    RecordEditor edits(db, &notifier);
+    int kept = patientCount(db);
+    std::vector<std::optional<int>> moves;
+    QObject::connect(&notifier, &RecordsNotifier::changed, [&](const RecordChange& c) {
+        moves.push_back(c.patientCountChange());
+        kept = c.patientCountChange() ? kept + *c.patientCountChange() : patientCount(db);
+        EXPECT_EQ(kept, patientCount(db)) << "after announcement " << moves.size();
+    });
+    PatientRecord anna;
+    anna.number = "A1";
+    ASSERT_EQ(edits.addPatient(anna), QString());
+    PatientRecord berta;
+    berta.number = "B2";
+    ASSERT_EQ(edits.addPatient(berta), QString());
+    anna.number = "A9";
+    ASSERT_EQ(edits.updatePatient(anna, "A1", false), QString());
+    ASSERT_EQ(edits.addEnteredValues("A9", 45000.5, false, {}, filled(20)), QString());
+    ASSERT_EQ(edits.deleteMeasurement(newestKey(), "A9"), QString());
+    ASSERT_EQ(edits.refreshLatestDate("A9"), QString());
+    ASSERT_EQ(edits.deletePatient(*findPatient(db, "B2")), QString());
+    PatientRecord carl;
+    carl.number = "C3";
+    ASSERT_EQ(appendPatient(db, carl), QString());   // written behind the editor's back, as an import does
+    edits.recordsReplaced();
+
+    const std::vector<std::optional<int>> expected{1, 1, 0, 0, 0, 0, -1, std::nullopt};
+    EXPECT_EQ(moves, expected);
+    EXPECT_EQ(kept, 2);
+}
+
 TEST_F(RecordsEditor, EnteredAndDeletedMeasurementsKeepTheLatestDate)
 {
     RecordEditor edits(db, &notifier);

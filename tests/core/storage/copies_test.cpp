@@ -236,6 +236,45 @@ TEST(RecordsMigration, AFileMovesToAnEmptyServerDatabaseRowForRowAndASecondMoveI
     EXPECT_EQ(mainContent(db).toStdString(), filled.toStdString());
 }
 
+// Texts with the characters that a bulk load writes as escapes, a picture of any bytes, numbers
+// at the ends of their range and missing values arrive on the server as they were in the file.
+TEST(RecordsMigration, EveryCharacterByteAndNumberArrivesAsItWas)
+{
+    TORK_SERVER_DATABASE(server);
+    TempProgramFolder folder;
+    const QString file = folder.file("tork6.mdb");
+    const QString text = QString::fromUtf8("tab\there\nnew line\r\\N back\\slash \"quoted\" 'single' \u00dcmlaut \u4e2d ");
+    const QByteArray picture("\x00\\\t\n\xff\x89PNG", 9);
+    ASSERT_NO_FATAL_FAILURE(makeFileMain(file, [&](QSqlDatabase& db) {
+        ASSERT_EQ(execute(db, "INSERT INTO KACUST (CustNo, Name, Memo, Height, Weight, Tel) VALUES ('T1', ?, ?, ?, ?, NULL)",
+                          {QStringLiteral("\\"), text, 0.1, -2.5e-300}),
+                  QString());
+        ASSERT_EQ(execute(db, "INSERT INTO KADATA (CustNo, MeDate, ME1, ME2, MEMO1) VALUES ('T1', ?, ?, ?, ?)",
+                          {45000.123456789, 1.7976931348623157e308, -7.0, text}),
+                  QString());
+        ASSERT_EQ(execute(db, "INSERT INTO KAPRO (ProNo, ProName, ProData, ProPict) VALUES ('P1', 'Name', 'Data', ?)", {picture}), QString());
+    }));
+    Database target;
+    ASSERT_EQ(target.connect(server.address()), QString());
+    QSqlDatabase db = target.db();
+    ASSERT_EQ(migrateMainDatabase(file, db).error, QString());
+
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("SELECT Name, Memo, Height, Weight, Tel FROM KACUST WHERE CustNo = 'T1'") && q.next()) << qPrintable(q.lastError().text());
+    EXPECT_EQ(q.value(0).toString(), "\\");
+    EXPECT_EQ(q.value(1).toString(), text);
+    EXPECT_EQ(q.value(2).toDouble(), 0.1);
+    EXPECT_EQ(q.value(3).toDouble(), -2.5e-300);
+    EXPECT_TRUE(q.value(4).isNull());
+    ASSERT_TRUE(q.exec("SELECT MeDate, ME1, ME2, MEMO1 FROM KADATA WHERE CustNo = 'T1'") && q.next()) << qPrintable(q.lastError().text());
+    EXPECT_EQ(q.value(0).toDouble(), 45000.123456789);
+    EXPECT_EQ(q.value(1).toDouble(), 1.7976931348623157e308);
+    EXPECT_EQ(q.value(2).toDouble(), -7.0);
+    EXPECT_EQ(q.value(3).toString(), text);
+    ASSERT_TRUE(q.exec("SELECT ProPict FROM KAPRO WHERE ProNo = 'P1'") && q.next()) << qPrintable(q.lastError().text());
+    EXPECT_EQ(q.value(0).toByteArray().toHex(), picture.toHex());
+}
+
 // Numbers a file allows and the server refuses are named before anything is written there.
 TEST(RecordsMigration, NumbersDifferingOnlyInLetterCaseAreListedAndNothingMoves)
 {

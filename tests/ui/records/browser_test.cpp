@@ -391,6 +391,56 @@ TEST_F(RecordsBrowser, DeletePatientTakesHisMeasurementsAndMovesToTheNext)
     EXPECT_TRUE(findPatient(db, "C3").found());
 }
 
+// The count the browser shows follows the desk's own new and deleted patients, and a list in
+// another order holds the same patients: no row missing, none made up.
+TEST_F(RecordsBrowser, TheCountFollowsNewAndDeletedPatientsAndAnotherOrder)
+{
+    addPatient("A1", "Anna");
+    addPatient("C3", "Carl");
+    addMeasurement("C3", 45000);
+    state.patient.number = "A1";
+    RecordsContext browsing = context();
+    browsing.runDialog = nullptr;   // child windows run modally as in the program
+    TKaread browser(browsing, true);
+    QHeaderView* heading = browser.patientList()->grid()->horizontalHeader();
+    const auto clickHeading = [&](int column) {
+        activate(heading);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                          QPoint(heading->sectionViewportPosition(column) + heading->sectionSize(column) / 2, heading->height() / 2));
+    };
+    ModalDriver driver;
+    driver.onNext("tork::TKaread", [&](QDialog&) {
+        EXPECT_EQ(numbersShown(browser), (QStringList{"A1", "C3"}));
+        EXPECT_EQ(browser.countsText(), "     2  -  [ 0 ]");
+
+        driver.onNext("tork::TKaREdit", [&](QDialog& window) {
+            auto& editor = static_cast<TKaREdit&>(window);
+            typeInto(editor.numberEdit(), "B2");
+            click(editor.saveButton());
+        });
+        click(browser.button(TKaread::Button::NewPatient));
+        expectOnTopAndReacting(browser);
+        EXPECT_EQ(numbersShown(browser), (QStringList{"A1", "B2", "C3"}));
+        EXPECT_EQ(browser.countsText(), "     3  -  [ 0 ]");
+
+        clickHeading(PatientListModel::Number);   // the number descending
+        EXPECT_EQ(numbersShown(browser), (QStringList{"C3", "B2", "A1"}));
+
+        clickRow(browser.patientList()->grid(), 0);
+        ASSERT_EQ(currentNumber(browser), "C3");
+        messages.planAnswers({true});
+        click(browser.button(TKaread::Button::DeletePatient));
+        EXPECT_EQ(numbersShown(browser), (QStringList{"B2", "A1"}));
+        EXPECT_EQ(browser.countsText(), "     2  -  [ 0 ]");
+
+        clickHeading(PatientListModel::Name);   // by name, still descending: Anna before the unnamed B2
+        EXPECT_EQ(numbersShown(browser), (QStringList{"A1", "B2"}));
+        click(browser.button(TKaread::Button::Exit));
+    });
+    runModal(browser);
+    EXPECT_TRUE(driver.allDone());
+}
+
 TEST_F(RecordsBrowser, DeletingMeasurementsKeepsTheLatestDate)
 {
     addPatient("A1", "", 0, true, 45001);
