@@ -58,7 +58,7 @@ inline void generatePracticeRows(QSqlDatabase db, int patients, int measurements
     const bool server = SqlDialect::of(db).engine() == SqlDialect::Engine::Server;
     // Each engine's words for a row series and for a number padded with zeros.
     const auto series = [&](int count) {
-        return server ? QStringLiteral(" FROM generate_series(1, %1) AS n(i)").arg(count)
+        return server ? QStringLiteral(" FROM generate_series(1::bigint, %1) AS n(i)").arg(count)
                       : QStringLiteral(" FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT i FROM n)").arg(count);
     };
     const auto padded = [&](const QString& expression, int width) {
